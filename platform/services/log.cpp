@@ -1,0 +1,147 @@
+#include "platform/services/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+namespace hexfit {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  LogLevel stderrLevel = LogLevel::Warning;
+  std::filesystem::path filePath;
+  std::ofstream file;
+  std::size_t maxBytes = 0;
+  std::size_t written = 0;
+  std::vector<LogCapture*> captures;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+void RotateIfFull(LogState& s) {
+  if (s.maxBytes == 0 || s.written < s.maxBytes) return;
+  s.file.close();
+  std::error_code ec;
+  std::filesystem::path old = s.filePath;
+  old += ".1";
+  std::filesystem::rename(s.filePath, old, ec);
+  s.file.open(s.filePath, std::ios::out | std::ios::trunc);
+  s.written = 0;
+}
+
+}  // namespace
+
+void LogWrite(LogLevel level, std::string_view text) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (static_cast<int>(level) >= static_cast<int>(s.stderrLevel)) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+  }
+  if (s.file.is_open()) {
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
+    s.file << stamp << " [" << LevelName(level) << "] " << text << '\n';
+    s.file.flush();
+    s.written += text.size() + 32;
+    RotateIfFull(s);
+  }
+  for (LogCapture* capture : s.captures) capture->Add(level, text);
+}
+
+void LogInfo(std::string_view text) { LogWrite(LogLevel::Info, text); }
+void LogWarning(std::string_view text) { LogWrite(LogLevel::Warning, text); }
+void LogError(std::string_view text) { LogWrite(LogLevel::Error, text); }
+
+namespace log {
+
+void OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.file.close();
+  s.filePath = file;
+  s.maxBytes = maxBytes;
+  s.written = 0;
+  if (file.empty()) return;
+  std::error_code ec;
+  s.written = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+  if (ec) s.written = 0;
+  s.file.open(file, std::ios::out | std::ios::app);
+  RotateIfFull(s);
+}
+
+void CloseFile() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.file.close();
+  s.filePath.clear();
+}
+
+void SetStderrLevel(LogLevel level) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.stderrLevel = level;
+}
+
+}  // namespace log
+
+LogCapture::LogCapture() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase(s.captures, this);
+}
+
+void LogCapture::Add(LogLevel level, std::string_view text) {
+  std::lock_guard lock(mutex_);
+  entries_.push_back({level, std::string(text)});
+}
+
+std::vector<LogEntry> LogCapture::Entries() const {
+  std::lock_guard lock(mutex_);
+  return entries_;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+  std::lock_guard lock(mutex_);
+  return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+    return e.level == level && e.text.find(fragment) != std::string::npos;
+  });
+}
+
+int LogCapture::Count(std::string_view fragment) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+    return e.text.find(fragment) != std::string::npos;
+  }));
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(mutex_);
+  entries_.clear();
+}
+
+}  // namespace hexfit
