@@ -1,0 +1,7 @@
+#include "app/app.h"
+
+namespace hexfit {
+
+int RunApp(int, char**) { return 0; }
+
+}  // namespace hexfit

@@ -1,0 +1,282 @@
+#include "platform/engine/scene_renderer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/graphic.h"
+#include "platform/engine/render_geometry.h"
+#include "platform/engine/text_layout.h"
+
+namespace hexfit {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+struct Placement {
+  SDL_FRect dst;
+  double angle;  // SDL: clockwise degrees
+  SDL_RendererFlip flip;
+  float pxPerUnitX, pxPerUnitY;
+};
+
+}  // namespace
+
+struct SceneRenderer::Frame {
+  Context& context;
+  const Camera& camera;
+  std::vector<SDL_Rect> clips;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {
+  uint32_t pixel = 0xFFFFFFFF;
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (white_) {
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  }
+}
+
+SceneRenderer::~SceneRenderer() {
+  if (white_) SDL_DestroyTexture(white_);
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  for (auto& [id, t] : texts_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  }
+}
+
+void SceneRenderer::SetViewport(float scale, float offsetX, float offsetY) {
+  scale_ = scale;
+  offsetX_ = offsetX;
+  offsetY_ = offsetY;
+}
+
+SDL_FPoint SceneRenderer::ToPixels(const Camera& camera, Vec2 world) const {
+  Vec3 screen = camera.WorldToScreenPoint({world.x, world.y, 0});
+  return {offsetX_ + screen.x * scale_, offsetY_ + (camera.screenSize.y - screen.y) * scale_};
+}
+
+SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
+  auto it = textures_.find(texture.id);
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     texture.width, texture.height);
+  if (t) {
+    SDL_UpdateTexture(t, nullptr, texture.rgba.data(), texture.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  textures_[texture.id] = t;
+  return t;
+}
+
+void SceneRenderer::RenderFrame(Context& context) {
+  ++frame_;
+  drawCalls_ = 0;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, ToByte(letterboxColor.r), ToByte(letterboxColor.g),
+                         ToByte(letterboxColor.b), 255);
+  SDL_RenderClear(renderer_);
+  const Camera& camera = context.mainCamera();
+  SDL_Rect screen{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
+                  static_cast<int>(std::lround(camera.screenSize.x * scale_)),
+                  static_cast<int>(std::lround(camera.screenSize.y * scale_))};
+  SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g),
+                         ToByte(clearColor.b), 255);
+  SDL_RenderFillRect(renderer_, &screen);
+  Frame frame{context, camera, {screen}};
+  SDL_RenderSetClipRect(renderer_, &screen);
+  for (GameObject* root : {&context.SceneRoot(), &context.PersistentRoot()}) {
+    for (size_t i = 0; i < root->childCount(); ++i) DrawObject(root->GetChild(i), frame, 1);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // Texts not drawn for a while give their textures back.
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > 300) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
+  if (!object.activeSelf() || object.isDestroyed()) return;
+  bool pushedClip = false;
+  for (auto& c : object.components()) {
+    if (!c->enabled() || c->isDestroyed()) continue;
+    uint32_t t = c->traits();
+    if (t & kTraitCanvasGroup) alpha *= static_cast<CanvasGroup&>(*c).alpha;
+  }
+  if (alpha <= 0.001f) return;
+  for (auto& c : object.components()) {
+    if (!c->enabled() || c->isDestroyed()) continue;
+    if (c->traits() & kTraitGraphic) {
+      if (auto* image = dynamic_cast<Image*>(c.get())) {
+        DrawImage(*image, frame, alpha);
+      } else if (auto* text = dynamic_cast<Text*>(c.get())) {
+        DrawText(*text, frame, alpha);
+      }
+    } else if ((c->traits() & kTraitMask) && !pushedClip) {
+      auto [mn, mx] = object.LocalRect();
+      Affine m = object.WorldMatrix();
+      SDL_FPoint a = ToPixels(frame.camera, m.Apply(mn));
+      SDL_FPoint b = ToPixels(frame.camera, m.Apply(mx));
+      SDL_Rect r{static_cast<int>(std::floor(std::min(a.x, b.x))),
+                 static_cast<int>(std::floor(std::min(a.y, b.y))),
+                 static_cast<int>(std::ceil(std::fabs(b.x - a.x))),
+                 static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
+      SDL_Rect clipped;
+      if (!SDL_IntersectRect(&r, &frame.clips.back(), &clipped)) clipped = {0, 0, 0, 0};
+      frame.clips.push_back(clipped);
+      SDL_RenderSetClipRect(renderer_, &clipped);
+      pushedClip = true;
+    }
+  }
+  if (!pushedClip || frame.clips.back().w > 0) {
+    for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i), frame, alpha);
+  }
+  if (pushedClip) {
+    frame.clips.pop_back();
+    SDL_RenderSetClipRect(renderer_, &frame.clips.back());
+  }
+}
+
+namespace {
+
+Placement Place(const GameObject& object, Vec2 localMin, Vec2 localMax, const Camera& camera,
+                float scale, float offsetX, float offsetY) {
+  Affine m = object.WorldMatrix();
+  Vec2 centre = m.Apply((localMin + localMax) * 0.5f);
+  float k = camera.PixelsPerWorldUnit() * scale;
+  float sx = m.ScaleX() * k, sy = m.ScaleY() * k;
+  Vec3 screen = camera.WorldToScreenPoint({centre.x, centre.y, 0});
+  float cx = offsetX + screen.x * scale, cy = offsetY + (camera.screenSize.y - screen.y) * scale;
+  float w = (localMax.x - localMin.x) * sx, h = (localMax.y - localMin.y) * sy;
+  Placement p;
+  p.dst = {cx - w * 0.5f, cy - h * 0.5f, w, h};
+  p.flip = m.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  p.angle = -m.RotationDegrees();
+  p.pxPerUnitX = sx;
+  p.pxPerUnitY = sy;
+  return p;
+}
+
+}  // namespace
+
+void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
+  auto [mn, mx] = GraphicLocalRect(image);
+  if (mx.x <= mn.x || mx.y <= mn.y) return;
+  float a = image.color.a * alpha;
+  if (a <= 0.001f) return;
+  const Sprite* sprite = image.sprite;
+  if (sprite && image.preserveAspect && sprite->height > 0) {
+    float want = static_cast<float>(sprite->width) / sprite->height;
+    float w = mx.x - mn.x, h = mx.y - mn.y;
+    Vec2 c = (mn + mx) * 0.5f;
+    if (w / h > want) w = h * want; else h = w / want;
+    mn = {c.x - w / 2, c.y - h / 2};
+    mx = {c.x + w / 2, c.y + h / 2};
+  }
+  Placement p = Place(image.gameObject(), mn, mx, frame.camera, scale_, offsetX_, offsetY_);
+  SDL_Texture* tex = sprite && sprite->texture ? TextureFor(*sprite->texture) : white_;
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, ToByte(image.color.r), ToByte(image.color.g), ToByte(image.color.b));
+  SDL_SetTextureAlphaMod(tex, ToByte(a));
+  int tw = sprite ? sprite->width : 1, th = sprite ? sprite->height : 1;
+
+  if (sprite && image.type == Image::Type::Sliced && sprite->sliced() && std::fabs(p.angle) < 0.01) {
+    // Nine patches: corners keep their size, edges stretch one way, the middle both.
+    float l = sprite->sliceLeft, r = sprite->sliceRight, t = sprite->sliceTop, b = sprite->sliceBottom;
+    float dl = l * p.pxPerUnitX, dr = r * p.pxPerUnitX, dt = t * p.pxPerUnitY, db = b * p.pxPerUnitY;
+    float shrinkX = (dl + dr) > p.dst.w ? p.dst.w / (dl + dr) : 1;
+    float shrinkY = (dt + db) > p.dst.h ? p.dst.h / (dt + db) : 1;
+    dl *= shrinkX; dr *= shrinkX; dt *= shrinkY; db *= shrinkY;
+    float sxs[4] = {0, l, tw - r, static_cast<float>(tw)};
+    float sys[4] = {0, t, th - b, static_cast<float>(th)};
+    float dxs[4] = {p.dst.x, p.dst.x + dl, p.dst.x + p.dst.w - dr, p.dst.x + p.dst.w};
+    float dys[4] = {p.dst.y, p.dst.y + dt, p.dst.y + p.dst.h - db, p.dst.y + p.dst.h};
+    for (int yi = 0; yi < 3; ++yi) {
+      for (int xi = 0; xi < 3; ++xi) {
+        SDL_Rect src{static_cast<int>(sxs[xi]), static_cast<int>(sys[yi]),
+                     static_cast<int>(sxs[xi + 1] - sxs[xi]), static_cast<int>(sys[yi + 1] - sys[yi])};
+        SDL_FRect dst{dxs[xi], dys[yi], dxs[xi + 1] - dxs[xi], dys[yi + 1] - dys[yi]};
+        if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        ++drawCalls_;
+      }
+    }
+    return;
+  }
+  SDL_Rect src{0, 0, tw, th};
+  SDL_FRect dst = p.dst;
+  if (image.type == Image::Type::FilledHorizontal) {
+    float fill = Clamp01(image.fillAmount);
+    if (fill <= 0) return;
+    src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+    dst.w *= fill;
+  }
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr, p.flip);
+  ++drawCalls_;
+}
+
+void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
+  if (text.text.empty()) return;
+  float a = text.color.a * alpha;
+  if (a <= 0.001f) return;
+  auto [mn, mx] = GraphicLocalRect(text);
+  Placement p = Place(text.gameObject(), mn, mx, frame.camera, scale_, offsetX_, offsetY_);
+  float pxPerUnit = p.pxPerUnitY;
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pxPerUnit)));
+  int wrapWidth = text.wrap && p.dst.w > 1 ? static_cast<int>(p.dst.w) : 0;
+  Color opaque = text.color.WithAlpha(1);
+  std::string key = text.text + '\x1f' + std::to_string(pixelSize) + (text.bold ? "b" : "r") +
+                    std::to_string(wrapWidth) + '\x1f' + std::to_string(ToByte(opaque.r)) + ',' +
+                    std::to_string(ToByte(opaque.g)) + ',' + std::to_string(ToByte(opaque.b)) +
+                    std::to_string(static_cast<int>(text.alignment)) +
+                    std::to_string(text.lineSpacing) + (text.richText ? "R" : "P");
+  CachedText& cached = texts_[text.serial()];
+  if (cached.key != key || !cached.texture) {
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    cached = {};
+    cached.key = key;
+    TTF_Font* font = fonts_.Get(pixelSize, text.bold);
+    if (!font) return;
+    std::vector<TextRun> runs = text.richText ? ParseRichText(text.text, opaque)
+                                              : std::vector<TextRun>{{text.text, opaque}};
+    SDL_Surface* surface = RenderTextBlock(font, runs, wrapWidth, text.lineSpacing,
+                                           HorizontalAlignOf(text.alignment));
+    if (!surface) return;
+    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    cached.width = surface->w;
+    cached.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!cached.texture) return;
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+  }
+  cached.lastUsed = frame_;
+  if (!cached.texture) return;
+  float w = static_cast<float>(cached.width), h = static_cast<float>(cached.height);
+  int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  float x = col == 0 ? p.dst.x : col == 1 ? p.dst.x + (p.dst.w - w) * 0.5f : p.dst.x + p.dst.w - w;
+  float y = row == 0 ? p.dst.y : row == 1 ? p.dst.y + (p.dst.h - h) * 0.5f : p.dst.y + p.dst.h - h;
+  SDL_FRect dst{x, y, w, h};
+  // Turn the text about its rect's centre, as the rect turns.
+  SDL_FPoint pivot{p.dst.x + p.dst.w * 0.5f - x, p.dst.y + p.dst.h * 0.5f - y};
+  if (text.shadow) {
+    SDL_FRect sh{x + 2 * pxPerUnit, y + 2 * pxPerUnit, w, h};
+    SDL_SetTextureColorMod(cached.texture, 0, 0, 0);
+    SDL_SetTextureAlphaMod(cached.texture, ToByte(a * 0.45f));
+    SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &sh, p.angle, &pivot, SDL_FLIP_NONE);
+    ++drawCalls_;
+  }
+  SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(cached.texture, ToByte(a));
+  SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &dst, p.angle, &pivot, SDL_FLIP_NONE);
+  ++drawCalls_;
+}
+
+}  // namespace hexfit

@@ -1,0 +1,60 @@
+// Draws the world through SDL's renderer API in hierarchy order: parents beneath children,
+// earlier siblings beneath later ones. The same code serves the window and the software
+// renderer of headless screenshots.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/context.h"
+#include "platform/engine/font_library.h"
+
+namespace hexfit {
+
+class Image;
+class Text;
+
+class SceneRenderer final : public FrameRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~SceneRenderer() override;
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Output pixels per screen unit and where the 720 × 1280 screen starts (letterboxing).
+  void SetViewport(float scale, float offsetX, float offsetY);
+  Color clearColor = Color::FromHex(0x0B1533);
+  Color letterboxColor = Color::FromHex(0x05091A);
+
+  void RenderFrame(Context& context) override;
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Frame;
+  void DrawObject(GameObject& object, Frame& frame, float alpha);
+  void DrawImage(const Image& image, Frame& frame, float alpha);
+  void DrawText(const Text& text, Frame& frame, float alpha);
+  SDL_Texture* TextureFor(const struct Texture& texture);
+  // Output pixel position of a world point.
+  SDL_FPoint ToPixels(const Camera& camera, Vec2 world) const;
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  SDL_Texture* white_ = nullptr;
+  std::unordered_map<uint64_t, SDL_Texture*> textures_;
+  struct CachedText {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, CachedText> texts_;
+  int drawCalls_ = 0;
+  int64_t frame_ = 0;
+};
+
+}  // namespace hexfit
