@@ -1,0 +1,44 @@
+// The command line:
+//   hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N] [--clock "Y-M-D h:m:s"]
+//          [--screenshot FILE] [--window-scale F] [--level MODE CHAPTER LEVEL] [--test-card]
+//          [--frames N] [--help]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/clock.h"
+
+namespace hexfit {
+
+struct LevelChoice {
+  std::string mode;  // normal, rotate or daily
+  int chapter = 0;
+  int level = 0;
+};
+
+struct Options {
+  std::string dataDir;
+  bool headless = false;
+  std::string script;
+  std::optional<uint64_t> seed;
+  std::optional<DateTime> clock;
+  std::string screenshot;
+  float windowScale = 0;  // 0: fit the desktop
+  std::optional<LevelChoice> level;
+  bool testCard = false;
+  int frames = -1;  // headless frames without a script; -1: a short default
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line; empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace hexfit

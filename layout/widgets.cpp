@@ -1,0 +1,70 @@
+#include "layout/widgets.h"
+
+#include "layout/image_set.h"
+#include "platform/engine/context.h"
+
+namespace hexfit::ui {
+
+GameObject& MakeCanvas(GameObject& sceneRoot, const std::string& name) {
+  GameObject& canvas = sceneRoot.AddChild(name);
+  const Camera& cam = sceneRoot.context().mainCamera();
+  canvas.rect().sizeDelta = cam.screenSize;
+  canvas.SetLocalScale(1.0f / cam.PixelsPerWorldUnit());
+  return canvas;
+}
+
+GameObject& AddRect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+  GameObject& o = parent.AddChild(name);
+  o.rect().sizeDelta = size;
+  o.SetLocalPosition({position.x, position.y, 0});
+  return o;
+}
+
+GameObject& AddStretched(GameObject& parent, const std::string& name) {
+  GameObject& o = parent.AddChild(name);
+  RectData& r = o.rect();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  r.sizeDelta = {0, 0};
+  return o;
+}
+
+const Sprite* UiSprite(GameObject& anywhere, const std::string& name) {
+  return anywhere.context().resources().FindSprite(kUiImageSet, name);
+}
+
+Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite,
+                Vec2 position, Vec2 size, Color tint) {
+  GameObject& o = AddRect(parent, name, position, size);
+  Image& image = o.AddComponent<Image>(UiSprite(parent, sprite));
+  image.color = tint;
+  if (image.sprite && image.sprite->sliced()) image.type = Image::Type::Sliced;
+  return image;
+}
+
+Text& AddText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+              Vec2 size, int fontSize, Color color, TextAlign align, bool bold) {
+  GameObject& o = AddRect(parent, name, position, size);
+  Text& t = o.AddComponent<Text>(text);
+  t.fontSize = fontSize;
+  t.color = color;
+  t.alignment = align;
+  t.bold = bold;
+  return t;
+}
+
+Button& AddButton(GameObject& parent, const std::string& name, const std::string& sprite,
+                  Vec2 position, Vec2 size, const std::string& label, int fontSize) {
+  Image& face = AddImage(parent, name, sprite, position, size);
+  Button& button = face.gameObject().AddComponent<Button>();
+  button.targetGraphic = &face;
+  if (!label.empty()) {
+    // The label sits on the face, above the darker base of the button art.
+    Text& t = AddText(face.gameObject(), "Text", label, {0, size.y * 0.05f}, {size.x - 24, size.y},
+                      fontSize, Color::White(), TextAlign::MiddleCenter, true);
+    t.shadow = true;
+  }
+  return button;
+}
+
+}  // namespace hexfit::ui

@@ -1,0 +1,27 @@
+// Building blocks of the layout code: the canvas, rects, images, texts and buttons, placed in
+// UI units relative to the parent's centre (y up) unless anchors say otherwise.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/controls.h"
+#include "platform/engine/graphic.h"
+
+namespace hexfit::ui {
+
+// The root "Canvas": 720 × 1280 UI units, 100 to a world unit, centred on the camera.
+GameObject& MakeCanvas(GameObject& sceneRoot, const std::string& name = "Canvas");
+GameObject& AddRect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size);
+// A rect that fills its parent.
+GameObject& AddStretched(GameObject& parent, const std::string& name);
+const Sprite* UiSprite(GameObject& anywhere, const std::string& name);
+Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite,
+                Vec2 position, Vec2 size, Color tint = Color::White());
+Text& AddText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+              Vec2 size, int fontSize, Color color = Color::White(),
+              TextAlign align = TextAlign::MiddleCenter, bool bold = false);
+// A rounded button from the image set with a white bold label in a child named "Text".
+Button& AddButton(GameObject& parent, const std::string& name, const std::string& sprite,
+                  Vec2 position, Vec2 size, const std::string& label, int fontSize = 36);
+
+}  // namespace hexfit::ui

@@ -1,0 +1,63 @@
+#include "platform/headless/headless_frontend.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/services/log.h"
+
+namespace hexfit {
+
+HeadlessFrontEnd::HeadlessFrontEnd(Context& context, FontLibrary& fonts) : context_(context) {
+  const Camera& cam = context.mainCamera();
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(cam.screenSize.x),
+                                            static_cast<int>(cam.screenSize.y), 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    LogError(std::string("software renderer unavailable: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+}
+
+HeadlessFrontEnd::~HeadlessFrontEnd() {
+  sceneRenderer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool HeadlessFrontEnd::Screenshot(const std::filesystem::path& file) {
+  if (!sceneRenderer_) return false;
+  sceneRenderer_->RenderFrame(context_);
+  SDL_RenderFlush(renderer_);
+  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    LogError("cannot write screenshot " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+int HeadlessFrontEnd::Run(ScriptRunner* script, int frames, int maxFrames) {
+  const double dt = 1.0 / 60.0;
+  if (script) {
+    script->screenshot = [this](const std::filesystem::path& f) { return Screenshot(f); };
+    for (int i = 0; i < maxFrames; ++i) {
+      ScriptRunner::Status s = script->Tick();
+      if (s == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "%s\n", script->failure().c_str());
+        LogError(script->failure());
+        return 1;
+      }
+      if (s == ScriptRunner::Status::Finished) return 0;
+      context_.Step(dt);
+    }
+    std::fprintf(stderr, "script did not finish within %d frames\n", maxFrames);
+    return 1;
+  }
+  for (int i = 0; i < frames; ++i) context_.Step(dt);
+  return 0;
+}
+
+}  // namespace hexfit

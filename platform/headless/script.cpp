@@ -1,0 +1,266 @@
+#include "platform/headless/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/context.h"
+#include "platform/engine/graphic.h"
+#include "platform/engine/render_geometry.h"
+#include "platform/services/clock.h"
+
+namespace hexfit {
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool ToFloat(const std::string& s, float& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool ToInt(const std::string& s, int& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+// How many plain words each verb takes; -1 for verbs whose last argument is free text.
+struct Shape {
+  const char* verb;
+  int minArgs, maxArgs;
+};
+constexpr Shape kShapes[] = {
+    {"wait", 1, 1},   {"frames", 1, 1},        {"tap", 1, 2},     {"drag", 5, 5},
+    {"key", 1, 1},    {"solve", 0, 0},         {"expect", 1, 1},  {"expect-hidden", 1, 1},
+    {"expect-text", 2, 2}, {"clock", 1, 1},    {"pause", 0, 0},   {"resume", 0, 0},
+    {"screenshot", 1, 1},  {"quit", 0, 0},
+};
+
+}  // namespace
+
+std::string Unescape(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    char n = text[++i];
+    switch (n) {
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      default: out += '\\'; out += n; break;
+    }
+  }
+  return out;
+}
+
+ScriptParse ParseScript(const std::string& text) {
+  ScriptParse result;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    ScriptCommand c;
+    c.line = lineNo;
+    c.source = line;
+    size_t space = line.find_first_of(" \t");
+    c.verb = line.substr(0, space);
+    std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+    const Shape* shape = nullptr;
+    for (const Shape& s : kShapes) {
+      if (c.verb == s.verb) shape = &s;
+    }
+    if (!shape) {
+      result.error = "script line " + std::to_string(lineNo) + ": unknown command '" + c.verb + "'";
+      return result;
+    }
+    if (c.verb == "expect-text") {
+      size_t sp = rest.find_first_of(" \t");
+      if (sp == std::string::npos) {
+        c.args = {rest};
+      } else {
+        c.args = {rest.substr(0, sp), Unescape(rest.substr(sp + 1))};
+        // The text starts after exactly one separator, so leading spaces can be checked too.
+      }
+    } else if (c.verb == "clock" || c.verb == "screenshot") {
+      std::string arg = rest;
+      if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+      if (!arg.empty()) c.args = {arg};
+    } else {
+      std::istringstream words(rest);
+      std::string w;
+      while (words >> w) c.args.push_back(w);
+    }
+    int n = static_cast<int>(c.args.size());
+    if (n < shape->minArgs || n > shape->maxArgs) {
+      result.error = "script line " + std::to_string(lineNo) + ": wrong arguments for '" + c.verb + "'";
+      return result;
+    }
+    result.commands.push_back(std::move(c));
+  }
+  return result;
+}
+
+ScriptRunner::ScriptRunner(Context& context, std::vector<ScriptCommand> commands)
+    : context_(context), commands_(std::move(commands)) {}
+
+Vec2 ScriptRunner::LayoutToScreen(Vec2 layout, const Context& context) {
+  return {layout.x, context.mainCamera().screenSize.y - layout.y};
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
+  status_ = Status::Failed;
+  failure_ = "script line " + std::to_string(c.line) + " (" + c.source + "): " + why;
+  return false;
+}
+
+namespace {
+
+// The screen point at the middle of what an object shows.
+Vec2 ScreenCentre(GameObject& o, const Context& context) {
+  Vec2 local{0, 0};
+  if (o.hasRect()) {
+    auto [mn, mx] = o.LocalRect();
+    local = (mn + mx) * 0.5f;
+  }
+  Vec2 world = o.WorldMatrix().Apply(local);
+  Vec3 s = context.mainCamera().WorldToScreenPoint({world.x, world.y, 0});
+  return s.xy();
+}
+
+Text* TextOf(GameObject& o) {
+  if (auto* t = o.GetComponent<Text>()) return t;
+  return o.GetComponentInChildren<Text>();
+}
+
+}  // namespace
+
+bool ScriptRunner::Run(const ScriptCommand& c) {
+  Input& in = context_.input();
+  const std::string& v = c.verb;
+  if (v == "wait") {
+    float s = 0;
+    if (!ToFloat(c.args[0], s) || s < 0) return Fail(c, "not a number of seconds");
+    holdFrames_ = static_cast<int>(std::lround(s * 60));
+  } else if (v == "frames") {
+    int n = 0;
+    if (!ToInt(c.args[0], n) || n < 0) return Fail(c, "not a number of frames");
+    holdFrames_ = n;
+  } else if (v == "tap") {
+    Vec2 at;
+    if (c.args.size() == 2) {
+      Vec2 layout;
+      if (!ToFloat(c.args[0], layout.x) || !ToFloat(c.args[1], layout.y)) return Fail(c, "bad point");
+      at = LayoutToScreen(layout, context_);
+    } else {
+      GameObject* o = context_.FindPath(c.args[0]);
+      if (!o) return Fail(c, "no object '" + c.args[0] + "'");
+      if (!o->activeInHierarchy()) return Fail(c, "object '" + c.args[0] + "' is hidden");
+      at = ScreenCentre(*o, context_);
+    }
+    in.FeedMouseMove(at);
+    in.FeedMouseDown(at);
+    releasePending_ = true;
+    releaseAt_ = at;
+  } else if (v == "drag") {
+    float x1, y1, x2, y2, s;
+    if (!ToFloat(c.args[0], x1) || !ToFloat(c.args[1], y1) || !ToFloat(c.args[2], x2) ||
+        !ToFloat(c.args[3], y2) || !ToFloat(c.args[4], s) || s < 0) {
+      return Fail(c, "bad drag");
+    }
+    Drag d;
+    d.from = LayoutToScreen({x1, y1}, context_);
+    d.to = LayoutToScreen({x2, y2}, context_);
+    d.frames = std::max(1, static_cast<int>(std::lround(s * 60)));
+    in.FeedMouseMove(d.from);
+    in.FeedMouseDown(d.from);
+    drag_ = d;
+  } else if (v == "key") {
+    if (c.args[0] != "back") return Fail(c, "unknown key '" + c.args[0] + "'");
+    in.FeedKey(Key::Back);
+    holdFrames_ = 1;
+  } else if (v == "solve") {
+    std::string error = "no level is being played";
+    if (!solver || !solver(context_, error)) return Fail(c, error);
+  } else if (v == "expect" || v == "expect-hidden") {
+    GameObject* o = context_.FindPath(c.args[0]);
+    bool shown = o && o->activeInHierarchy();
+    if (v == "expect" && !shown) {
+      return Fail(c, o ? "object '" + c.args[0] + "' is hidden" : "no object '" + c.args[0] + "'");
+    }
+    if (v == "expect-hidden" && shown) return Fail(c, "object '" + c.args[0] + "' is shown");
+  } else if (v == "expect-text") {
+    GameObject* o = context_.FindPath(c.args[0]);
+    if (!o || !o->activeInHierarchy()) return Fail(c, "no shown object '" + c.args[0] + "'");
+    Text* t = TextOf(*o);
+    if (!t) return Fail(c, "object '" + c.args[0] + "' has no text");
+    std::string want = c.args.size() > 1 ? c.args[1] : "";
+    if (t->text != want) return Fail(c, "text is \"" + t->text + "\", expected \"" + want + "\"");
+  } else if (v == "clock") {
+    auto dt = ParseDateTime(c.args[0]);
+    if (!dt) return Fail(c, "not a date and time: '" + c.args[0] + "'");
+    context_.clock().Set(*dt);
+  } else if (v == "pause") {
+    context_.SendApplicationPause(true);
+  } else if (v == "resume") {
+    context_.SendApplicationPause(false);
+  } else if (v == "screenshot") {
+    if (!screenshot || !screenshot(c.args[0])) return Fail(c, "could not write '" + c.args[0] + "'");
+  } else if (v == "quit") {
+    status_ = Status::Finished;
+    next_ = commands_.size();
+  }
+  return true;
+}
+
+ScriptRunner::Status ScriptRunner::Tick() {
+  // Called before every frame. A command that needs frames returns here and the frame runs;
+  // the next command starts only after those frames have been stepped, so an `expect` after a
+  // `tap` sees what the tap did.
+  if (status_ != Status::Running) return status_;
+  Input& in = context_.input();
+  if (drag_) {
+    Drag& d = *drag_;
+    ++d.done;
+    in.FeedMouseMove(Lerp(d.from, d.to, static_cast<float>(d.done) / d.frames));
+    if (d.done >= d.frames) {
+      // Held one more frame at the end, as a finger rests before it lifts.
+      releasePending_ = true;
+      releaseAt_ = d.to;
+      drag_.reset();
+    }
+    return status_;
+  }
+  if (releasePending_) {
+    in.FeedMouseUp(releaseAt_);
+    releasePending_ = false;
+    return status_;
+  }
+  if (holdFrames_ > 1) {
+    --holdFrames_;
+    return status_;
+  }
+  holdFrames_ = 0;
+  while (next_ < commands_.size() && status_ == Status::Running) {
+    const ScriptCommand& c = commands_[next_++];
+    if (!Run(c)) return status_;
+    if (holdFrames_ > 0 || drag_ || releasePending_) return status_;
+  }
+  if (status_ == Status::Running) status_ = Status::Finished;
+  return status_;
+}
+
+}  // namespace hexfit

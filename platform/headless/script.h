@@ -1,0 +1,79 @@
+// The script language of scripted runs: one command a line, '#' starts a comment.
+//
+//   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS | key back
+//   solve | expect PATH | expect-hidden PATH | expect-text PATH TEXT
+//   clock "Y-M-D h:m:s" | pause | resume | screenshot FILE | quit
+//
+// Coordinates are layout units with the origin at the top-left. PATH names objects separated by
+// "/", each at any depth below the previous one. TEXT is the rest of the line with C escapes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace hexfit {
+
+class Context;
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;  // for expect-text the last one is the whole TEXT
+  std::string source;
+};
+
+struct ScriptParse {
+  std::vector<ScriptCommand> commands;
+  std::string error;  // empty when the whole script is well formed
+};
+
+ScriptParse ParseScript(const std::string& text);
+// Reads C escapes: \n \t \" \\ ; anything else is kept as written.
+std::string Unescape(const std::string& text);
+
+class ScriptRunner {
+ public:
+  enum class Status { Running, Finished, Failed };
+
+  ScriptRunner(Context& context, std::vector<ScriptCommand> commands);
+
+  // Called before every frame: feeds input and checks expectations. Commands that take no
+  // time run back to back; tap, drag, wait and frames hold the script for their frames.
+  Status Tick();
+  const std::string& failure() const { return failure_; }
+  Status status() const { return status_; }
+
+  // The game registers how it solves the level being played; without it `solve` fails.
+  std::function<bool(Context&, std::string& error)> solver;
+  // Renders the current frame to a PNG.
+  std::function<bool(const std::filesystem::path&)> screenshot;
+
+  // Screen point (origin bottom-left) of a layout point (origin top-left).
+  static Vec2 LayoutToScreen(Vec2 layout, const Context& context);
+
+ private:
+  bool Run(const ScriptCommand& c);  // false: failed
+  bool Fail(const ScriptCommand& c, const std::string& why);
+
+  Context& context_;
+  std::vector<ScriptCommand> commands_;
+  size_t next_ = 0;
+  int holdFrames_ = 0;
+  // A drag in progress: the pointer moves one step a frame.
+  struct Drag {
+    Vec2 from, to;
+    int frames = 0, done = 0;
+  };
+  std::optional<Drag> drag_;
+  bool releasePending_ = false;
+  Vec2 releaseAt_;
+  Status status_ = Status::Running;
+  std::string failure_;
+};
+
+}  // namespace hexfit

@@ -1,0 +1,207 @@
+#include "platform/sdl/window_frontend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/services/log.h"
+
+namespace hexfit {
+
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibrary& fonts,
+                                                     float windowScale, std::string& error) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  const Camera& cam = context.mainCamera();
+  float scale = windowScale;
+  if (scale <= 0) {
+    // Fit the desktop's usable height with a margin, never larger than 1:1.
+    SDL_Rect usable{0, 0, 720, 1280};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
+    scale = std::min(1.0f, usable.h * 0.92f / cam.screenSize.y);
+    scale = std::max(scale, 0.3f);
+  }
+  int w = static_cast<int>(cam.screenSize.x * scale), h = static_cast<int>(cam.screenSize.y * scale);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_Window* window = SDL_CreateWindow("Hexfit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(context, window, renderer, fonts));
+}
+
+WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer,
+                               FontLibrary& fonts)
+    : context_(context), window_(window), renderer_(renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+  SDL_StartTextInput();
+  UpdateViewport();
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  sceneRenderer_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+void WindowFrontEnd::UpdateViewport() {
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_GetWindowSize(window_, &winW, &winH);
+  pointsToPixels_ = winW > 0 ? static_cast<float>(outW) / winW : 1.0f;
+  const Camera& cam = context_.mainCamera();
+  scale_ = std::min(outW / cam.screenSize.x, outH / cam.screenSize.y);
+  offsetX_ = (outW - cam.screenSize.x * scale_) * 0.5f;
+  offsetY_ = (outH - cam.screenSize.y * scale_) * 0.5f;
+  sceneRenderer_->SetViewport(scale_, offsetX_, offsetY_);
+}
+
+Vec2 WindowFrontEnd::WindowToScreen(float x, float y) const {
+  const Camera& cam = context_.mainCamera();
+  float px = x * pointsToPixels_, py = y * pointsToPixels_;
+  float sx = (px - offsetX_) / scale_;
+  float sy = (py - offsetY_) / scale_;
+  return {sx, cam.screenSize.y - sy};
+}
+
+void WindowFrontEnd::MoveToBack() { SDL_MinimizeWindow(window_); }
+
+void WindowFrontEnd::PumpEvents() {
+  Input& in = context_.input();
+  SDL_Event e;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
+          paused_ = true;
+          context_.SendApplicationPause(true);
+        }
+        if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+            paused_) {
+          paused_ = false;
+          context_.SendApplicationPause(false);
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        if (!paused_) {
+          paused_ = true;
+          context_.SendApplicationPause(true);
+        }
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (paused_) {
+          paused_ = false;
+          context_.SendApplicationPause(false);
+        }
+        break;
+      // A touch also arrives as a synthetic mouse event; only the touch one counts.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          in.FeedMouseDown(WindowToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          in.FeedMouseUp(WindowToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) in.FeedMouseMove(WindowToScreen(e.motion.x, e.motion.y));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        Vec2 p = WindowToScreen(e.tfinger.x * winW, e.tfinger.y * winH);
+        // Finger ids start at 1 here so they never clash with the mouse's touch 0.
+        int id = static_cast<int>(e.tfinger.fingerId % 1000000) + 1;
+        if (e.type == SDL_FINGERDOWN) in.FeedTouchDown(id, p);
+        if (e.type == SDL_FINGERMOTION) in.FeedTouchMove(id, p);
+        if (e.type == SDL_FINGERUP) in.FeedTouchUp(id, p);
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.FeedKey(Key::Back);
+        if (e.key.keysym.sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.FeedKey(Key::Enter);
+        break;
+      case SDL_TEXTINPUT:
+        in.FeedText(e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int WindowFrontEnd::Run(ScriptRunner* script) {
+  if (script) script->screenshot = [this](const std::filesystem::path& f) { return Screenshot(f); };
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double target = 1.0 / 60.0;
+  while (!quit_) {
+    PumpEvents();
+    if (quit_) break;
+    if (script) {
+      ScriptRunner::Status s = script->Tick();
+      if (s == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "%s\n", script->failure().c_str());
+        return 1;
+      }
+      if (s == ScriptRunner::Status::Finished) return 0;
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / freq;
+    last = now;
+    // A long stall (dragging the window, a debugger) must not make the game leap ahead.
+    dt = std::clamp(dt, 0.0, 0.1);
+    context_.SetRenderer(sceneRenderer_.get());
+    context_.Step(script ? target : dt);
+    SDL_RenderPresent(renderer_);
+    if (!vsync_ || paused_) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+    }
+  }
+  context_.SetRenderer(nullptr);
+  return 0;
+}
+
+bool WindowFrontEnd::Screenshot(const std::filesystem::path& file) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  sceneRenderer_->RenderFrame(context_);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, file.c_str()) == 0;
+  if (!ok) LogError("cannot write screenshot " + file.string());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace hexfit

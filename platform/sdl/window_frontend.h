@@ -1,0 +1,53 @@
+// The desktop front end: a resizable, high-DPI aware window that shows the 720 × 1280 layout
+// letterboxed, at 60 frames a second (vsync where the driver has it). The mouse is the first
+// touch, real touches are touches, Escape and the Android back key are the back key, and
+// minimising or SDL's background events pause the app.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/context.h"
+#include "platform/engine/font_library.h"
+#include "platform/engine/scene_renderer.h"
+#include "platform/headless/script.h"
+
+namespace hexfit {
+
+class WindowFrontEnd {
+ public:
+  // nullptr with `error` set when no window can be had (no display, say).
+  static std::unique_ptr<WindowFrontEnd> Open(Context& context, FontLibrary& fonts,
+                                              float windowScale, std::string& error);
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // Runs until the window is closed or the script ends. Exit status as the headless run's.
+  int Run(ScriptRunner* script);
+  bool Screenshot(const std::filesystem::path& file);
+  // Sends the app to the background: on the desktop the window is minimised.
+  void MoveToBack();
+  void RequestQuit() { quit_ = true; }
+
+ private:
+  WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts);
+  void PumpEvents();
+  void UpdateViewport();
+  Vec2 WindowToScreen(float x, float y) const;  // window points to layout screen points
+
+  Context& context_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SceneRenderer> sceneRenderer_;
+  bool vsync_ = false;
+  bool quit_ = false;
+  bool paused_ = false;
+  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // output pixels
+  float pointsToPixels_ = 1;
+};
+
+}  // namespace hexfit

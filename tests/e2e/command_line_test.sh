@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The command line and scripts as a user meets them: exit statuses and one-line messages.
+set -u
+bin="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fails=0; passes=0
+check() {  # name, expected status, expected text in stderr (may be empty), command...
+  local name="$1" want="$2" text="$3"; shift 3
+  "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    echo "FAIL $name: exit $got, wanted $want"; sed 's/^/  /' "$tmp/err" | head -5; fails=$((fails+1)); return
+  fi
+  if [ -n "$text" ] && ! grep -qF -- "$text" "$tmp/err"; then
+    echo "FAIL $name: stderr lacks '$text'"; sed 's/^/  /' "$tmp/err" | head -5; fails=$((fails+1)); return
+  fi
+  if [ "$want" -eq 2 ] && [ "$(grep -c . "$tmp/err")" -ne 1 ]; then
+    echo "FAIL $name: wanted one line of error"; cat "$tmp/err"; fails=$((fails+1)); return
+  fi
+  passes=$((passes+1))
+}
+run() { "$bin" --headless --data-dir "$tmp/data" "$@"; }
+
+printf 'expect Canvas\nexpect Nowhere\n' >"$tmp/missing.script"
+printf 'expect Canvas\n\n# comment\ntap Hidden/Thing\n' >"$tmp/tap.script"
+printf 'expect-text Counter Taps: 5\n' >"$tmp/text.script"
+printf 'frobnicate\n' >"$tmp/unknown.script"
+printf 'expect Canvas\nexpect-hidden Canvas\n' >"$tmp/hidden.script"
+printf 'tap TapButton\nquit\nexpect Nowhere\n' >"$tmp/quit.script"
+
+check "help"                0 ""                     run --help
+check "unknown flag"        2 "unknown argument"     run --bogus
+check "missing script"      2 "cannot read script"   run --script "$tmp/none.script"
+check "script folder"       2 "cannot read script"   run --script "$tmp"
+check "unwritable shot"     2 "cannot write screenshot" run --screenshot /proc/nope/x.png
+check "shot is a folder"    2 "cannot write screenshot" run --screenshot "$tmp"
+check "bad clock"           2 "--clock"              run --clock "2026-02-30 10:00:00"
+check "bad seed"            2 "--seed"               run --seed minus
+check "bad level mode"      2 "--level"              run --level hard 1 1
+check "short level"         2 "--level"              run --level normal 1
+check "bad window scale"    2 "--window-scale"       run --window-scale 0
+check "unknown command"     2 "script line 1"        run --script "$tmp/unknown.script"
+check "failed expect"       1 "script line 2"        run --script "$tmp/missing.script"
+check "tap missing"         1 "script line 4"        run --script "$tmp/tap.script"
+check "wrong text"          1 "script line 1"        run --script "$tmp/text.script"
+check "expect-hidden"       1 "script line 2"        run --script "$tmp/hidden.script"
+check "quit ends early"     0 ""                     run --script "$tmp/quit.script"
+check "plain headless run"  0 ""                     run --frames 3 --screenshot "$tmp/shot.png"
+[ -s "$tmp/shot.png" ] || { echo "FAIL no screenshot"; fails=$((fails+1)); }
+echo "$passes passed, $fails failed"
+[ "$fails" -eq 0 ]

@@ -1,0 +1,79 @@
+#include "platform/headless/script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/controls.h"
+#include "tests/support/world.h"
+
+namespace hexfit {
+namespace {
+
+TEST(ScriptParse, ReadsEveryCommandAndRefusesBadLines) {
+  ScriptParse p = ParseScript(
+      "# comment\n\nwait 1.5\nframes 3\ntap UIHome/Play\ntap 360 640\n"
+      "drag 1 2 3 4 0.5\nkey back\nsolve\nexpect A/B\nexpect-hidden C\n"
+      "expect-text T Congratulations!\\nGot a gift!\nclock \"2026-12-22 09:00:00\"\n"
+      "pause\nresume\nscreenshot out.png\nquit\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ASSERT_EQ(p.commands.size(), 15u);
+  EXPECT_EQ(p.commands[0].line, 3);
+  EXPECT_EQ(p.commands[3].args, (std::vector<std::string>{"360", "640"}));
+  EXPECT_EQ(p.commands[9].args[1], "Congratulations!\nGot a gift!");
+  EXPECT_EQ(p.commands[10].args[0], "2026-12-22 09:00:00");
+
+  struct Bad {
+    const char* text;
+    const char* message;
+  };
+  for (Bad b : {Bad{"wait\n", "line 1"}, Bad{"ok\n", "unknown command"},
+                Bad{"quit\ndrag 1 2 3\n", "line 2"}, Bad{"tap a b c\n", "wrong arguments"}}) {
+    ScriptParse bad = ParseScript(b.text);
+    EXPECT_NE(bad.error.find(b.message), std::string::npos) << b.text << " -> " << bad.error;
+  }
+  EXPECT_EQ(Unescape(R"(a\tb\"c\\d\q)"), "a\tb\"c\\d\\q");
+}
+
+class ScriptRunnerTest : public testing::World {
+ protected:
+  int Run(const std::string& text, int maxFrames = 1000) {
+    ScriptParse p = ParseScript(text);
+    EXPECT_TRUE(p.error.empty()) << p.error;
+    runner = std::make_unique<ScriptRunner>(ctx, p.commands);
+    for (int i = 0; i < maxFrames; ++i) {
+      if (runner->Tick() != ScriptRunner::Status::Running) break;
+      Frames(1);
+    }
+    return static_cast<int>(ctx.frameCount());
+  }
+  std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(ScriptRunnerTest, WaitsTakeTheirFramesAndExpectSeesWhatATapDid) {
+  EXPECT_EQ(Run("wait 1.5\n"), 90);
+  GameObject& canvas = Canvas();
+  GameObject& button = Box(canvas, "Play", {0, -200}, {200, 80});
+  button.AddComponent<Image>();
+  button.AddComponent<Button>().onClick = [&] { Box(canvas, "Menu", {0, 0}, {10, 10}); };
+  Run("tap Play\nexpect Menu\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+}
+
+TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
+  GameObject& canvas = Canvas();
+  Box(canvas, "Hidden", {0, 0}, {10, 10}).SetActive(false);
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {Case{"expect Canvas\nexpect Missing\n", "script line 2"},
+                 Case{"tap Hidden\n", "is hidden"}, Case{"tap Nowhere\n", "no object"},
+                 Case{"expect-hidden Canvas\n", "is shown"}, Case{"solve\n", "no level"},
+                 Case{"clock \"2026-13-01 00:00:00\"\n", "not a date"}}) {
+    Run(c.script);
+    EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed) << c.script;
+    EXPECT_NE(runner->failure().find(c.message), std::string::npos) << runner->failure();
+  }
+}
+
+}  // namespace
+}  // namespace hexfit
