@@ -30,16 +30,21 @@ struct SceneRenderer::Frame {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {
   uint32_t pixel = 0xFFFFFFFF;
-  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (white_) {
     SDL_UpdateTexture(white_, nullptr, &pixel, 4);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   }
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SceneRenderer::~SceneRenderer() {
   if (white_) SDL_DestroyTexture(white_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  for (auto& [id, t] : scaled_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  }
   for (auto& [id, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
@@ -56,18 +61,91 @@ SDL_FPoint SceneRenderer::ToPixels(const Camera& camera, Vec2 world) const {
   return {offsetX_ + screen.x * scale_, offsetY_ + (camera.screenSize.y - screen.y) * scale_};
 }
 
+SDL_Texture* SceneRenderer::Upload(const std::vector<uint8_t>& rgba, int width, int height) {
+  // ARGB8888 is what the software target and most drivers hold natively; any other format is
+  // converted pixel by pixel on every draw in the software renderer.
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) return nullptr;
+  std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
+  bool opaque = true;
+  for (size_t i = 0; i < argb.size(); ++i) {
+    const uint8_t* p = &rgba[i * 4];
+    argb[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    opaque = opaque && p[3] == 255;
+  }
+  SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
+  // Opaque art (the background) is copied, not blended: a full-screen blend is the dearest
+  // thing a software frame draws.
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
 SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   auto it = textures_.find(texture.id);
   if (it != textures_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     texture.width, texture.height);
-  if (t) {
-    SDL_UpdateTexture(t, nullptr, texture.rgba.data(), texture.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  }
+  SDL_Texture* t = Upload(texture.rgba, texture.width, texture.height);
   textures_[texture.id] = t;
   return t;
+}
+
+namespace {
+
+// Resamples straight-alpha RGBA with an area filter (for shrinking) that weights colour by
+// alpha, so transparent pixels do not darken the edges.
+std::vector<uint8_t> Resample(const Texture& src, int w, int h) {
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+  float sx = static_cast<float>(src.width) / w, sy = static_cast<float>(src.height) / h;
+  for (int y = 0; y < h; ++y) {
+    float y0 = y * sy, y1 = (y + 1) * sy;
+    for (int x = 0; x < w; ++x) {
+      float x0 = x * sx, x1 = (x + 1) * sx;
+      float acc[4] = {0, 0, 0, 0}, weight = 0;
+      int ys = static_cast<int>(y0), ye = std::min(src.height - 1, static_cast<int>(std::ceil(y1)) - 1);
+      int xs = static_cast<int>(x0), xe = std::min(src.width - 1, static_cast<int>(std::ceil(x1)) - 1);
+      for (int yy = ys; yy <= std::max(ys, ye); ++yy) {
+        float wy = std::min(y1, yy + 1.0f) - std::max(y0, static_cast<float>(yy));
+        if (sy < 1) wy = 1;
+        for (int xx = xs; xx <= std::max(xs, xe); ++xx) {
+          float wx = std::min(x1, xx + 1.0f) - std::max(x0, static_cast<float>(xx));
+          if (sx < 1) wx = 1;
+          const uint8_t* p = &src.rgba[(static_cast<size_t>(yy) * src.width + xx) * 4];
+          float wgt = wx * wy, a = p[3] * wgt;
+          acc[0] += p[0] * a;
+          acc[1] += p[1] * a;
+          acc[2] += p[2] * a;
+          acc[3] += a;
+          weight += wgt;
+        }
+      }
+      uint8_t* o = &out[(static_cast<size_t>(y) * w + x) * 4];
+      if (acc[3] > 0) {
+        o[0] = static_cast<uint8_t>(std::min(255.0f, acc[0] / acc[3]));
+        o[1] = static_cast<uint8_t>(std::min(255.0f, acc[1] / acc[3]));
+        o[2] = static_cast<uint8_t>(std::min(255.0f, acc[2] / acc[3]));
+      }
+      o[3] = static_cast<uint8_t>(std::min(255.0f, std::round(acc[3] / std::max(weight, 1e-6f))));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height) {
+  uint64_t key = (texture.id << 24) ^ (static_cast<uint64_t>(width) << 12) ^ static_cast<uint64_t>(height);
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  if (scaled_.size() > 2048) return nullptr;  // something is animating sizes: scale on the fly
+  Scaled entry;
+  entry.texture = Upload(Resample(texture, width, height), width, height);
+  entry.lastUsed = frame_;
+  scaled_[key] = entry;
+  return entry.texture;
 }
 
 void SceneRenderer::RenderFrame(Context& context) {
@@ -76,13 +154,15 @@ void SceneRenderer::RenderFrame(Context& context) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, ToByte(letterboxColor.r), ToByte(letterboxColor.g),
-                         ToByte(letterboxColor.b), 255);
-  SDL_RenderClear(renderer_);
   const Camera& camera = context.mainCamera();
   SDL_Rect screen{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
                   static_cast<int>(std::lround(camera.screenSize.x * scale_)),
                   static_cast<int>(std::lround(camera.screenSize.y * scale_))};
+  if (screen.x > 0 || screen.y > 0 || screen.w < outW || screen.h < outH) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(letterboxColor.r), ToByte(letterboxColor.g),
+                           ToByte(letterboxColor.b), 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g),
                          ToByte(clearColor.b), 255);
   SDL_RenderFillRect(renderer_, &screen);
@@ -92,6 +172,14 @@ void SceneRenderer::RenderFrame(Context& context) {
     for (size_t i = 0; i < root->childCount(); ++i) DrawObject(root->GetChild(i), frame, 1);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   // Texts not drawn for a while give their textures back.
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 300) {
@@ -219,7 +307,24 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
     dst.w *= fill;
   }
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr, p.flip);
+  if (std::fabs(p.angle) < 0.01 && p.flip == SDL_FLIP_NONE) {
+    // The plain copy: the software renderer's turning path is several times slower.
+    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    bool wholeSprite = src.x == 0 && src.y == 0 && sprite && src.w == tw && src.h == th;
+    if (software_ && wholeSprite && (w != tw || h != th) && w > 0 && h > 0 && w <= 2048 && h <= 2048) {
+      if (SDL_Texture* scaled = ScaledTextureFor(*sprite->texture, w, h)) {
+        SDL_SetTextureColorMod(scaled, ToByte(image.color.r), ToByte(image.color.g), ToByte(image.color.b));
+        SDL_SetTextureAlphaMod(scaled, ToByte(a));
+        SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
+        ++drawCalls_;
+        return;
+      }
+    }
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr, p.flip);
+  }
   ++drawCalls_;
 }
 
@@ -275,7 +380,11 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
   }
   SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(cached.texture, ToByte(a));
-  SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &dst, p.angle, &pivot, SDL_FLIP_NONE);
+  if (std::fabs(p.angle) < 0.01) {
+    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &dst, p.angle, &pivot, SDL_FLIP_NONE);
+  }
   ++drawCalls_;
 }
 

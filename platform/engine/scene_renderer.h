@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
@@ -38,6 +39,10 @@ class SceneRenderer final : public FrameRenderer {
   void DrawImage(const Image& image, Frame& frame, float alpha);
   void DrawText(const Text& text, Frame& frame, float alpha);
   SDL_Texture* TextureFor(const struct Texture& texture);
+  // Software rendering only: the texture resampled once to the size it is drawn at, since
+  // scaling while blending is by far the slowest path of SDL's software blitter.
+  SDL_Texture* ScaledTextureFor(const struct Texture& texture, int width, int height);
+  SDL_Texture* Upload(const std::vector<uint8_t>& rgba, int width, int height);
   // Output pixel position of a world point.
   SDL_FPoint ToPixels(const Camera& camera, Vec2 world) const;
 
@@ -46,6 +51,12 @@ class SceneRenderer final : public FrameRenderer {
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   SDL_Texture* white_ = nullptr;
   std::unordered_map<uint64_t, SDL_Texture*> textures_;
+  bool software_ = false;
+  struct Scaled {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, Scaled> scaled_;  // key: texture id, width, height
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;
