@@ -10,6 +10,8 @@
 #include "app/command_line.h"
 #include "layout/demo_scene.h"
 #include "layout/image_set.h"
+#include "layout/sound_library.h"
+#include "layout/test_card.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_manager.h"
@@ -74,7 +76,9 @@ int RunApp(int argc, char** argv) {
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
   if (opts.clock) ctx.SetClock(MakeFixedClock(*opts.clock));
   LoadUiImageSet(ctx.resources());
+  LoadSounds(ctx.resources());
   RegisterDemoScene(ctx);
+  RegisterTestCard(ctx);
   FontLibrary fonts;
 
   std::unique_ptr<ScriptRunner> script;
@@ -87,7 +91,7 @@ int RunApp(int argc, char** argv) {
     }
   }
 
-  ctx.sceneManager().LoadScene(kDemoScene);
+  ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene : kDemoScene);
   std::unique_ptr<WindowFrontEnd> window;
   if (!opts.headless) {
     std::string error;

@@ -57,8 +57,12 @@ class Text final : public Graphic {
   bool richText = true;
   bool wrap = true;
   float lineSpacing = 1;
-  // Optional dark outline that keeps light text readable on bright art.
+  // Optional soft shadow that keeps light text readable on bright art.
   bool shadow = false;
+  // Shrinks the font (down to minSize) until one line fits the rect's width, for labels
+  // whose text the layout cannot know in advance.
+  bool bestFit = false;
+  int minSize = 10;
 
   // Splits the text into coloured runs; tags that do not parse are kept as plain text.
   std::vector<TextRun> Runs() const;

@@ -65,6 +65,16 @@ const std::vector<Sprite>* Resources::LoadAll(const std::string& set) const {
   return it == imageSets_.end() ? nullptr : &it->second;
 }
 
+void Resources::AddSound(SoundClip clip) {
+  std::string name = clip.name;
+  sounds_[name] = std::move(clip);
+}
+
+const SoundClip* Resources::FindSound(const std::string& name) const {
+  auto it = sounds_.find(name);
+  return it == sounds_.end() ? nullptr : &it->second;
+}
+
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
   templates_[path] = std::move(builder);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/services/audio.h"
 
 namespace hexfit {
 
@@ -50,6 +51,11 @@ class Resources {
   const Sprite* FindSprite(const std::string& set, const std::string& name) const;
   const std::vector<Sprite>* LoadAll(const std::string& set) const;
 
+  void AddSound(SoundClip clip);
+  // The clip of that name, or nullptr.
+  const SoundClip* FindSound(const std::string& name) const;
+  const std::map<std::string, SoundClip>& sounds() const { return sounds_; }
+
   using TemplateBuilder = std::function<GameObject&(GameObject& parent)>;
   void RegisterTemplate(const std::string& path, TemplateBuilder builder);
   bool HasTemplate(const std::string& path) const;
@@ -60,6 +66,7 @@ class Resources {
  private:
   std::map<std::string, std::vector<Sprite>> imageSets_;
   std::map<std::string, TemplateBuilder> templates_;
+  std::map<std::string, SoundClip> sounds_;
 };
 
 }  // namespace hexfit

@@ -342,7 +342,8 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
                     std::to_string(wrapWidth) + '\x1f' + std::to_string(ToByte(opaque.r)) + ',' +
                     std::to_string(ToByte(opaque.g)) + ',' + std::to_string(ToByte(opaque.b)) +
                     std::to_string(static_cast<int>(text.alignment)) +
-                    std::to_string(text.lineSpacing) + (text.richText ? "R" : "P");
+                    std::to_string(text.lineSpacing) + (text.richText ? "R" : "P") +
+                    (text.bestFit ? "F" + std::to_string(static_cast<int>(p.dst.w)) : "");
   CachedText& cached = texts_[text.serial()];
   if (cached.key != key || !cached.texture) {
     if (cached.texture) SDL_DestroyTexture(cached.texture);
@@ -352,6 +353,19 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
     if (!font) return;
     std::vector<TextRun> runs = text.richText ? ParseRichText(text.text, opaque)
                                               : std::vector<TextRun>{{text.text, opaque}};
+    if (text.bestFit && p.dst.w > 1) {
+      std::string plain;
+      for (auto& r : runs) plain += r.text;
+      int w = 0, h = 0;
+      int minPixels = std::max(1, static_cast<int>(std::lround(text.minSize * pxPerUnit)));
+      while (pixelSize > minPixels && TTF_SizeUTF8(font, plain.c_str(), &w, &h) == 0 && w > p.dst.w) {
+        pixelSize = std::max(minPixels, static_cast<int>(pixelSize * p.dst.w / w));
+        font = fonts_.Get(pixelSize, text.bold);
+        if (!font) return;
+        if (pixelSize == minPixels) break;
+      }
+      wrapWidth = 0;
+    }
     SDL_Surface* surface = RenderTextBlock(font, runs, wrapWidth, text.lineSpacing,
                                            HorizontalAlignOf(text.alignment));
     if (!surface) return;
