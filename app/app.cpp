@@ -19,6 +19,7 @@
 #include "platform/sdl/window_frontend.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
+#include "platform/services/preference_store.h"
 
 namespace hexfit {
 namespace {
@@ -64,17 +65,23 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
 
-  // Without a data folder the game still runs; it only cannot keep a log file.
-  if (auto folder = EnsureDataFolder(opts.dataDir)) log::OpenFile(*folder / "hexfit.log");
+  // Without a data folder the game still runs; it only cannot keep anything on disk.
+  std::optional<std::filesystem::path> folder = EnsureDataFolder(opts.dataDir);
+  if (folder) log::OpenFile(*folder / "hexfit.log");
 
   SdlSession sdl;
   if (!sdl.ok) {
     std::fprintf(stderr, "hexfit: SDL failed to start: %s\n", SDL_GetError());
     return 1;
   }
+  PrepareSounds();
   Context ctx;
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
   if (opts.clock) ctx.SetClock(MakeFixedClock(*opts.clock));
+  if (folder) {
+    ctx.dataFolder = *folder;
+    ctx.SetPreferences(OpenPreferenceStore(*folder / "prefs.sqlite"));
+  }
   LoadUiImageSet(ctx.resources());
   LoadSounds(ctx.resources());
   RegisterDemoScene(ctx);

@@ -5,6 +5,8 @@ namespace hexfit {
 
 class Resources;
 
+// Starts making the clips in the background; LoadSounds waits for them.
+void PrepareSounds();
 void LoadSounds(Resources& resources);
 
 }  // namespace hexfit

@@ -8,7 +8,10 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/tween.h"
+#include "platform/services/android_bridge.h"
 #include "platform/services/audio.h"
+#include "platform/services/http_client.h"
+#include "platform/services/preference_store.h"
 #include "platform/services/clock.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
@@ -25,7 +28,9 @@ Context::Context()
       sceneManager_(std::make_unique<SceneManager>(*this)),
       clock_(MakeSystemClock()),
       random_(std::make_unique<Random>(Random::FromEntropy())),
-      audio_(std::make_unique<SilentAudio>()) {
+      audio_(std::make_unique<SilentAudio>()),
+      preferences_(MakeMemoryPreferenceStore()),
+      bridge_(std::make_unique<DesktopBridge>()) {
   sceneRoot_ = std::make_unique<GameObject>(*this, "<scene>");
   persistentRoot_ = std::make_unique<GameObject>(*this, "<persistent>");
   stack_.push_back(this);
@@ -37,6 +42,7 @@ Context::~Context() {
   persistentRoot_.reset();
   scheduler_.reset();
   globals_.clear();
+  http_.reset();
   std::erase(stack_, this);
 }
 
@@ -48,6 +54,22 @@ void Context::SetClock(std::unique_ptr<Clock> clock) {
 }
 
 void Context::SetRandomSeed(uint64_t seed) { random_->Seed(seed); }
+
+void Context::SetPreferences(std::unique_ptr<PreferenceStore> store) {
+  if (store) preferences_ = std::move(store);
+}
+
+void Context::SetBridge(std::unique_ptr<AndroidBridge> bridge) {
+  if (bridge) bridge_ = std::move(bridge);
+}
+
+HttpClient& Context::http() {
+  if (!http_) {
+    http_ = std::make_unique<HttpClient>();
+    AddFrameStartHook([this] { http_->Pump(); });
+  }
+  return *http_;
+}
 
 void Context::SetAudio(std::unique_ptr<AudioDevice> audio) {
   if (audio) audio_ = std::move(audio);
@@ -296,7 +318,8 @@ void Context::Step(double dt) {
   deltaTime_ = dt;
   time_ += dt;
   clock_->Advance(dt);
-  for (auto& hook : frameStartHooks_) hook();
+  // By index: a hook may add another (the first HTTP request made inside one).
+  for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
 
   input_.Poll();                         // (1)
   eventSystem_->Process();               // (2)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ namespace hexfit {
 class Clock;
 class Random;
 class AudioDevice;
+class PreferenceStore;
+class HttpClient;
+class AndroidBridge;
 class Resources;
 class SceneManager;
 class EventSystem;
@@ -102,6 +106,15 @@ class Context {
   void SetRandomSeed(uint64_t seed);
   AudioDevice& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioDevice> audio);
+  // The device's preference store (in memory until the app opens the one in the data folder).
+  PreferenceStore& preferences() { return *preferences_; }
+  void SetPreferences(std::unique_ptr<PreferenceStore> store);
+  // Made on first use; its results are handed over at the start of every frame.
+  HttpClient& http();
+  AndroidBridge& bridge() { return *bridge_; }
+  void SetBridge(std::unique_ptr<AndroidBridge> bridge);
+  // The app's data folder (empty when none could be made: nothing is then kept on disk).
+  std::filesystem::path dataFolder;
 
   // --- class-wide state, one value per type, made on first use
   template <class T>
@@ -166,6 +179,9 @@ class Context {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<AndroidBridge> bridge_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
   int buildDepth_ = 0;
   std::vector<uint64_t> pendingActivation_;

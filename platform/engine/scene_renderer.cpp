@@ -338,12 +338,15 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
   int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pxPerUnit)));
   int wrapWidth = text.wrap && p.dst.w > 1 ? static_cast<int>(p.dst.w) : 0;
   Color opaque = text.color.WithAlpha(1);
-  std::string key = text.text + '\x1f' + std::to_string(pixelSize) + (text.bold ? "b" : "r") +
-                    std::to_string(wrapWidth) + '\x1f' + std::to_string(ToByte(opaque.r)) + ',' +
-                    std::to_string(ToByte(opaque.g)) + ',' + std::to_string(ToByte(opaque.b)) +
-                    std::to_string(static_cast<int>(text.alignment)) +
-                    std::to_string(text.lineSpacing) + (text.richText ? "R" : "P") +
-                    (text.bestFit ? "F" + std::to_string(static_cast<int>(p.dst.w)) : "");
+  // Everything that changes the rendered pixels is in the key.
+  std::string key = text.text;
+  for (int part : {pixelSize, text.bold ? 1 : 0, wrapWidth, static_cast<int>(ToByte(opaque.r)),
+                   static_cast<int>(ToByte(opaque.g)), static_cast<int>(ToByte(opaque.b)),
+                   static_cast<int>(text.alignment), static_cast<int>(text.lineSpacing * 100),
+                   text.richText ? 1 : 0, text.bestFit ? static_cast<int>(p.dst.w) : -1}) {
+    key += '\x1f';
+    key += std::to_string(part);
+  }
   CachedText& cached = texts_[text.serial()];
   if (cached.key != key || !cached.texture) {
     if (cached.texture) SDL_DestroyTexture(cached.texture);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/services/log.h"
+#include "platform/services/process_time.h"
 
 namespace hexfit {
 
@@ -39,6 +40,18 @@ bool HeadlessFrontEnd::Screenshot(const std::filesystem::path& file) {
   return true;
 }
 
+void HeadlessFrontEnd::Step(double dt) {
+  // The first frame is drawn like a window's would be, so start-up can be timed to a
+  // presented frame; later ones are drawn only for screenshots.
+  if (!presented_ && sceneRenderer_) context_.SetRenderer(sceneRenderer_.get());
+  context_.Step(dt);
+  if (!presented_) {
+    context_.SetRenderer(nullptr);
+    presented_ = true;
+    LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) + " ms after start");
+  }
+}
+
 int HeadlessFrontEnd::Run(ScriptRunner* script, int frames, int maxFrames) {
   const double dt = 1.0 / 60.0;
   if (script) {
@@ -51,12 +64,12 @@ int HeadlessFrontEnd::Run(ScriptRunner* script, int frames, int maxFrames) {
         return 1;
       }
       if (s == ScriptRunner::Status::Finished) return 0;
-      context_.Step(dt);
+      Step(dt);
     }
     std::fprintf(stderr, "script did not finish within %d frames\n", maxFrames);
     return 1;
   }
-  for (int i = 0; i < frames; ++i) context_.Step(dt);
+  for (int i = 0; i < frames; ++i) Step(dt);
   return 0;
 }
 

@@ -32,6 +32,8 @@ class HeadlessFrontEnd {
   SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
 
  private:
+  void Step(double dt);
+  bool presented_ = false;
   Context& context_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/services/log.h"
+#include "platform/services/process_time.h"
 
 namespace hexfit {
 
@@ -182,6 +183,10 @@ int WindowFrontEnd::Run(ScriptRunner* script) {
     context_.SetRenderer(sceneRenderer_.get());
     context_.Step(script ? target : dt);
     SDL_RenderPresent(renderer_);
+    if (!presented_) {
+      presented_ = true;
+      LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) + " ms after start");
+    }
     if (!vsync_ || paused_) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
       if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));

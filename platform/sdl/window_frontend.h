@@ -46,6 +46,7 @@ class WindowFrontEnd {
   bool vsync_ = false;
   bool quit_ = false;
   bool paused_ = false;
+  bool presented_ = false;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // output pixels
   float pointsToPixels_ = 1;
 };
