@@ -1,0 +1,72 @@
+#include "platform/services/preference_store.h"
+
+#include <map>
+
+#include "platform/services/damaged_file.h"
+#include "platform/services/files.h"
+#include "platform/services/log.h"
+#include "platform/services/sqlite_preference_store.h"
+
+namespace hexfit {
+namespace {
+
+// Last resort when SQLite cannot even make a database in memory (memory is nearly gone): the
+// game keeps running on a plain map rather than stopping.
+class MapPreferenceStore final : public PreferenceStore {
+ public:
+  std::optional<std::string> Read(const std::string& key) override {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  bool Write(const std::string& key, const std::string& value) override {
+    values_[key] = value;
+    return true;
+  }
+  bool Exists(const std::string& key) override { return values_.contains(key); }
+  bool Remove(const std::string& key) override {
+    values_.erase(key);
+    return true;
+  }
+  void Flush() override {}
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+std::unique_ptr<PreferenceStore> InMemoryForThisRun(const std::filesystem::path& file) {
+  LogError("Preference store " + file.string() +
+           " cannot be used; progress of this run is kept in memory only and will be lost");
+  return MakeMemoryPreferenceStore();
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file) {
+  if (file.has_parent_path() && !CreateFolder(file.parent_path())) return InMemoryForThisRun(file);
+
+  SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(file.string());
+  if (opened.error == SqlitePreferenceStore::OpenError::Damaged) {
+    // The WAL may hold the newest saves of the damaged file; it travels with it.
+    std::optional<std::filesystem::path> aside = MoveDamagedFileAside(file, {"-wal", "-shm"});
+    if (!aside) return InMemoryForThisRun(file);
+    LogError("Preference store " + file.string() + " is damaged (" + opened.reason +
+             "); kept it as " + aside->string() + " and started a fresh store");
+    opened = SqlitePreferenceStore::Open(file.string());
+  }
+  if (opened.error != SqlitePreferenceStore::OpenError::None) {
+    LogError("Preference store " + file.string() + " could not be opened: " + opened.reason);
+    return InMemoryForThisRun(file);
+  }
+  return std::move(opened.store);
+}
+
+std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore() {
+  SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(":memory:");
+  if (!opened.store) {
+    LogError("Preference store in memory could not be made: " + opened.reason);
+    return std::make_unique<MapPreferenceStore>();
+  }
+  return std::move(opened.store);
+}
+
+}  // namespace hexfit

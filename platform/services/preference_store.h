@@ -1,0 +1,43 @@
+// The device's preference store: text values under text keys, kept in the data folder. The game
+// reaches it only through its save-data manager, which writes every record right after a change.
+//
+//   PreferenceStore            the interface the game uses
+//   OpenPreferenceStore        the store in a file (SQLite), damaged files kept aside
+//   MakeMemoryPreferenceStore  the same store in memory, for tests
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hexfit {
+
+// Used from the main thread only. No operation throws; failures are logged.
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+  // Nothing when the key is missing (or could not be read; that is logged as an error).
+  virtual std::optional<std::string> Read(const std::string& key) = 0;
+  // On permanent storage when it returns true. False (logged) when it could not be stored, e.g.
+  // on a full or read-only disk; the earlier value is then still there.
+  virtual bool Write(const std::string& key, const std::string& value) = 0;
+  virtual bool Exists(const std::string& key) = 0;
+  // True when the key is gone afterwards, also when it was never there.
+  virtual bool Remove(const std::string& key) = 0;
+  // Every Write is already durable when it returns; this exists because callers are written
+  // against stores that need it.
+  virtual void Flush() = 0;
+};
+
+// Opens the store kept in `file` (usually "<data folder>/prefs.sqlite"), creating it and its
+// folder when missing. A file that is not a readable store is never overwritten: it is moved
+// aside next to itself with a time stamp in its name, an error names both paths, and a fresh
+// store starts in its place. When the file cannot be used at all (no permission, I/O errors) the
+// error is logged and the store lives in memory for this run, so the game still plays.
+// Never returns null.
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file);
+
+std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();
+
+}  // namespace hexfit

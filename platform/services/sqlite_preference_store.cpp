@@ -1,0 +1,205 @@
+#include "platform/services/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/services/log.h"
+
+namespace hexfit {
+namespace {
+
+// Another process (a second copy of the game) may hold the write lock for a moment.
+constexpr int kBusyTimeoutMs = 5000;
+
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// SQLite takes a one-byte file for an empty database and would write over it, so a file with
+// content but without the database header is recognised here before SQLite sees it.
+bool HasForeignContent(const std::string& file) {
+  static const char kHeader[16] = "SQLite format 3";  // with its terminating zero, as on disk
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;  // missing (a new store) or unreadable (SQLite will say why)
+  char head[sizeof kHeader] = {};
+  in.read(head, sizeof head);
+  std::streamsize got = in.gcount();
+  return got > 0 && (got < static_cast<std::streamsize>(sizeof head) ||
+                     std::memcmp(head, kHeader, sizeof head) != 0);
+}
+
+// Resets a cached statement however the operation using it ends, so it holds no read lock and no
+// pointer to the caller's strings afterwards.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  ~StatementUse() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+  bool BindText(int index, const std::string& text) {
+    return sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8) == SQLITE_OK;
+  }
+
+ private:
+  sqlite3_stmt* stmt_;
+};
+
+struct StepResult {
+  int rc = SQLITE_OK;
+  std::string firstRow;  // first column of the first row, if any
+};
+
+StepResult RunAll(sqlite3* db, const char* sql) {
+  StepResult result;
+  sqlite3_stmt* stmt = nullptr;
+  result.rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (result.rc != SQLITE_OK) return result;
+  bool first = true;
+  while ((result.rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (first && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
+      result.firstRow = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    first = false;
+  }
+  if (result.rc == SQLITE_DONE) result.rc = SQLITE_OK;
+  sqlite3_finalize(stmt);
+  return result;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& file) {
+  const bool inMemory = file == ":memory:";
+  if (!inMemory && HasForeignContent(file)) {
+    return {nullptr, OpenError::Damaged, "file is not a database"};
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto fail = [&](int code, const std::string& reason) {
+    OpenResult result{nullptr, IsDamage(code) ? OpenError::Damaged : OpenError::Unusable, reason};
+    sqlite3_close_v2(db);
+    return result;
+  };
+  if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "out of memory");
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+  // Closing a connection normally checkpoints the WAL into the main file. If the check below
+  // finds the file damaged, that would change it before it is moved aside, so keep it from
+  // happening until the file has passed.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // quick_check reads every page but skips the index cross-checks: about 0.4 ms on a store of a
+  // few hundred kilobytes, the game's size, and 3 ms at 3.6 MB (bench/prefs_bench.cpp).
+  StepResult check = RunAll(db, "PRAGMA quick_check");
+  if (check.rc != SQLITE_OK) return fail(check.rc, sqlite3_errmsg(db));
+  if (check.firstRow != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check.firstRow);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  StepResult journal = RunAll(db, "PRAGMA journal_mode=WAL");
+  if (journal.rc != SQLITE_OK) return fail(journal.rc, sqlite3_errmsg(db));
+  if (!inMemory && journal.firstRow != "wal") {
+    return fail(SQLITE_ERROR,
+                "cannot use a WAL journal (journal mode stays " + journal.firstRow + ")");
+  }
+  for (const char* sql : {"PRAGMA synchronous=FULL",
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT "
+                          "NULL)"}) {
+    StepResult step = RunAll(db, sql);
+    if (step.rc != SQLITE_OK) return fail(step.rc, sqlite3_errmsg(db));
+  }
+
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db, file));
+  std::string reason;
+  if (!store->PrepareStatements(&reason)) return {nullptr, OpenError::Unusable, reason};
+  return {std::move(store), OpenError::None, ""};
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::string file)
+    : db_(db), file_(std::move(file)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  for (sqlite3_stmt* stmt : {read_, write_, exists_, remove_}) sqlite3_finalize(stmt);
+  sqlite3_close_v2(db_);
+}
+
+bool SqlitePreferenceStore::PrepareStatements(std::string* reason) {
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } const statements[] = {
+      {&read_, "SELECT value FROM prefs WHERE key = ?1"},
+      {&write_,
+       "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+      {&exists_, "SELECT 1 FROM prefs WHERE key = ?1"},
+      {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+  };
+  for (const auto& s : statements) {
+    if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
+        SQLITE_OK) {
+      *reason = sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+  return true;
+}
+
+void SqlitePreferenceStore::LogFailure(const char* what, const std::string& key) const {
+  LogError(std::string("Preference store ") + file_ + ": could not " + what + " key \"" + key +
+           "\": " + sqlite3_errmsg(db_));
+}
+
+std::optional<std::string> SqlitePreferenceStore::Read(const std::string& key) {
+  StatementUse use(read_);
+  if (!use.BindText(1, key)) {
+    LogFailure("read", key);
+    return std::nullopt;
+  }
+  int rc = sqlite3_step(read_);
+  if (rc == SQLITE_ROW) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(read_, 0));
+    int size = sqlite3_column_bytes(read_, 0);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+  }
+  if (rc != SQLITE_DONE) LogFailure("read", key);
+  return std::nullopt;
+}
+
+bool SqlitePreferenceStore::Write(const std::string& key, const std::string& value) {
+  StatementUse use(write_);
+  if (!use.BindText(1, key) || !use.BindText(2, value) || sqlite3_step(write_) != SQLITE_DONE) {
+    LogFailure("write", key);
+    return false;
+  }
+  return true;
+}
+
+bool SqlitePreferenceStore::Exists(const std::string& key) {
+  StatementUse use(exists_);
+  if (!use.BindText(1, key)) {
+    LogFailure("look up", key);
+    return false;
+  }
+  int rc = sqlite3_step(exists_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("look up", key);
+  return rc == SQLITE_ROW;
+}
+
+bool SqlitePreferenceStore::Remove(const std::string& key) {
+  StatementUse use(remove_);
+  if (!use.BindText(1, key) || sqlite3_step(remove_) != SQLITE_DONE) {
+    LogFailure("remove", key);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hexfit

@@ -1,0 +1,90 @@
+#include "platform/services/url_opener.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/services/log.h"
+
+extern char** environ;
+
+namespace hexfit {
+namespace {
+
+std::mutex& ProgramMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::string& Program() {
+  static std::string program = "xdg-open";
+  return program;
+}
+
+}  // namespace
+
+void SetUrlOpenerProgram(std::string program) {
+  std::lock_guard lock(ProgramMutex());
+  Program() = std::move(program);
+}
+
+std::string UrlOpenerProgram() {
+  std::lock_guard lock(ProgramMutex());
+  return Program();
+}
+
+std::optional<pid_t> StartUrlOpener(std::string_view url) {
+  if (url.empty() || url.front() == '-' || url.find('\0') != std::string_view::npos) {
+    LogError("Not opening address \"" + std::string(url.substr(0, url.find('\0'))) +
+             "\": it cannot be passed to the opener as an address");
+    return std::nullopt;
+  }
+  const std::string program = UrlOpenerProgram();
+  std::string argument(url);
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // The child should not inherit a signal mask of ours (SDL blocks some signals on its threads).
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  pid_t pid = 0;
+  int error = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) {
+    LogError("Could not start " + program + " to open \"" + argument +
+             "\": " + std::strerror(error));
+    return std::nullopt;
+  }
+  return pid;
+}
+
+bool OpenUrl(std::string_view url) {
+  std::optional<pid_t> pid = StartUrlOpener(url);
+  if (!pid) return false;
+  LogInfo("Opening \"" + std::string(url) + "\" with " + UrlOpenerProgram());
+  // xdg-open can stay until the browser has started; a waiter of its own keeps the frame loop
+  // free and leaves no zombie behind. It logs nothing: it may still be waiting while the program
+  // shuts down and the log is gone.
+  std::thread([child = *pid] {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+}  // namespace hexfit

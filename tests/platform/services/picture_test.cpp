@@ -1,0 +1,167 @@
+#include "platform/services/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/services/log.h"
+#include "tests/platform/services/temp_folder.h"
+
+namespace hexfit {
+namespace {
+
+using testing::TempFolder;
+using Bytes = std::vector<uint8_t>;
+
+// A PNG written by hand (uncompressed deflate blocks), so that loading is checked against a file
+// whose pixel order we know independently of SavePng.
+class HandMadePng {
+ public:
+  static Bytes Encode(const Picture& picture) {
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes header;
+    Put32(header, static_cast<uint32_t>(picture.width));
+    Put32(header, static_cast<uint32_t>(picture.height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+    Chunk(png, "IHDR", header);
+
+    Bytes raw;
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y) {
+      raw.push_back(0);  // row filter: none
+      raw.insert(raw.end(), picture.rgba.begin() + static_cast<std::ptrdiff_t>(row * y),
+                 picture.rgba.begin() + static_cast<std::ptrdiff_t>(row * (y + 1)));
+    }
+    Bytes zlib = {0x78, 0x01, 0x01};  // one final stored block; fine below 64 KB
+    const uint16_t length = static_cast<uint16_t>(raw.size());
+    zlib.insert(zlib.end(), {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                             static_cast<uint8_t>(~length), static_cast<uint8_t>(~length >> 8)});
+    zlib.insert(zlib.end(), raw.begin(), raw.end());
+    uint32_t a = 1, b = 0;
+    for (uint8_t byte : raw) {
+      a = (a + byte) % 65521;
+      b = (b + a) % 65521;
+    }
+    Put32(zlib, (b << 16) | a);
+    Chunk(png, "IDAT", zlib);
+    Chunk(png, "IEND", {});
+    return png;
+  }
+
+ private:
+  static void Put32(Bytes& out, uint32_t v) {
+    out.insert(out.end(), {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                           static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+  }
+  static void Chunk(Bytes& png, const char* type, const Bytes& data) {
+    Put32(png, static_cast<uint32_t>(data.size()));
+    Bytes typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    png.insert(png.end(), typed.begin(), typed.end());
+    uint32_t crc = 0xffffffffu;
+    for (uint8_t byte : typed) {
+      crc ^= byte;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    Put32(png, ~crc);
+  }
+};
+
+// Every pixel different; colour kept under zero alpha, as straight alpha requires.
+Picture Sample(int width, int height) {
+  Picture picture{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.rgba.insert(picture.rgba.end(),
+                          {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 40),
+                           static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>((x + y) * 20)});
+    }
+  }
+  return picture;
+}
+
+TEST(PictureTest, LoadsPngTopRowFirstInRgbaOrder) {
+  TempFolder temp;
+  const Picture sample = Sample(7, 5);
+  testing::WriteAll(temp / "hand.png", HandMadePng::Encode(sample));
+  std::optional<Picture> loaded = LoadPicture(temp / "hand.png");
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->width, 7);
+  EXPECT_EQ(loaded->height, 5);
+  EXPECT_EQ(loaded->rgba, sample.rgba);
+}
+
+TEST(PictureTest, SavedPngLoadsBackUnchanged) {
+  TempFolder temp;
+  const Picture sample = Sample(9, 4);
+  ASSERT_TRUE(SavePng(sample, temp / "saved.png"));
+  std::optional<Picture> loaded = LoadPicture(temp / "saved.png");
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->width, 9);
+  EXPECT_EQ(loaded->height, 4);
+  EXPECT_EQ(loaded->rgba, sample.rgba);
+}
+
+TEST(PictureTest, LoadsJpegAsOpaquePixels) {
+  TempFolder temp;
+  // Two flat halves, so the lossy coding has little to blur except the edge.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Rect top{0, 0, 32, 8}, bottom{0, 8, 32, 8};
+  SDL_FillRect(surface, &top, SDL_MapRGBA(surface->format, 200, 40, 90, 255));
+  SDL_FillRect(surface, &bottom, SDL_MapRGBA(surface->format, 30, 160, 220, 255));
+  const auto file = temp / "photo.jpg";
+  ASSERT_EQ(IMG_SaveJPG(surface, file.c_str(), 95), 0) << IMG_GetError();
+  SDL_FreeSurface(surface);
+
+  std::optional<Picture> loaded = LoadPicture(file);
+  ASSERT_TRUE(loaded.has_value());
+  ASSERT_EQ(loaded->width, 32);
+  ASSERT_EQ(loaded->height, 16);
+  auto near = [&](int x, int y, int r, int g, int b) {
+    const uint8_t* p = &loaded->rgba[static_cast<std::size_t>((y * 32 + x) * 4)];
+    return std::abs(p[0] - r) <= 10 && std::abs(p[1] - g) <= 10 && std::abs(p[2] - b) <= 10 &&
+           p[3] == 255;
+  };
+  EXPECT_TRUE(near(2, 1, 200, 40, 90));
+  EXPECT_TRUE(near(29, 14, 30, 160, 220));
+}
+
+TEST(PictureTest, BadFilesGiveNothingAndSaySo) {
+  TempFolder temp;
+  const Bytes png = HandMadePng::Encode(Sample(6, 6));
+  testing::WriteAll(temp / "truncated.png", Bytes(png.begin(), png.begin() + png.size() / 2));
+  testing::WriteAll(temp / "text.png", "<html>not found</html>");
+  testing::WriteAll(temp / "empty.jpg", Bytes());
+  std::filesystem::create_directory(temp / "folder.png");
+  for (const char* name : {"missing.png", "truncated.png", "text.png", "empty.jpg", "folder.png"}) {
+    LogCapture log;
+    EXPECT_EQ(LoadPicture(temp / name), std::nullopt) << name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, (temp / name).string())) << name;
+  }
+}
+
+TEST(PictureTest, SavePngRefusesMalformedPicturesAndUnwritablePlaces) {
+  TempFolder temp;
+  struct Case {
+    Picture picture;
+    std::filesystem::path file;
+    const char* why;
+  } const cases[] = {
+      {Picture{4, 4, Bytes(4 * 4 * 4 - 1)}, temp / "short.png", "one byte short"},
+      {Picture{0, 4, Bytes()}, temp / "empty.png", "no width"},
+      {Picture{-2, -2, Bytes(16)}, temp / "negative.png", "negative sizes"},
+      {Sample(2, 2), temp / "missing/folder.png", "folder missing"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(SavePng(c.picture, c.file)) << c.why;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.file.string())) << c.why;
+    EXPECT_FALSE(std::filesystem::exists(c.file)) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace hexfit
