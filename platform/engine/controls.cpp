@@ -55,7 +55,16 @@ void Toggle::RemapReferences(const ReferenceMap& map) { map.Fix(graphic); }
 
 void InputField::SetText(const std::string& text) {
   std::string t = text;
-  if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit) t.resize(characterLimit);
+  if (characterLimit > 0) {
+    // The limit counts characters, and a cut never splits one.
+    int chars = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+      if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && ++chars > characterLimit) {
+        t.resize(i);
+        break;
+      }
+    }
+  }
   if (t == text_) return;
   text_ = t;
   Refresh();

@@ -199,3 +199,54 @@ TEST(RichText, ColorTagsSplitRunsAndBadTagsStayText) {
 
 }  // namespace
 }  // namespace hexfit
+
+namespace hexfit {
+namespace {
+
+using ControlsTest = testing::World;
+
+TEST_F(ControlsTest, ToggleFlipsOnTapAndInputFieldTakesTypedText) {
+  GameObject& canvas = Canvas();
+  GameObject& t = Box(canvas, "Sound", {0, 200}, {100, 60});
+  t.AddComponent<Image>();
+  GameObject& check = t.AddChild("Check");
+  auto& toggle = t.AddComponent<Toggle>();
+  toggle.graphic = &check;
+  std::vector<bool> changes;
+  toggle.onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+  toggle.SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(check.activeSelf());
+  Tap(Screen({0, 200}));
+  EXPECT_FALSE(toggle.isOn());
+  EXPECT_FALSE(check.activeSelf());
+  EXPECT_EQ(changes, std::vector<bool>{false});
+
+  GameObject& f = Box(canvas, "Name", {0, -200}, {300, 60});
+  f.AddComponent<Image>();
+  auto& label = f.AddChild("Text").AddComponent<Text>();
+  auto& field = f.AddComponent<InputField>();
+  field.textComponent = &label;
+  field.characterLimit = 5;
+  std::string ended;
+  field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+  ctx.input().FeedText("abc");  // not focused yet: ignored
+  Frames(1);
+  EXPECT_EQ(field.text(), "");
+  Tap(Screen({0, -200}));
+  ctx.input().FeedText("héllo!");
+  Frames(1);
+  EXPECT_EQ(field.text(), "héllo");  // five characters at most
+  for (int i = 0; i < 4; ++i) {
+    ctx.input().FeedKey(Key::Backspace);
+    Frames(1);
+  }
+  EXPECT_EQ(field.text(), "h");  // the two bytes of é went as one character
+  EXPECT_EQ(label.text, "h");
+  ctx.input().FeedKey(Key::Enter);
+  Frames(1);
+  EXPECT_EQ(ended, "h");
+  EXPECT_FALSE(field.isFocused());
+}
+
+}  // namespace
+}  // namespace hexfit
