@@ -26,36 +26,29 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
+namespace {
+
+// Every wait parks the innermost coroutine of its routine and tells the scheduler what for.
+RoutineState& Park(Routine::Handle h, WaitKind kind) {
+  RoutineState& s = *h.promise().state;
+  s.leaf = h;
+  SchedulerOf(h).Register(s, kind);
+  return s;
+}
+
+}  // namespace
+
 void WaitSeconds::await_suspend(Routine::Handle h) {
-  RoutineState& s = *h.promise().state;
-  s.leaf = h;
+  RoutineState& s = Park(h, WaitKind::Seconds);
   s.until = s.owner->context().time() + seconds;
-  SchedulerOf(h).Register(s, WaitKind::Seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) {
-  RoutineState& s = *h.promise().state;
-  s.leaf = h;
-  SchedulerOf(h).Register(s, WaitKind::NextFrame);
-}
-
-void EndOfFrame::await_suspend(Routine::Handle h) {
-  RoutineState& s = *h.promise().state;
-  s.leaf = h;
-  SchedulerOf(h).Register(s, WaitKind::EndOfFrame);
-}
-
-void FixedStep::await_suspend(Routine::Handle h) {
-  RoutineState& s = *h.promise().state;
-  s.leaf = h;
-  SchedulerOf(h).Register(s, WaitKind::FixedStep);
-}
+void NextFrame::await_suspend(Routine::Handle h) { Park(h, WaitKind::NextFrame); }
+void EndOfFrame::await_suspend(Routine::Handle h) { Park(h, WaitKind::EndOfFrame); }
+void FixedStep::await_suspend(Routine::Handle h) { Park(h, WaitKind::FixedStep); }
 
 void Until::await_suspend(Routine::Handle h) {
-  RoutineState& s = *h.promise().state;
-  s.leaf = h;
-  s.predicate = std::move(predicate);
-  SchedulerOf(h).Register(s, WaitKind::Until);
+  Park(h, WaitKind::Until).predicate = std::move(predicate);
 }
 
 Scheduler::~Scheduler() {
