@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "layout/demo_scene.h"
 #include "layout/image_set.h"
+#include "layout/scenes.h"
 #include "layout/sound_library.h"
 #include "layout/test_card.h"
 #include "platform/engine/context.h"
@@ -86,6 +87,7 @@ int RunApp(int argc, char** argv) {
   LoadSounds(ctx.resources());
   RegisterDemoScene(ctx);
   RegisterTestCard(ctx);
+  RegisterGameScenes(ctx);
   FontLibrary fonts;
 
   std::unique_ptr<ScriptRunner> script;
@@ -98,7 +100,7 @@ int RunApp(int argc, char** argv) {
     }
   }
 
-  ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene : kDemoScene);
+  ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene : kLoadingScene);
   std::unique_ptr<WindowFrontEnd> window;
   if (!opts.headless) {
     std::string error;

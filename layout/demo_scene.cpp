@@ -56,7 +56,9 @@ class TapCounter : public Component {
   void RemapReferences(const ReferenceMap& map) override { map.Fix(label); }
 };
 
-void BuildDemo(GameObject& root) {
+}  // namespace
+
+void BuildDemoContent(GameObject& root) {
   GameObject& canvas = ui::MakeCanvas(root);
   ui::AddImage(canvas, "Background", "background", {0, 0}, {720, 1280});
   ui::AddImage(canvas, "Logo", "hex_logo", {0, 400}, {256, 256});
@@ -102,10 +104,8 @@ void BuildDemo(GameObject& root) {
   }
 }
 
-}  // namespace
-
 void RegisterDemoScene(Context& context) {
-  context.sceneManager().RegisterScene(kDemoScene, {BuildDemo});
+  context.sceneManager().RegisterScene(kDemoScene, {BuildDemoContent});
 }
 
 }  // namespace hexfit

@@ -5,9 +5,12 @@
 namespace hexfit {
 
 class Context;
+class GameObject;
 
 inline constexpr const char* kDemoScene = "DemoScene";
 
 void RegisterDemoScene(Context& context);
+// The scene's objects under `root` ("Canvas" and all in it).
+void BuildDemoContent(GameObject& root);
 
 }  // namespace hexfit

@@ -53,6 +53,12 @@ void SceneManager::Tick() {
   }
   loading_->op->progress = 0.9f;
   if (!loading_->op->allowSceneActivation) return;
+  // Activation waits one more frame, so whatever the old scene showed when it allowed it
+  // (its "100%") reaches the screen.
+  if (!loading_->activationAllowed) {
+    loading_->activationAllowed = true;
+    return;
+  }
   Activate();
 }
 

@@ -46,6 +46,7 @@ class SceneManager {
     size_t nextStep = 0;
     std::unique_ptr<GameObject> staging;
     std::shared_ptr<AsyncOperation> op;
+    bool activationAllowed = false;
   };
   std::unique_ptr<Loading> loading_;
 };

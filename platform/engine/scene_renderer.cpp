@@ -276,7 +276,15 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
   SDL_SetTextureAlphaMod(tex, ToByte(a));
   int tw = sprite ? sprite->width : 1, th = sprite ? sprite->height : 1;
 
-  if (sprite && image.type == Image::Type::Sliced && sprite->sliced() && std::fabs(p.angle) < 0.01) {
+  bool unturned = std::fabs(p.angle) < 0.01;
+  bool filled = image.type == Image::Type::FilledHorizontal;
+  if (filled && sprite && sprite->sliced() && unturned) {
+    // A sliced bar fills by growing from its left end, keeping its rounded ends whole.
+    float fill = Clamp01(image.fillAmount);
+    if (fill <= 0) return;
+    p.dst.w *= fill;
+  }
+  if (sprite && (image.type == Image::Type::Sliced || filled) && sprite->sliced() && unturned) {
     // Nine patches: corners keep their size, edges stretch one way, the middle both.
     float l = sprite->sliceLeft, r = sprite->sliceRight, t = sprite->sliceTop, b = sprite->sliceBottom;
     float dl = l * p.pxPerUnitX, dr = r * p.pxPerUnitX, dt = t * p.pxPerUnitY, db = b * p.pxPerUnitY;

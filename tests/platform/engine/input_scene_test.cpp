@@ -102,6 +102,8 @@ TEST_F(SceneTest, BackgroundLoadHoldsActivationAndKeepsPersistentObjects) {
 
   op->allowSceneActivation = true;
   Frames(1);
+  EXPECT_FALSE(op->isDone);  // the old scene gets one more frame on screen
+  Frames(1);
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(op->progress, 1);
   EXPECT_EQ(ctx.FindPath("LoadingCanvas"), nullptr);

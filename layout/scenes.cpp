@@ -1,0 +1,40 @@
+#include "layout/scenes.h"
+
+#include "layout/demo_scene.h"
+#include "layout/widgets.h"
+#include "platform/engine/context.h"
+#include "platform/engine/scene_manager.h"
+#include "shell/ui_loading_scene.h"
+
+namespace hexfit {
+namespace {
+
+void BuildLoadingScene(GameObject& root) {
+  GameObject& canvas = ui::MakeCanvas(root, "LoadingCanvas");
+  ui::AddImage(canvas, "Background", "background", {0, 0}, {720, 1280});
+  ui::AddImage(canvas, "Logo", "hex_logo", {0, 200}, {300, 300});
+  Text& title = ui::AddText(canvas, "Title", "Hex<color=#FFD23F>fit</color>", {0, -20}, {600, 110},
+                            80, Color::White(), TextAlign::MiddleCenter, true);
+  title.shadow = true;
+  ui::AddImage(canvas, "ProgressBg", "progress_bar_bg", {0, -300}, {460, 34});
+  Image& fill = ui::AddImage(canvas, "ProgressFill", "progress_bar_fill", {0, -300}, {452, 26});
+  fill.type = Image::Type::FilledHorizontal;
+  fill.fillAmount = 0;
+  auto& loading = canvas.AddComponent<UILoadingScene>();
+  loading.uiLoading = &ui::AddText(canvas, "uiLoading", "", {0, -360}, {300, 50}, 30,
+                                   Color::FromHex(0xB8C4E8));
+  loading.uiProgressFill = &fill;
+}
+
+// Until the game's own screens are laid out, the main scene shows the demonstration content
+// under its "Canvas".
+void BuildMainScene(GameObject& root) { BuildDemoContent(root); }
+
+}  // namespace
+
+void RegisterGameScenes(Context& context) {
+  context.sceneManager().RegisterScene(kLoadingScene, {BuildLoadingScene});
+  context.sceneManager().RegisterScene(kMainScene, {BuildMainScene});
+}
+
+}  // namespace hexfit
