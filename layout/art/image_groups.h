@@ -1,0 +1,15 @@
+// The image set is drawn in a few groups of related pictures; each appends its own.
+#pragma once
+
+#include <vector>
+
+#include "layout/art/art_image.h"
+
+namespace hexfit::art {
+
+void AddCellImages(std::vector<ArtImage>& out);        // piece cells, outline, lock, board
+void AddIconImages(std::vector<ArtImage>& out);        // stars, diamond, small symbols
+void AddPanelImages(std::vector<ArtImage>& out);       // panels, buttons, bars, ribbon
+void AddBackgroundImages(std::vector<ArtImage>& out);  // background, logo, white
+
+}  // namespace hexfit::art

@@ -1,0 +1,154 @@
+// Stretchable frames: panels, cards, buttons, bars and the title ribbon. Each keeps its corners
+// and soft shadow inside the nine-slice insets, so any size the layout asks for looks the same.
+#include <string>
+
+#include "layout/art/canvas.h"
+#include "layout/art/image_groups.h"
+#include "layout/art/palette.h"
+
+namespace hexfit::art {
+namespace {
+
+const Color kShadow{0.0f, 0.02f, 0.08f, 0.5f};
+
+ArtImage Sliced(ArtImage image, int left, int top, int right, int bottom) {
+  image.sliceLeft = left;
+  image.sliceTop = top;
+  image.sliceRight = right;
+  image.sliceBottom = bottom;
+  return image;
+}
+
+ArtImage Panel() {
+  Canvas canvas(128, 128);
+  Bounds box{6, 4, 122, 118};
+  Shape body = RoundedRect(box, 26);
+  canvas.Shadow(body, {0, 4}, 4, kShadow);
+  canvas.Fill(body, Paint::Linear({0, box.top}, Lighten(palette::kPanel, 0.08f), {0, box.bottom},
+                                  Lighten(palette::kPanel, -0.12f)));
+  canvas.Fill(body.Offset(-1.5f).Outline(3.0f),
+              Paint::Linear({0, box.top}, Color::FromHex(0x5A76CC), {0, box.bottom},
+                            Color::FromHex(0x2E448A)));
+  canvas.Fill(body.Offset(-5.0f).Outline(1.5f), Color{1, 1, 1, 0.07f});
+  return Sliced(canvas.ToImage("panel"), 40, 40, 40, 40);
+}
+
+ArtImage PanelDark() {
+  Canvas canvas(128, 128);
+  Bounds box{6, 4, 122, 118};
+  Shape body = RoundedRect(box, 22);
+  canvas.Shadow(body, {0, 2}, 2.5f, Color{0, 0.02f, 0.08f, 0.3f});
+  canvas.Fill(body, palette::kPanelDark.WithAlpha(0.94f));
+  // A darker lip at the top makes the panel read as sunk into what is around it.
+  canvas.Fill(
+      body.Intersect(RoundedRect({box.left, box.top, box.right, box.top + 14}, 0)),
+      Paint::Linear({0, box.top}, Color{0, 0, 0, 0.28f}, {0, box.top + 14}, Color{0, 0, 0, 0}));
+  canvas.Fill(body.Offset(-1.0f).Outline(2.0f),
+              Paint::Linear({0, box.top}, Color::FromHex(0x1E2B5E), {0, box.bottom},
+                            Color::FromHex(0x32478C)));
+  return Sliced(canvas.ToImage("panel_dark"), 40, 40, 40, 40);
+}
+
+ArtImage Card() {
+  Canvas canvas(128, 160);
+  Bounds box{6, 4, 122, 150};
+  Shape body = RoundedRect(box, 22);
+  canvas.Shadow(body, {0, 5}, 4, kShadow);
+  canvas.Fill(body, Paint::Linear({0, box.top}, Color::FromHex(0x30489A), {0, box.bottom},
+                                  Color::FromHex(0x1F3068)));
+  canvas.Fill(body.Offset(-1.25f).Outline(2.5f),
+              Paint::Linear({0, box.top}, Color::FromHex(0x6A86DA), {0, box.top + 40},
+                            Color::FromHex(0x344C98)));
+  return Sliced(canvas.ToImage("card"), 40, 40, 40, 40);
+}
+
+struct ButtonColours {
+  const char* name;
+  unsigned top, face, base;
+};
+
+ArtImage Button(const ButtonColours& c) {
+  Canvas canvas(128, 96);
+  Color top = Color::FromHex(c.top);
+  Color face = Color::FromHex(c.face);
+  Color base = Color::FromHex(c.base);
+  Shape foot = RoundedRect({4, 10, 124, 90}, 24);
+  Shape front = RoundedRect({4, 4, 124, 82}, 24);
+  canvas.Shadow(foot, {0, 3}, 3, Color{0, 0.02f, 0.08f, 0.45f});
+  canvas.Fill(foot, Lighten(base, -0.1f));
+  canvas.Fill(foot.Offset(-0.5f).Outline(1.0f), Lighten(base, -0.35f).WithAlpha(0.6f));
+  canvas.Fill(front, Paint::Linear({0, 4}, top, {0, 82}, face));
+  // Gloss across the upper face, fading out before the stretchable middle.
+  canvas.Fill(RoundedRect({16, 9, 112, 32}, 11),
+              Paint::Linear({0, 9}, Color{1, 1, 1, 0.38f}, {0, 32}, Color{1, 1, 1, 0.04f}));
+  canvas.Fill(front.Offset(-0.75f).Outline(1.5f),
+              Paint::Linear({0, 4}, Color{1, 1, 1, 0.45f}, {0, 60}, Color{1, 1, 1, 0.0f}));
+  // The middle rows are those where face and base both run straight (the foot's upper corners
+  // are hidden behind the face), so a button can be drawn as low as 66 pixels.
+  return Sliced(canvas.ToImage(c.name), 40, 28, 40, 38);
+}
+
+ArtImage ProgressBack() {
+  Canvas canvas(64, 32);
+  // Long sides half a pixel off the grid: a thin bar reads smoother with soft edges.
+  Shape pill = RoundedRect({2, 2.5f, 62, 29.5f}, 13.5f);
+  canvas.Fill(pill,
+              Paint::Linear({0, 3}, Color::FromHex(0x060B20), {0, 29}, Color::FromHex(0x131E48)));
+  canvas.Fill(pill.Offset(-0.75f).Outline(1.5f),
+              Paint::Linear({0, 3}, Color{0.2f, 0.28f, 0.55f, 0.0f}, {0, 29},
+                            Color{0.32f, 0.42f, 0.75f, 0.9f}));
+  return Sliced(canvas.ToImage("progress_bar_bg"), 16, 15, 16, 15);
+}
+
+ArtImage ProgressFill() {
+  Canvas canvas(64, 32);
+  Shape pill = RoundedRect({4, 4.5f, 60, 27.5f}, 11.5f);
+  canvas.Fill(pill,
+              Paint::Linear({0, 5}, Color::FromHex(0xFFE27A), {0, 27}, Color::FromHex(0xF5A516)));
+  canvas.Fill(RoundedRect({9, 7, 55, 14}, 3.5f),
+              Paint::Linear({0, 7}, Color{1, 1, 1, 0.55f}, {0, 14}, Color{1, 1, 1, 0.1f}));
+  canvas.Fill(pill.Offset(-0.5f).Outline(1.0f), Color::FromHex(0xC97E00, 0.8f));
+  return Sliced(canvas.ToImage("progress_bar_fill"), 16, 15, 16, 15);
+}
+
+ArtImage Ribbon() {
+  Canvas canvas(384, 104);
+  const Color band = Color::FromHex(0xE8436A);
+  const Color tail = Color::FromHex(0xB02448);
+  const Color fold = Color::FromHex(0x6E1229);
+  Shape leftTail = Polygon({{6, 30}, {66, 30}, {66, 94}, {6, 94}, {26, 62}});
+  Shape rightTail = Polygon({{378, 30}, {318, 30}, {318, 94}, {378, 94}, {358, 62}});
+  Shape front = RoundedRect({46, 10, 338, 76}, 5);
+  Shape all = leftTail.Union(rightTail).Union(front);
+  canvas.Shadow(all, {0, 4}, 3.5f, kShadow);
+  canvas.Fill(leftTail,
+              Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
+  canvas.Fill(rightTail,
+              Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
+  canvas.Fill(Polygon({{46, 74}, {66, 74}, {66, 94}}), fold);
+  canvas.Fill(Polygon({{338, 74}, {318, 74}, {318, 94}}), fold);
+  canvas.Fill(front, Paint::Linear({0, 10}, Lighten(band, 0.22f), {0, 76}, Lighten(band, -0.12f)));
+  canvas.Fill(RoundedRect({50, 14, 334, 17}, 1.5f), Color{1, 1, 1, 0.28f});
+  canvas.Fill(RoundedRect({46, 71, 338, 76}, 2), Lighten(band, -0.3f).WithAlpha(0.7f));
+  return Sliced(canvas.ToImage("ribbon"), 96, 0, 96, 0);
+}
+
+}  // namespace
+
+void AddPanelImages(std::vector<ArtImage>& out) {
+  out.push_back(Panel());
+  out.push_back(PanelDark());
+  out.push_back(Card());
+  const ButtonColours buttons[] = {
+      {"button_green", 0x74E38F, 0x3DBE5B, 0x22833A},
+      {"button_blue", 0x82C7FF, 0x3FA3FF, 0x1E69BF},
+      {"button_orange", 0xFFB66E, 0xFF8C32, 0xC35C10},
+      {"button_grey", 0xB6BECC, 0x8A93A6, 0x5A6275},
+  };
+  for (const ButtonColours& b : buttons) out.push_back(Button(b));
+  out.push_back(ProgressBack());
+  out.push_back(ProgressFill());
+  out.push_back(Ribbon());
+}
+
+}  // namespace hexfit::art

@@ -1,0 +1,47 @@
+// The image set "UI": every picture the screens use, drawn by code at start-up.
+//
+// Names and sizes (pixels, which are also the layout units they are drawn at scale 1):
+//   g_block_<colour>_medium    104 × 91  flat-top piece cell, colour baked in (see palette.h)
+//   g_block_border_medium      104 × 91  light grey hex with a white rim: tinted nearly black
+//                                        it is an empty board place, tinted white the outline
+//                                        behind a lifted piece
+//   g_block_lock_medium        104 × 91  grey cell with a padlock
+//   g_board_bg_below           128 × 116 soft dark shadow, drawn centred under each board place
+//   g_board_bg_center          108 × 95  navy plate, drawn centred on each board place; the
+//                                        plates of neighbouring places overlap into one board
+//   panel, panel_dark          128 × 128 nine-slice 40 (the soft shadow is inside the image)
+//   card                       128 × 160 nine-slice 40
+//   button_green/_blue/_orange/_grey
+//                              128 × 96  nine-slice 40 left/right, 28 top, 38 bottom; the face
+//                                        is the upper 82 pixels, the darker base shows below
+//   progress_bar_bg/_fill      64 × 32   nine-slice 16 left/right, 15 top/bottom
+//   ribbon                     384 × 104 nine-slice 96 left/right only (tails keep their shape)
+//   badge                      48 × 48
+//   page_dot, page_dot_on      24 × 24
+//   star, star_empty, diamond, hint, lock, gift, trophy, gear, share, back, close, check
+//                              80 × 80 icons; gear, share and back are white, to sit on buttons
+//   hex_logo                   256 × 256 seven-hex flower for the title and loading screens
+//   white                      4 × 4     opaque white for tinted rectangles
+//   background                 360 × 640 navy gradient with a faint hex pattern, opaque: drawn
+//                                        stretched over the whole 720 × 1280 screen
+// Cells, board pieces and the logo share the hex lattice of the board: a cell hexagon is
+// 99 pixels corner to corner, so neighbours 78 × 91 apart keep a small even gap.
+#pragma once
+
+#include <vector>
+
+#include "layout/art/art_image.h"
+
+namespace hexfit {
+
+inline constexpr int kCellImageWidth = 104;
+inline constexpr int kCellImageHeight = 91;
+// Half the screen; the background is meant to be stretched to the full 720 × 1280.
+inline constexpr int kBackgroundWidth = 360;
+inline constexpr int kBackgroundHeight = 640;
+
+// Builds the whole set from nothing each time (some 20 ms in a release build); nothing is
+// kept on disk.
+std::vector<ArtImage> BuildUiImageSet();
+
+}  // namespace hexfit

@@ -1,0 +1,255 @@
+#include "layout/art/ui_image_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "layout/art/palette.h"
+
+namespace hexfit {
+namespace {
+
+// What the layout counts on: names and sizes from the header's table.
+struct Expected {
+  std::string name;
+  int width, height;
+  bool sliced;
+};
+
+std::vector<Expected> ExpectedImages() {
+  std::vector<Expected> e;
+  for (const auto& c : art::kPieceColours) {
+    e.push_back({"g_block_" + std::string(c.name) + "_medium", 104, 91, false});
+  }
+  e.push_back({"g_block_border_medium", 104, 91, false});
+  e.push_back({"g_block_lock_medium", 104, 91, false});
+  e.push_back({"g_board_bg_below", 128, 116, false});
+  e.push_back({"g_board_bg_center", 108, 95, false});
+  for (const char* n : {"panel", "panel_dark"}) e.push_back({n, 128, 128, true});
+  e.push_back({"card", 128, 160, true});
+  for (const char* n : {"button_green", "button_blue", "button_orange", "button_grey"}) {
+    e.push_back({n, 128, 96, true});
+  }
+  for (const char* n : {"progress_bar_bg", "progress_bar_fill"}) e.push_back({n, 64, 32, true});
+  e.push_back({"ribbon", 384, 104, true});
+  e.push_back({"badge", 48, 48, false});
+  for (const char* n : {"page_dot", "page_dot_on"}) e.push_back({n, 24, 24, false});
+  for (const char* n : {"star", "star_empty", "diamond", "hint", "lock", "gift", "trophy", "gear",
+                        "share", "back", "close", "check"}) {
+    e.push_back({n, 80, 80, false});
+  }
+  e.push_back({"hex_logo", 256, 256, false});
+  e.push_back({"white", 4, 4, false});
+  e.push_back({"background", 360, 640, false});
+  return e;
+}
+
+class UiImageSetTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { images_ = new std::vector<ArtImage>(BuildUiImageSet()); }
+  static void TearDownTestSuite() {
+    delete images_;
+    images_ = nullptr;
+  }
+
+  static const ArtImage& Get(const std::string& name) {
+    for (const ArtImage& img : *images_) {
+      if (img.name == name) return img;
+    }
+    static const ArtImage none;
+    ADD_FAILURE() << "no image " << name;
+    return none;
+  }
+
+  static const uint8_t* Pixel(const ArtImage& img, int x, int y) {
+    return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+  }
+
+  static std::vector<ArtImage>* images_;
+};
+
+std::vector<ArtImage>* UiImageSetTest::images_ = nullptr;
+
+TEST_F(UiImageSetTest, EveryNameOnceWithItsSize) {
+  std::set<std::string> seen;
+  for (const ArtImage& img : *images_) {
+    EXPECT_TRUE(seen.insert(img.name).second) << "twice: " << img.name;
+    ASSERT_EQ(img.rgba.size(), static_cast<size_t>(img.width) * img.height * 4) << img.name;
+  }
+  const auto expected = ExpectedImages();
+  EXPECT_EQ(images_->size(), expected.size());
+  for (const Expected& e : expected) {
+    const ArtImage& img = Get(e.name);
+    EXPECT_EQ(img.width, e.width) << e.name;
+    EXPECT_EQ(img.height, e.height) << e.name;
+    bool sliced = img.sliceLeft || img.sliceTop || img.sliceRight || img.sliceBottom;
+    EXPECT_EQ(sliced, e.sliced) << e.name;
+  }
+  EXPECT_EQ(Get("g_block_red_medium").width, kCellImageWidth);
+  EXPECT_EQ(Get("background").height, kBackgroundHeight);
+}
+
+TEST_F(UiImageSetTest, PieceCellsShowTheirColourAtTheCentre) {
+  for (const auto& colour : art::kPieceColours) {
+    const ArtImage& img = Get("g_block_" + std::string(colour.name) + "_medium");
+    const uint8_t* p = Pixel(img, img.width / 2, img.height / 2);
+    int r = (colour.rgb >> 16) & 0xFF, g = (colour.rgb >> 8) & 0xFF, b = colour.rgb & 0xFF;
+    EXPECT_NEAR(p[0], r, 4) << colour.name;
+    EXPECT_NEAR(p[1], g, 4) << colour.name;
+    EXPECT_NEAR(p[2], b, 4) << colour.name;
+    EXPECT_EQ(p[3], 255) << colour.name;
+  }
+}
+
+TEST_F(UiImageSetTest, CellsAreBevelledLighterTopLeftDarkerBottomRight) {
+  for (const auto& colour : art::kPieceColours) {
+    const ArtImage& img = Get("g_block_" + std::string(colour.name) + "_medium");
+    auto luma = [&](int x, int y) {
+      const uint8_t* p = Pixel(img, x, y);
+      return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2];
+    };
+    // A few pixels in from the upper left and lower right slanted edges.
+    EXPECT_GT(luma(19, 25), luma(52, 45) + 8) << colour.name;
+    EXPECT_LT(luma(85, 66), luma(52, 45) - 8) << colour.name;
+  }
+}
+
+TEST_F(UiImageSetTest, ShapesHaveAntiAliasedEdges) {
+  // Walking out from the centre of each shape, alpha falls from solid to clear through at least
+  // one partial value: no stair-stepped edges. Hexagons have no edge along the pixel grid, so
+  // that holds on every ray; a frame's straight sides may lie exactly on a pixel boundary,
+  // where a hard edge is the right one, so there only its corners and curves are sure to be
+  // crossed softly: a quarter of the rays at least.
+  for (const Expected& e : ExpectedImages()) {
+    if (e.name == "white" || e.name == "background" || e.name == "g_board_bg_below") continue;
+    const ArtImage& img = Get(e.name);
+    int cx = img.width / 2, cy = img.height / 2;
+    if (Pixel(img, cx, cy)[3] != 255) continue;  // gear hole, ribbon middle and such
+    int rays = 0, smooth = 0;
+    for (int k = 0; k < 16; ++k) {
+      double a = 2 * 3.14159265358979 * k / 16 + 0.1;
+      int lastSolid = -1, firstClear = -1, partials = 0;
+      // Quarter-pixel steps, so a ray never jumps a pixel it crosses.
+      for (int step = 0; step < 4 * (img.width + img.height); ++step) {
+        int x = cx + static_cast<int>(std::floor(0.5 + std::cos(a) * step / 4.0));
+        int y = cy + static_cast<int>(std::floor(0.5 + std::sin(a) * step / 4.0));
+        if (x < 0 || y < 0 || x >= img.width || y >= img.height) break;
+        uint8_t alpha = Pixel(img, x, y)[3];
+        if (alpha == 255) {
+          lastSolid = step;
+          partials = 0;
+        } else if (alpha == 0) {
+          firstClear = step;
+          break;
+        } else {
+          ++partials;
+        }
+      }
+      if (lastSolid < 0 || firstClear < 0) continue;
+      ++rays;
+      smooth += partials > 0;
+    }
+    EXPECT_GT(rays, 0) << e.name;
+    bool hexagonal = e.name.rfind("g_", 0) == 0 || e.name == "hex_logo";
+    if (hexagonal) {
+      EXPECT_EQ(smooth, rays) << e.name;
+    } else {
+      EXPECT_GE(smooth * 4, rays) << e.name;
+    }
+  }
+}
+
+TEST_F(UiImageSetTest, NineSliceInsetsFitAndOnlyStretchEvenParts) {
+  for (const ArtImage& img : *images_) {
+    EXPECT_GE(img.sliceLeft, 0) << img.name;
+    EXPECT_GE(img.sliceTop, 0) << img.name;
+    EXPECT_GE(img.sliceRight, 0) << img.name;
+    EXPECT_GE(img.sliceBottom, 0) << img.name;
+    EXPECT_LT(img.sliceLeft + img.sliceRight, img.width) << img.name;
+    EXPECT_LE(img.sliceTop + img.sliceBottom, img.height) << img.name;
+    if (!(img.sliceLeft || img.sliceRight || img.sliceTop || img.sliceBottom)) continue;
+    // Stretched columns must not hold a corner: along each row of the middle columns the
+    // picture stays the same, and the outline stays the same down the middle rows. A soft
+    // shadow may still fade a little there, which stretching cannot make visible.
+    int x0 = img.sliceLeft, x1 = img.width - img.sliceRight;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = x0 + 1; x < x1; ++x) {
+        for (int ch = 0; ch < 4; ++ch) {
+          ASSERT_NEAR(Pixel(img, x, y)[ch], Pixel(img, x0, y)[ch], 2)
+              << img.name << " row " << y << " column " << x;
+        }
+      }
+    }
+    if (img.sliceTop == 0 && img.sliceBottom == 0) continue;
+    int y0 = img.sliceTop, y1 = img.height - img.sliceBottom;
+    for (int x = 0; x < img.width; ++x) {
+      int solid = Pixel(img, x, y0)[3] >= 64;
+      for (int y = y0 + 1; y < y1; ++y) {
+        ASSERT_NEAR(Pixel(img, x, y)[3], Pixel(img, x, y0)[3], solid ? 2 : 24)
+            << img.name << " column " << x << " row " << y;
+      }
+    }
+  }
+}
+
+TEST_F(UiImageSetTest, OutlineTintsToBothLooksTheGameUses) {
+  // Tinted nearly black it is an empty place; tinted white, the outline of a lifted piece. It
+  // must therefore be light and opaque, and a touch larger than a piece cell so the outline
+  // shows around it.
+  const ArtImage& border = Get("g_block_border_medium");
+  const ArtImage& cell = Get("g_block_green_medium");
+  const uint8_t* centre = Pixel(border, 52, 45);
+  EXPECT_GE(std::min({centre[0], centre[1], centre[2]}), 190);
+  EXPECT_EQ(centre[3], 255);
+  long borderAlpha = 0, cellAlpha = 0;
+  for (size_t i = 3; i < border.rgba.size(); i += 4) {
+    borderAlpha += border.rgba[i];
+    cellAlpha += cell.rgba[i];
+  }
+  EXPECT_GT(borderAlpha, cellAlpha);
+}
+
+TEST_F(UiImageSetTest, BoardPiecesAndLockLookAsMeant) {
+  const uint8_t* plate = Pixel(Get("g_board_bg_center"), 54, 47);
+  EXPECT_EQ(plate[3], 255);
+  EXPECT_LT(plate[0], plate[2]) << "navy";
+  const ArtImage& below = Get("g_board_bg_below");
+  const uint8_t* shadow = Pixel(below, 64, 60);
+  EXPECT_GT(shadow[3], 100);
+  EXPECT_LT(shadow[0] + shadow[1] + shadow[2], 90) << "dark";
+  EXPECT_EQ(Pixel(below, 0, 0)[3], 0);
+  // The lock cell is grey (no colour cast) away from its padlock.
+  const uint8_t* grey = Pixel(Get("g_block_lock_medium"), 30, 45);
+  EXPECT_NEAR(grey[0], grey[1], 16);
+  EXPECT_NEAR(grey[1], grey[2], 24);
+}
+
+TEST_F(UiImageSetTest, FullFrameImagesAreOpaque) {
+  for (const char* name : {"white", "background"}) {
+    const ArtImage& img = Get(name);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) ASSERT_EQ(img.rgba[i], 255) << name;
+  }
+  for (uint8_t v : Get("white").rgba) EXPECT_EQ(v, 255);
+  // Navy, darker at the top.
+  const ArtImage& bg = Get("background");
+  const uint8_t* top = Pixel(bg, 5, 2);
+  const uint8_t* bottom = Pixel(bg, 5, bg.height - 3);
+  EXPECT_GT(top[2], top[0]);
+  EXPECT_GT(bottom[2] + bottom[1] + bottom[0], top[2] + top[1] + top[0]);
+}
+
+TEST_F(UiImageSetTest, SameEveryTime) {
+  std::vector<ArtImage> again = BuildUiImageSet();
+  ASSERT_EQ(again.size(), images_->size());
+  for (size_t i = 0; i < again.size(); ++i) {
+    EXPECT_EQ(again[i].name, (*images_)[i].name);
+    EXPECT_TRUE(again[i].rgba == (*images_)[i].rgba) << again[i].name;
+  }
+}
+
+}  // namespace
+}  // namespace hexfit
