@@ -17,6 +17,7 @@
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/headless/headless_frontend.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window_frontend.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
@@ -111,6 +112,8 @@ int RunApp(int argc, char** argv) {
   }
   int status = 0;
   if (window) {
+    // Sound only with a window: a headless run stays silent (and fast).
+    ctx.SetAudio(SdlAudio::Open());
     status = window->Run(script.get());
     if (!opts.screenshot.empty() && !window->Screenshot(opts.screenshot)) status = status ? status : 1;
   } else {

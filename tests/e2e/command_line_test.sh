@@ -22,12 +22,13 @@ check() {  # name, expected status, expected text in stderr (may be empty), comm
 }
 run() { "$bin" --headless --data-dir "$tmp/data" "$@"; }
 
-printf 'expect Canvas\nexpect Nowhere\n' >"$tmp/missing.script"
-printf 'expect Canvas\n\n# comment\ntap Hidden/Thing\n' >"$tmp/tap.script"
-printf 'expect-text Counter Taps: 5\n' >"$tmp/text.script"
+# Each waits for the loading scene to hand over first.
+printf 'wait 0.3\nexpect Canvas\nexpect Nowhere\n' >"$tmp/missing.script"
+printf 'wait 0.3\nexpect Canvas\n\n# comment\ntap Hidden/Thing\n' >"$tmp/tap.script"
+printf 'wait 0.3\nexpect-text Counter Taps: 5\n' >"$tmp/text.script"
 printf 'frobnicate\n' >"$tmp/unknown.script"
-printf 'expect Canvas\nexpect-hidden Canvas\n' >"$tmp/hidden.script"
-printf 'tap TapButton\nquit\nexpect Nowhere\n' >"$tmp/quit.script"
+printf 'wait 0.3\nexpect Canvas\nexpect-hidden Canvas\n' >"$tmp/hidden.script"
+printf 'wait 0.3\ntap TapButton\nquit\nexpect Nowhere\n' >"$tmp/quit.script"
 
 check "help"                0 ""                     run --help
 check "unknown flag"        2 "unknown argument"     run --bogus
@@ -41,10 +42,10 @@ check "bad level mode"      2 "--level"              run --level hard 1 1
 check "short level"         2 "--level"              run --level normal 1
 check "bad window scale"    2 "--window-scale"       run --window-scale 0
 check "unknown command"     2 "script line 1"        run --script "$tmp/unknown.script"
-check "failed expect"       1 "script line 2"        run --script "$tmp/missing.script"
-check "tap missing"         1 "script line 4"        run --script "$tmp/tap.script"
-check "wrong text"          1 "script line 1"        run --script "$tmp/text.script"
-check "expect-hidden"       1 "script line 2"        run --script "$tmp/hidden.script"
+check "failed expect"       1 "script line 3"        run --script "$tmp/missing.script"
+check "tap missing"         1 "script line 5"        run --script "$tmp/tap.script"
+check "wrong text"          1 "script line 2"        run --script "$tmp/text.script"
+check "expect-hidden"       1 "script line 3"        run --script "$tmp/hidden.script"
 check "quit ends early"     0 ""                     run --script "$tmp/quit.script"
 check "plain headless run"  0 ""                     run --frames 3 --screenshot "$tmp/shot.png"
 [ -s "$tmp/shot.png" ] || { echo "FAIL no screenshot"; fails=$((fails+1)); }
