@@ -1,0 +1,308 @@
+#include "foundation/game_save_data.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "foundation/data_setting.h"
+#include "platform/services/log.h"
+#include "platform/services/preference_store.h"
+#include "tests/platform/services/temp_folder.h"
+#include "tests/support/world.h"
+
+namespace hexfit {
+namespace {
+
+using testing::World;
+
+enum class Mode { normal = 0, rotate = 1, daily = 2 };
+
+struct InnerSave {
+  int id = 0;
+  bool done = false;
+  static constexpr auto kMembers =
+      std::make_tuple(SaveField("id", &InnerSave::id), SaveField("done", &InnerSave::done));
+};
+
+// A record with one member of every kind a stored record uses.
+struct SampleSave {
+  int count = 0;
+  Mode mode = Mode::normal;
+  std::string title;
+  std::vector<int> progress;
+  std::optional<std::vector<InnerSave>> levels;
+  std::optional<InnerSave> extra;
+  float ratio = 0;
+  std::vector<std::vector<int>> grid;
+  int64_t since = 0;
+  static constexpr auto kMembers = std::make_tuple(
+      SaveField("count", &SampleSave::count), SaveField("mode", &SampleSave::mode),
+      SaveField("title", &SampleSave::title), SaveField("progress", &SampleSave::progress),
+      SaveField("levels", &SampleSave::levels), SaveField("extra", &SampleSave::extra),
+      SaveField("ratio", &SampleSave::ratio), SaveField("grid", &SampleSave::grid),
+      SaveField("since", &SampleSave::since));
+};
+
+// The same record as an earlier version stored it, before `added` existed.
+struct GrownSave {
+  int count = 0;
+  int added = 42;
+  std::vector<int> list{7, 8};
+  static constexpr auto kMembers =
+      std::make_tuple(SaveField("count", &GrownSave::count), SaveField("added", &GrownSave::added),
+                      SaveField("list", &GrownSave::list));
+};
+
+class GameSaveDataTest : public World {
+ protected:
+  GameSaveData& data = *GameSaveData::Instance();
+  PreferenceStore& store() { return ctx.preferences(); }
+};
+
+TEST_F(GameSaveDataTest, StoresTheCompactTextByteForByte) {
+  SampleSave full;
+  full.count = -3;
+  full.mode = Mode::daily;
+  full.title = "Quote \" and \xe2\x98\x85";
+  full.progress = {1, 0, 2};
+  full.levels = std::vector<InnerSave>{{5, true}, {6, false}};
+  full.extra = std::nullopt;
+  full.ratio = 0.5f;
+  full.grid = {{-1, 0}, {}};
+  full.since = int64_t{1} << 40;
+
+  struct Case {
+    const char* key;
+    std::function<bool()> save;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"DataUserFixAchievementTimes", [&] { return data.Save("DataUserFixAchievementTimes", 1); },
+       "1"},
+      {"negative", [&] { return data.Save("negative", -5); }, "-5"},
+      {"lastDT", [&] { return data.Save("lastDT", std::string("2026-12-22 09:00:00")); },
+       "\"2026-12-22 09:00:00\""},
+      {"DataSettingSave", [&] { return data.Save("DataSettingSave", DataSettingSave{}); },
+       R"({"sound":true,"music":true})"},
+      {"musicOff",
+       [&] {
+         return data.Save("musicOff", DataSettingSave{true, false});
+       },
+       R"({"sound":true,"music":false})"},
+      {"DataGameModeProgressSave",
+       [&] {
+         return data.Save("DataGameModeProgressSave", std::vector<int>{3, 0, 12});
+       },
+       "[3,0,12]"},
+      {"emptyList", [&] { return data.Save("emptyList", std::vector<InnerSave>{}); }, "[]"},
+      {"absent", [&] { return data.Save("absent", std::optional<InnerSave>{}); }, "null"},
+      {"fresh", [&] { return data.Save("fresh", SampleSave{}); },
+       R"({"count":0,"mode":0,"title":"","progress":[],"levels":null,"extra":null,"ratio":0.0,)"
+       R"("grid":[],"since":0})"},
+      {"full", [&] { return data.Save("full", full); },
+       R"({"count":-3,"mode":2,"title":"Quote \" and )"
+       "\xe2\x98\x85"
+       R"(","progress":[1,0,2],"levels":[{"id":5,"done":true},{"id":6,"done":false}],)"
+       R"("extra":null,"ratio":0.5,"grid":[[-1,0],[]],"since":1099511627776})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_FALSE(data.Exist(c.key));
+    EXPECT_EQ(data.GetData(c.key), "");
+    EXPECT_TRUE(c.save());
+    EXPECT_TRUE(data.Exist(c.key));
+    EXPECT_EQ(data.GetData(c.key), c.text);
+  }
+
+  // And everything comes back as it went in.
+  EXPECT_EQ(data.Load<int>("DataUserFixAchievementTimes").value, 1);
+  EXPECT_EQ(data.Load<std::string>("lastDT").value, "2026-12-22 09:00:00");
+  EXPECT_EQ(data.Load<std::vector<int>>("DataGameModeProgressSave").value,
+            (std::vector<int>{3, 0, 12}));
+  LoadResult<SampleSave> back = data.Load<SampleSave>("full");
+  ASSERT_TRUE(back.value) << back.error;
+  EXPECT_EQ(back.value->count, -3);
+  EXPECT_EQ(back.value->mode, Mode::daily);
+  EXPECT_EQ(back.value->title, full.title);
+  EXPECT_EQ(back.value->progress, full.progress);
+  ASSERT_TRUE(back.value->levels);
+  ASSERT_EQ(back.value->levels->size(), 2u);
+  EXPECT_EQ((*back.value->levels)[0].id, 5);
+  EXPECT_TRUE((*back.value->levels)[0].done);
+  EXPECT_FALSE(back.value->extra);
+  EXPECT_EQ(back.value->grid, full.grid);
+  EXPECT_EQ(back.value->since, full.since);
+}
+
+TEST_F(GameSaveDataTest, NothingStoredGivesZeroOrNone) {
+  for (const char* text : {static_cast<const char*>(nullptr), ""}) {
+    SCOPED_TRACE(text ? "empty text" : "missing key");
+    if (text) {
+      ASSERT_TRUE(store().Write("key", text));
+    }
+    LoadResult<int> number = data.Load<int>("key");
+    EXPECT_EQ(number.value, 0);
+    EXPECT_FALSE(number.failed());
+    EXPECT_EQ(data.Load<bool>("key").value, false);
+    EXPECT_EQ(data.Load<Mode>("key").value, Mode::normal);
+    for (bool none :
+         {!data.Load<std::string>("key").value, !data.Load<DataSettingSave>("key").value,
+          !data.Load<std::vector<int>>("key").value}) {
+      EXPECT_TRUE(none);
+    }
+    EXPECT_FALSE(data.Load<DataSettingSave>("key").failed());
+  }
+  ASSERT_TRUE(store().Write("nullRecord", "null"));
+  LoadResult<DataSettingSave> stored = data.Load<DataSettingSave>("nullRecord");
+  EXPECT_FALSE(stored.value);
+  EXPECT_FALSE(stored.failed()) << "an absent record stored as null is not damage";
+}
+
+TEST_F(GameSaveDataTest, ReadsOlderAndNewerRecordsLeniently) {
+  struct Case {
+    const char* text;
+    int count;
+    int added;
+    std::vector<int> list;
+  };
+  const Case cases[] = {
+      {R"({"count":3})", 3, 42, {7, 8}},  // written before `added` existed
+      {R"({})", 0, 42, {7, 8}},
+      {R"({"list":[1],"count":5,"added":6})", 5, 6, {1}},  // order in the text does not matter
+      {R"({"count":1,"gone":{"deep":[1,2]},"later":"x"})", 1, 42, {7, 8}},  // unknown: skipped
+      {" { \"count\" : 9 } ", 9, 42, {7, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(store().Write("GrownSave", c.text));
+    LoadResult<GrownSave> r = data.Load<GrownSave>("GrownSave");
+    ASSERT_TRUE(r.value) << r.error;
+    EXPECT_EQ(r.value->count, c.count);
+    EXPECT_EQ(r.value->added, c.added);
+    EXPECT_EQ(r.value->list, c.list);
+  }
+}
+
+TEST_F(GameSaveDataTest, TextThatIsNotTheTypeIsAnErrorForTheCallerAndIsKeptAside) {
+  const std::pair<const char*, std::function<std::string()>> cases[] = {
+      {"not json", [&] { return data.Load<DataSettingSave>("k").error; }},
+      {R"({"sound":true)", [&] { return data.Load<DataSettingSave>("k").error; }},
+      {R"({"sound":1})", [&] { return data.Load<DataSettingSave>("k").error; }},
+      {R"({"sound":true} trailing)", [&] { return data.Load<DataSettingSave>("k").error; }},
+      {R"([true,true])", [&] { return data.Load<DataSettingSave>("k").error; }},
+      {R"("text")", [&] { return data.Load<int>("k").error; }},
+      {"1.5", [&] { return data.Load<int>("k").error; }},
+      {"99999999999", [&] { return data.Load<int>("k").error; }},
+      {"-1", [&] { return data.Load<uint32_t>("k").error; }},
+      {"null", [&] { return data.Load<int>("k").error; }},
+      {"[1,\"2\"]", [&] { return data.Load<std::vector<int>>("k").error; }},
+      {R"({"count":0,"levels":[{"id":"5"}]})", [&] { return data.Load<SampleSave>("k").error; }},
+      {"1e39", [&] { return data.Load<float>("k").error; }},
+      {"\"\xff\xfe\"", [&] { return data.Load<std::string>("k").error; }},
+  };
+  for (const auto& [text, load] : cases) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(store().Write("k", text));
+    store().Remove(GameSaveData::DamagedKey("k"));
+    LogCapture log;
+    std::string error;
+    EXPECT_NO_THROW(error = load());
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "GameSaveData: the text under k is not a valid"));
+    EXPECT_EQ(store().Read("k"), text) << "the original stays where it was";
+    EXPECT_EQ(store().Read("k.damaged"), text) << "and a copy is kept aside";
+  }
+  ASSERT_TRUE(store().Write("k", R"({"sound":"yes"})"));
+  EXPECT_EQ(data.Load<DataSettingSave>("k").error, "sound: expected a bool, found a string");
+}
+
+TEST_F(GameSaveDataTest, NumbersRoundTripExactly) {
+  const float floats[] = {0.1f,
+                          1e-7f,
+                          3.4e38f,
+                          -123456.789f,
+                          1.0f / 3,
+                          -0.0f,
+                          std::numeric_limits<float>::denorm_min()};
+  for (float f : floats) {
+    ASSERT_TRUE(data.Save("f", f));
+    EXPECT_EQ(std::bit_cast<uint32_t>(*data.Load<float>("f").value), std::bit_cast<uint32_t>(f))
+        << data.GetData("f");
+  }
+  const double doubles[] = {0.1, 1.0 / 3, 1e300, -2.5e-310};
+  for (double d : doubles) {
+    ASSERT_TRUE(data.Save("d", d));
+    EXPECT_EQ(*data.Load<double>("d").value, d) << data.GetData("d");
+  }
+  const int64_t wholes[] = {std::numeric_limits<int64_t>::min(), -1, 0,
+                            std::numeric_limits<int64_t>::max()};
+  for (int64_t w : wholes) {
+    ASSERT_TRUE(data.Save("w", w));
+    EXPECT_EQ(data.Load<int64_t>("w").value, w);
+  }
+  EXPECT_EQ(data.Load<int>("w").error, "number out of range");
+}
+
+// A store that can be told to refuse writes or to fail reading a key it has.
+class FaultyStore final : public PreferenceStore {
+ public:
+  bool refuseWrites = false;
+  bool failReads = false;
+  std::map<std::string, std::string> values;
+  std::optional<std::string> Read(const std::string& key) override {
+    auto it = values.find(key);
+    if (failReads || it == values.end()) return std::nullopt;
+    return it->second;
+  }
+  bool Write(const std::string& key, const std::string& value) override {
+    if (refuseWrites) return false;
+    values[key] = value;
+    return true;
+  }
+  bool Exists(const std::string& key) override { return values.count(key) > 0; }
+  bool Remove(const std::string& key) override {
+    values.erase(key);
+    return true;
+  }
+  void Flush() override {}
+};
+
+TEST_F(GameSaveDataTest, SaveSaysWhenNothingWasStoredAndKeepsTheEarlierValue) {
+  auto owned = std::make_unique<FaultyStore>();
+  FaultyStore& faulty = *owned;
+  ctx.SetPreferences(std::move(owned));
+  ASSERT_TRUE(data.Save("DataSettingSave", DataSettingSave{}));
+  const std::string before = R"({"sound":true,"music":true})";
+
+  LogCapture log;
+  faulty.refuseWrites = true;
+  EXPECT_FALSE(data.Save("DataSettingSave", DataSettingSave{false, false}));
+  faulty.refuseWrites = false;
+  EXPECT_FALSE(data.Save("DataSettingSave", std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_FALSE(data.Save("DataSettingSave", std::string("bad \xff utf-8")));
+  EXPECT_EQ(faulty.values["DataSettingSave"], before);
+  EXPECT_EQ(log.Count("GameSaveData: could not save DataSettingSave"), 3);
+
+  // A key that is there but cannot be read is not "nothing stored": a fresh record saved
+  // over it would lose the player's.
+  faulty.failReads = true;
+  LoadResult<DataSettingSave> r = data.Load<DataSettingSave>("DataSettingSave");
+  EXPECT_TRUE(r.failed());
+  EXPECT_FALSE(r.value);
+}
+
+TEST(GameSaveDataFileTest, ASaveIsOnDiskWhenItReturns) {
+  testing::TempFolder temp;
+  Context ctx;
+  ctx.SetPreferences(OpenPreferenceStore(temp / "prefs.sqlite"));
+  ASSERT_TRUE(GameSaveData::Instance()->Save("DataSettingSave", DataSettingSave{false, true}));
+  // A second opening of the file, while the game's store is still open, already sees it.
+  auto other = OpenPreferenceStore(temp / "prefs.sqlite");
+  EXPECT_EQ(other->Read("DataSettingSave"), R"({"sound":false,"music":true})");
+}
+
+}  // namespace
+}  // namespace hexfit
