@@ -104,6 +104,7 @@ using Behaviour = Component;
   std::unique_ptr<::hexfit::Component> CloneComponent() const override { \
     return std::make_unique<Type>(*this);                                 \
   }                                                                       \
-  const char* TypeName() const override { return #Type; }
+  const char* TypeName() const override { return #Type; }               \
+  static const char* StaticTypeName() { return #Type; }
 
 }  // namespace hexfit

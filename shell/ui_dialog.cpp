@@ -1,0 +1,119 @@
+#include "shell/ui_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "foundation/speaker.h"
+#include "platform/engine/game_object.h"
+#include "platform/services/log.h"
+
+namespace hexfit {
+namespace {
+
+std::string Seconds(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", v);
+  return buf;
+}
+
+}  // namespace
+
+void UIDialog::Stretch(GameObject& panel) {
+  panel.SetLocalPosition({0, 0, 0});
+  panel.SetLocalScale(1.0f);
+  RectData& r = panel.rect();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  r.sizeDelta = {0, 0};
+  r.pivot = {0.5f, 0.5f};
+}
+
+bool UIDialog::IsShow() const { return gameObject().activeSelf(); }
+
+void UIDialog::Show(bool playAni, UIDialog* last, std::function<void()> callback) {
+  gameObject().SetActive(true);
+  BeforeShow();
+  uiLastDialog = last;
+  cbDialogShow = std::move(callback);
+  if (playAni && aniDialog) {
+    StartRoutine(OnShow());
+  } else {
+    AfterShow();
+  }
+}
+
+void UIDialog::Close(bool playAni, bool showlast, std::function<void()> callback) {
+  ShowLast = showlast;
+  cbDialogClose = std::move(callback);
+  if (playAni && aniDialog && gameObject().activeInHierarchy()) {
+    StartRoutine(OnClose());
+  } else {
+    AfterClose();
+  }
+}
+
+Routine UIDialog::OnShow() {
+  float duration = 0;
+  for (Tween* ani : *aniDialog) {
+    if (!ani) continue;
+    ani->SetEnabled(true);
+    ani->ResetToBeginning();
+    ani->PlayForward();
+    duration = std::max(duration, ani->duration + ani->delay);
+    co_await NextFrame();
+  }
+  LogInfo("OnShow duration = " + Seconds(duration));
+  co_await WaitSeconds(duration);
+  AfterShow();
+}
+
+Routine UIDialog::OnClose() {
+  float duration = 0;
+  for (auto it = aniDialog->rbegin(); it != aniDialog->rend(); ++it) {
+    Tween* ani = *it;
+    if (!ani) continue;
+    ani->SetEnabled(true);
+    ani->PlayReverse();
+    duration = std::max(duration, ani->duration + ani->delay);
+    co_await NextFrame();
+  }
+  LogInfo("OnClose duration = " + Seconds(duration));
+  co_await WaitSeconds(duration);
+  AfterClose();
+}
+
+void UIDialog::AfterShow() {
+  if (cbDialogShow) {
+    // Taken out first: the callback may show this dialog again with a new one.
+    auto cb = cbDialogShow;
+    cb();
+  }
+}
+
+void UIDialog::AfterClose() {
+  if (cbDialogClose) {
+    auto cb = std::move(cbDialogClose);
+    cbDialogClose = nullptr;
+    cb();
+  }
+  if (uiLastDialog && ShowLast) uiLastDialog->Show(true, uiLastDialog->uiLastDialog, nullptr);
+  gameObject().SetActive(false);
+}
+
+void UIDialog::DoClose() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  Close(true, true, nullptr);
+}
+
+void UIDialog::Update() {
+  if (context().input().BackKeyDown()) DoClose();
+}
+
+void UIDialog::RemapReferences(const ReferenceMap& map) {
+  if (aniDialog) {
+    for (Tween*& t : *aniDialog) map.Fix(t);
+  }
+  map.Fix(uiLastDialog);
+}
+
+}  // namespace hexfit

@@ -1,0 +1,60 @@
+// The base of every screen and pop-up: a panel under "Canvas" that is shown and hidden as a
+// whole, plays its show and close animations, runs hooks around them, and remembers the dialog
+// it was opened from so that closing can bring that one back (the chain of last dialogs).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/context.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/tween.h"
+
+namespace hexfit {
+
+class UIDialog : public Behaviour {
+ public:
+  // The panel's show animations in order; none when the layout gives it none.
+  std::optional<std::vector<Tween*>> aniDialog;
+  UIDialog* uiLastDialog = nullptr;
+  bool ShowLast = false;
+  std::function<void()> cbDialogShow;
+  std::function<void()> cbDialogClose;
+
+  // Makes a panel from "Prefabs/" + templateName (T's class name when empty) under `parent`,
+  // stretched over it; nullptr (and an error line) when there is no such template.
+  template <class T>
+  static T* Create(GameObject& parent, const std::string& templateName = "") {
+    std::string name = templateName.empty() ? T::StaticTypeName() : templateName;
+    GameObject* made = parent.context().resources().Instantiate(parent.context(), "Prefabs/" + name, parent);
+    if (!made) return nullptr;
+    Stretch(*made);
+    return made->GetComponent<T>();
+  }
+
+  bool IsShow() const;
+  void Show(bool playAni, UIDialog* last, std::function<void()> callback);
+  void Close(bool playAni, bool showlast, std::function<void()> callback);
+
+  virtual void BeforeShow() {}
+  virtual void AfterShow();
+  virtual void AfterClose();
+  // The back-key action.
+  virtual void DoClose();
+
+  // The per-frame step: the back key closes the dialog.
+  void Update() override;
+  void RemapReferences(const ReferenceMap& map) override;
+
+ protected:
+  Routine OnShow();
+  Routine OnClose();
+
+ private:
+  static void Stretch(GameObject& panel);
+};
+
+}  // namespace hexfit
