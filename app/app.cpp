@@ -101,7 +101,9 @@ int RunApp(int argc, char** argv) {
     }
   }
 
-  ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene : kLoadingScene);
+  ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene
+                               : opts.demo   ? kDemoScene
+                                             : kLoadingScene);
   std::unique_ptr<WindowFrontEnd> window;
   if (!opts.headless) {
     std::string error;

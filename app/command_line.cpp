@@ -35,7 +35,8 @@ bool Writable(const std::string& file) {
 const char* UsageText() {
   return "usage: hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "              [--clock \"Y-M-D h:m:s\"] [--screenshot FILE] [--window-scale F]\n"
-         "              [--level normal|rotate|daily CHAPTER LEVEL] [--test-card] [--frames N]\n"
+         "              [--level normal|rotate|daily CHAPTER LEVEL] [--test-card] [--demo]\n"
+         "              [--frames N]\n"
          "              [--help]\n";
 }
 
@@ -60,6 +61,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--test-card") {
       o.testCard = true;
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       o.dataDir = v;

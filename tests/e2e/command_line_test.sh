@@ -20,15 +20,15 @@ check() {  # name, expected status, expected text in stderr (may be empty), comm
   fi
   passes=$((passes+1))
 }
-run() { "$bin" --headless --data-dir "$tmp/data" "$@"; }
+run() { "$bin" --headless --data-dir "$tmp/data" --demo "$@"; }
 
-# Each waits for the loading scene to hand over first.
-printf 'wait 0.3\nexpect Canvas\nexpect Nowhere\n' >"$tmp/missing.script"
-printf 'wait 0.3\nexpect Canvas\n\n# comment\ntap Hidden/Thing\n' >"$tmp/tap.script"
-printf 'wait 0.3\nexpect-text Counter Taps: 5\n' >"$tmp/text.script"
+# These run on the demonstration scene (--demo), which stays the same as the game grows.
+printf 'wait 0.1\nexpect Canvas\nexpect Nowhere\n' >"$tmp/missing.script"
+printf 'wait 0.1\nexpect Canvas\n\n# comment\ntap Hidden/Thing\n' >"$tmp/tap.script"
+printf 'wait 0.1\nexpect-text Counter Taps: 5\n' >"$tmp/text.script"
 printf 'frobnicate\n' >"$tmp/unknown.script"
-printf 'wait 0.3\nexpect Canvas\nexpect-hidden Canvas\n' >"$tmp/hidden.script"
-printf 'wait 0.3\ntap TapButton\nquit\nexpect Nowhere\n' >"$tmp/quit.script"
+printf 'wait 0.1\nexpect Canvas\nexpect-hidden Canvas\n' >"$tmp/hidden.script"
+printf 'wait 0.1\ntap TapButton\nquit\nexpect Nowhere\n' >"$tmp/quit.script"
 
 check "help"                0 ""                     run --help
 check "unknown flag"        2 "unknown argument"     run --bogus

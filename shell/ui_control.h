@@ -1,0 +1,136 @@
+// The application controller: holds every panel of the main scene, the current mode and level
+// that the screens hand on to the play screen, the input kind and the shared pulsing alpha of
+// hint cells; one show operation per panel; wires the event bus to the gift and achievement
+// notices and passes the app's pause and resume to the ad manager. Reached as gUIControl().
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "progression/data_game_mode_save.h"  // DataGameModeSave, DataGameLevelSave
+#include "puzzle/define.h"
+#include "shell/ui_dialog.h"
+
+namespace hexfit {
+
+class UIGame;
+class UITipScore;
+class UITipRotateScore;
+class UITipRate;
+class UITipTop;
+class UITipGetGift;
+class UITipRotateItemUnlock;
+class UITipRotateUnLock;
+
+class UIControl;
+// The one controller, set when it starts; nullptr before that.
+UIControl* gUIControl();
+
+class UIControl : public Behaviour {
+  HEXFIT_COMPONENT(UIControl)
+ public:
+  using Callback = std::function<void()>;
+
+  GameObject* canvas = nullptr;
+  // The panels, in the controller's order. Screens that are not part of the layout yet stay
+  // nullptr; every operation below tolerates that.
+  UIDialog* uiLogin = nullptr;
+  UIDialog* uihome = nullptr;
+  UIDialog* uimenu = nullptr;
+  UIDialog* uiBrainMenu = nullptr;
+  UIDialog* uilevel = nullptr;
+  UIDialog* uiBrainLevel = nullptr;
+  UIGame* uigame = nullptr;
+  UIDialog* uioption = nullptr;
+  UIDialog* uitipquit = nullptr;
+  UITipScore* uitipscore = nullptr;
+  UITipRotateScore* uiTipRotateScore = nullptr;
+  UITipRate* uiTipRate = nullptr;
+  UITipTop* uiTipTop = nullptr;
+  UIDialog* uiTipTopNewAchievement = nullptr;
+  UIDialog* uiDaily = nullptr;
+  UIDialog* uiQuitWindow = nullptr;
+  UIDialog* uiMore = nullptr;
+  UIDialog* uiAdInterstitial = nullptr;
+  UIDialog* uiAdQuit = nullptr;
+  UIDialog* uiTipLock = nullptr;
+  UIDialog* uiTipVideoUnavailable = nullptr;
+  UIDialog* uiTipVideoOpen = nullptr;
+  UIDialog* uiTipVideoAddHints = nullptr;
+  UITipRotateUnLock* uiTipRotateUnLock = nullptr;
+  UITipRotateItemUnlock* uiTipRotateItemUnlock = nullptr;
+  UIDialog* uiTipNoDiamond = nullptr;
+  UITipGetGift* uiTipGetGift = nullptr;
+  UITipGetGift* uiTipGetGiftAchievement = nullptr;
+  UITipGetGift* uiTipGetGiftReward = nullptr;
+  UITipGetGift* uiTipGetGiftAds = nullptr;
+  UIDialog* uiAchievement = nullptr;
+  UIDialog* uiTipAchievement = nullptr;
+
+  // The current choice, set by the screens before the play screen opens.
+  DataGameModeSave mPresentMode;
+  int mPresentLevelId = 0;
+  Define::GameMode gameMode = Define::GameMode::normal;
+  std::optional<DataGameLevelSave> mDailyLevel;
+  bool mAlphaRise = true;
+  float mAlpha = 0;
+  Define::DeviceType deviceType = Define::DeviceType::phone;
+
+  // --- navigation (each shows its panel through UIDialog::Show)
+  void ShowMenu(bool playAni, UIDialog* last, Callback cb);
+  void ShowBrainMenu(bool playAni, UIDialog* last, Callback cb);
+  void ShowLevel(bool playAni, UIDialog* last, Callback cb);
+  void ShowBrainLevel(bool playAni, UIDialog* last, Callback cb);
+  void ShowGame(bool playAni, UIDialog* last, Callback cb);
+  void ShowOption(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipQuit(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipScore(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipScoreRotate(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipRate(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipTop(bool playAni, UIDialog* last, Callback cb);
+  void ShowAchievement(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipAchievement(const std::string& title, const std::string& desc, bool playAni,
+                          UIDialog* last, Callback cb);
+  void ShowDaily(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipLock(bool playAni, UIDialog* last, Callback cb);
+  void ShowUnlock(int modeId);
+  void ShowTipVideoUnavailable(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipVideoOpen(bool playAni, UIDialog* last, Callback cb);
+  void ShowTipVideoAddHints(bool playAni, UIDialog* last, Callback cb);
+  void ShowDailyLogin();
+  void ShowTipGetGift(bool playAni, UIDialog* last, Callback cb);
+  void ShowGetGiftAchievement(int giftnum);
+  void ShowGetGiftReward(int giftnum);
+  void ShowGetGiftAds(int giftnum);
+  void ShowTopNewAchievement(const std::string& name);
+
+  // --- counts for the screens
+  int GetPresentStar();
+  int GetGameModeLevelStar(int modeid);
+  int GetGameModeLevelCoin(int modeid);
+  void UpdateAchievementData();
+
+  // --- lifecycle
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void RemapReferences(const ReferenceMap& map) override;
+
+  // Where the controller goes first: the home screen, or (developer's shortcut) straight into
+  // a level. Set by the app before the main scene starts.
+  struct StartLevel {
+    Define::GameMode mode = Define::GameMode::normal;
+    int chapter = 1;
+    int level = 1;
+  };
+  static void SetStartLevel(Context& context, std::optional<StartLevel> level);
+
+ private:
+  void ShowPanel(UIDialog* panel, bool playAni, UIDialog* last, Callback cb);
+};
+
+}  // namespace hexfit
