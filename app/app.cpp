@@ -26,7 +26,8 @@
 namespace hexfit {
 namespace {
 
-std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file, std::string& error) {
+std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
+                                         std::string& error) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
@@ -117,14 +118,16 @@ int RunApp(int argc, char** argv) {
     // Sound only with a window: a headless run stays silent (and fast).
     ctx.SetAudio(SdlAudio::Open());
     status = window->Run(script.get());
-    if (!opts.screenshot.empty() && !window->Screenshot(opts.screenshot)) status = status ? status : 1;
+    if (!opts.screenshot.empty() && !window->Screenshot(opts.screenshot))
+      status = status ? status : 1;
   } else {
     HeadlessFrontEnd headless(ctx, fonts);
     if (!headless.ready()) return 1;
     // Without a script a headless run shows a few seconds of the game and ends.
     int frames = opts.frames >= 0 ? opts.frames : 180;
     status = headless.Run(script.get(), frames);
-    if (!opts.screenshot.empty() && !headless.Screenshot(opts.screenshot)) status = status ? status : 1;
+    if (!opts.screenshot.empty() && !headless.Screenshot(opts.screenshot))
+      status = status ? status : 1;
   }
   log::CloseFile();
   return status;

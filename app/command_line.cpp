@@ -70,7 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--script needs a file");
       std::ifstream probe(v);
       std::error_code ec;
-      if (!probe || std::filesystem::is_directory(v, ec)) return fail("cannot read script file '" + v + "'");
+      if (!probe || std::filesystem::is_directory(v, ec))
+        return fail("cannot read script file '" + v + "'");
       o.script = v;
     } else if (a == "--seed") {
       uint64_t seed = 0;

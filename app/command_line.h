@@ -30,7 +30,7 @@ struct Options {
   std::optional<LevelChoice> level;
   bool testCard = false;
   bool demo = false;  // the runtime's demonstration scene instead of the game
-  int frames = -1;  // headless frames without a script; -1: a short default
+  int frames = -1;    // headless frames without a script; -1: a short default
   bool help = false;
 };
 

@@ -21,7 +21,8 @@ class Pulse : public Component {
  public:
   void LateUpdate() override {
     phase += 0.05f;
-    if (auto* g = gameObject().GetComponent<Image>()) g->color.a = 0.75f + 0.25f * (phase - static_cast<int>(phase));
+    if (auto* g = gameObject().GetComponent<Image>())
+      g->color.a = 0.75f + 0.25f * (phase - static_cast<int>(phase));
   }
   float phase = 0;
 };
@@ -48,12 +49,14 @@ void BuildScene(Context& ctx) {
     }
   }
   for (int i = 0; made < 290; ++i) {
-    Image& piece = ui::AddImage(game, "Piece", "g_block_red_medium", {-300.0f + (i % 12) * 52, -420.0f - (i / 12) * 46}, {52, 45});
+    Image& piece = ui::AddImage(game, "Piece", "g_block_red_medium",
+                                {-300.0f + (i % 12) * 52, -420.0f - (i / 12) * 46}, {52, 45});
     piece.gameObject().AddComponent<CircleHitArea>(0.0f);
     ++made;
   }
   for (int i = 0; made < 300; ++i) {
-    ui::AddText(game, "Label", "Level " + std::to_string(i + 1), {0, 560.0f - i * 30}, {400, 40}, 28);
+    ui::AddText(game, "Label", "Level " + std::to_string(i + 1), {0, 560.0f - i * 30}, {400, 40},
+                28);
     ++made;
   }
   // The hidden panels hold the rest.

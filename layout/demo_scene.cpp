@@ -11,7 +11,9 @@ namespace hexfit {
 namespace {
 
 // Follows the pointer while dragged and glides back home when let go.
-class DragHexagon : public Component, public BeginDragHandler, public DragHandler,
+class DragHexagon : public Component,
+                    public BeginDragHandler,
+                    public DragHandler,
                     public EndDragHandler {
   HEXFIT_COMPONENT(DragHexagon)
  public:
@@ -69,8 +71,9 @@ void BuildDemoContent(GameObject& root) {
               Color::FromHex(0xB8C4E8));
 
   // A small patch of board places with a few coloured cells on it.
-  static const char* kColours[] = {"pink", "yellow", "darkblue", "green", "brown", "blue",
-                                   "purple", "lightgreen", "orange", "purpleblue", "red", "cyan"};
+  static const char* kColours[] = {"pink",   "yellow",     "darkblue", "green",
+                                   "brown",  "blue",       "purple",   "lightgreen",
+                                   "orange", "purpleblue", "red",      "cyan"};
   GameObject& board = ui::AddRect(canvas, "Board", {0, -60}, {640, 320});
   for (int c = 0; c < 6; ++c) {
     for (int r = 0; r < 3; ++r) {
@@ -79,8 +82,9 @@ void BuildDemoContent(GameObject& root) {
       std::string name = "Block" + std::to_string(c + 1) + "_" + std::to_string(r + 1);
       ui::AddImage(board, name + "_bg", "g_board_bg_center", {x, y}, {108 * 0.9f, 95 * 0.9f});
       int index = c * 3 + r;
-      std::string sprite = index % 4 == 3 ? "g_block_border_medium"
-                                          : std::string("g_block_") + kColours[index % 12] + "_medium";
+      std::string sprite = index % 4 == 3
+                               ? "g_block_border_medium"
+                               : std::string("g_block_") + kColours[index % 12] + "_medium";
       Color tint = index % 4 == 3 ? Color{0.024f, 0.046f, 0.11f, 1} : Color::White();
       ui::AddImage(board, name, sprite, {x, y}, {104 * 0.9f, 91 * 0.9f}, tint);
     }
@@ -94,7 +98,8 @@ void BuildDemoContent(GameObject& root) {
 
   auto& counter = canvas.AddComponent<TapCounter>();
   counter.label = &ui::AddText(canvas, "Counter", "Taps: 0", {0, -450}, {400, 50}, 34);
-  Button& button = ui::AddButton(canvas, "TapButton", "button_green", {0, -540}, {300, 96}, "Tap me");
+  Button& button =
+      ui::AddButton(canvas, "TapButton", "button_green", {0, -540}, {300, 96}, "Tap me");
   button.onClick = [&counter] { counter.Tap(); };
 
   // Some icons along the bottom.

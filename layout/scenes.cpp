@@ -21,14 +21,16 @@ void BuildLoadingScene(GameObject& root) {
   fill.type = Image::Type::FilledHorizontal;
   fill.fillAmount = 0;
   auto& loading = canvas.AddComponent<UILoadingScene>();
-  loading.uiLoading = &ui::AddText(canvas, "uiLoading", "", {0, -360}, {300, 50}, 30,
-                                   Color::FromHex(0xB8C4E8));
+  loading.uiLoading =
+      &ui::AddText(canvas, "uiLoading", "", {0, -360}, {300, 50}, 30, Color::FromHex(0xB8C4E8));
   loading.uiProgressFill = &fill;
 }
 
 // Until the game's own screens are laid out, the main scene shows the demonstration content
 // under its "Canvas".
-void BuildMainScene(GameObject& root) { BuildDemoContent(root); }
+void BuildMainScene(GameObject& root) {
+  BuildDemoContent(root);
+}
 
 }  // namespace
 

@@ -18,7 +18,9 @@ std::shared_future<std::vector<SoundClip>>& Clips() {
 
 }  // namespace
 
-void PrepareSounds() { Clips(); }
+void PrepareSounds() {
+  Clips();
+}
 
 void LoadSounds(Resources& resources) {
   if (!resources.sounds().empty()) return;

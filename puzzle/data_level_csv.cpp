@@ -9,8 +9,10 @@ namespace hexfit {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -19,7 +21,8 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
   size_t start = 0;
   while (true) {
     size_t at = s.find(sep, start);
-    parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    parts.push_back(
+        s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) break;
     start = at + 1;
   }
@@ -29,15 +32,15 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
 }  // namespace
 
 void DataLevelCsv::InitPartOne() {
-  for (const std::string* n : {&conf1, &conf2, &conf3, &conf4, &conf5, &conf6, &conf7, &conf8,
-                               &conf9, &conf10}) {
+  for (const std::string* n :
+       {&conf1, &conf2, &conf3, &conf4, &conf5, &conf6, &conf7, &conf8, &conf9, &conf10}) {
     InitData(*n);
   }
 }
 
 void DataLevelCsv::InitPartTwo() {
-  for (const std::string* n : {&conf11, &conf12, &conf13, &conf14, &conf15, &conf16, &conf17,
-                               &conf18, &conf19, &conf20}) {
+  for (const std::string* n :
+       {&conf11, &conf12, &conf13, &conf14, &conf15, &conf16, &conf17, &conf18, &conf19, &conf20}) {
     InitData(*n);
   }
 }
@@ -55,8 +58,8 @@ void DataLevelCsv::InitPartFour() {
 }
 
 void DataLevelCsv::InitPartFive() {
-  for (const std::string* n : {&rconf16, &rconf17, &rconf18, &rconf19, &rconf20, &rconf21,
-                               &rconf22, &rconf23, &rconf24, &rconf25}) {
+  for (const std::string* n : {&rconf16, &rconf17, &rconf18, &rconf19, &rconf20, &rconf21, &rconf22,
+                               &rconf23, &rconf24, &rconf25}) {
     InitRotateData(*n);
   }
 }
@@ -65,13 +68,16 @@ void DataLevelCsv::InitPartSix() {
   for (const std::string* n : {&conf26, &conf27, &conf28}) InitData(*n);
 }
 
-void DataLevelCsv::InitData(const std::string& dataName) { Load(dataName, allLevelData); }
+void DataLevelCsv::InitData(const std::string& dataName) {
+  Load(dataName, allLevelData);
+}
 
 void DataLevelCsv::InitRotateData(const std::string& dataName) {
   Load(dataName, allRotateLevelData);
 }
 
-bool DataLevelCsv::Load(const std::string& dataName, std::vector<std::vector<std::string>>& target) {
+bool DataLevelCsv::Load(const std::string& dataName,
+                        std::vector<std::vector<std::string>>& target) {
   LogInfo("DataLevelCsv InitData dataName = " + dataName);
   std::optional<std::string> text = context().resources().LoadText("Level/" + dataName);
   if (!text) {
@@ -116,9 +122,10 @@ bool DataLevelCsv::ParseLevelLine(std::string_view line, LevelGrid& out) {
   return true;
 }
 
-LevelGrid DataLevelCsv::Get(const std::vector<std::vector<std::string>>& from, int chapter, int level) {
-  const std::string where = "GetLevelData chapter = " + std::to_string(chapter) +
-                            ", level = " + std::to_string(level);
+LevelGrid DataLevelCsv::Get(const std::vector<std::vector<std::string>>& from, int chapter,
+                            int level) {
+  const std::string where =
+      "GetLevelData chapter = " + std::to_string(chapter) + ", level = " + std::to_string(level);
   if (chapter < 1 || static_cast<size_t>(chapter) > from.size()) {
     LogError(where);
     return {};
@@ -136,7 +143,9 @@ LevelGrid DataLevelCsv::Get(const std::vector<std::vector<std::string>>& from, i
   return grid;
 }
 
-LevelGrid DataLevelCsv::GetLevelData(int chapter, int level) { return Get(allLevelData, chapter, level); }
+LevelGrid DataLevelCsv::GetLevelData(int chapter, int level) {
+  return Get(allLevelData, chapter, level);
+}
 
 LevelGrid DataLevelCsv::GetRotateLevelData(int chapter, int level) {
   return Get(allRotateLevelData, chapter, level);

@@ -24,12 +24,11 @@ class DataLevelCsv : public Singleton<DataLevelCsv> {
               conf26 = "26_dailylv1", conf27 = "27_dailylv2", conf28 = "28_dailylv3";
   std::string rconf1 = "r_1_3_5", rconf2 = "r_2_5_6", rconf3 = "r_3_3_6", rconf4 = "r_4_3_6",
               rconf5 = "r_5_6_7", rconf6 = "r_6_7_8", rconf7 = "r_7_8_9", rconf8 = "r_8_9_10",
-              rconf9 = "r_9_6_10", rconf10 = "r_10_7_10", rconf11 = "r_11_7_10",
-              rconf12 = "r_12_5", rconf13 = "r_13_6", rconf14 = "r_14_7", rconf15 = "r_15_6_7",
-              rconf16 = "r_16_7_8", rconf17 = "r_17_5_9", rconf18 = "r_18_5_9",
-              rconf19 = "r_19_8_9", rconf20 = "r_20_9_10", rconf21 = "r_21_10_11",
-              rconf22 = "r_22_8_11", rconf23 = "r_23_8_11", rconf24 = "r_24_6_11",
-              rconf25 = "r_25_6_12";
+              rconf9 = "r_9_6_10", rconf10 = "r_10_7_10", rconf11 = "r_11_7_10", rconf12 = "r_12_5",
+              rconf13 = "r_13_6", rconf14 = "r_14_7", rconf15 = "r_15_6_7", rconf16 = "r_16_7_8",
+              rconf17 = "r_17_5_9", rconf18 = "r_18_5_9", rconf19 = "r_19_8_9",
+              rconf20 = "r_20_9_10", rconf21 = "r_21_10_11", rconf22 = "r_22_8_11",
+              rconf23 = "r_23_8_11", rconf24 = "r_24_6_11", rconf25 = "r_25_6_12";
 
   // Entry k holds the level lines of chapter k + 1, in load order. They only grow.
   std::vector<std::vector<std::string>> allLevelData;

@@ -28,7 +28,9 @@ void UIDialog::Stretch(GameObject& panel) {
   r.pivot = {0.5f, 0.5f};
 }
 
-bool UIDialog::IsShow() const { return gameObject().activeSelf(); }
+bool UIDialog::IsShow() const {
+  return gameObject().activeSelf();
+}
 
 void UIDialog::Show(bool playAni, UIDialog* last, std::function<void()> callback) {
   gameObject().SetActive(true);

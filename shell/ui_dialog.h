@@ -29,7 +29,8 @@ class UIDialog : public Behaviour {
   template <class T>
   static T* Create(GameObject& parent, const std::string& templateName = "") {
     std::string name = templateName.empty() ? T::StaticTypeName() : templateName;
-    GameObject* made = parent.context().resources().Instantiate(parent.context(), "Prefabs/" + name, parent);
+    GameObject* made =
+        parent.context().resources().Instantiate(parent.context(), "Prefabs/" + name, parent);
     if (!made) return nullptr;
     Stretch(*made);
     return made->GetComponent<T>();

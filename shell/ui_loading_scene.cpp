@@ -20,7 +20,9 @@ std::string Number(double v) {
 
 }  // namespace
 
-void UILoadingScene::Start() { StartRoutine(Loading()); }
+void UILoadingScene::Start() {
+  StartRoutine(Loading());
+}
 
 void UILoadingScene::Show(int percent) {
   if (uiLoading) uiLoading->text = std::to_string(percent) + "%";

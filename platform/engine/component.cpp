@@ -9,7 +9,9 @@ namespace hexfit {
 
 Component::~Component() = default;
 
-Context& Component::context() const { return gameObject_->context(); }
+Context& Component::context() const {
+  return gameObject_->context();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

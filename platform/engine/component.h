@@ -99,12 +99,16 @@ class Component {
 using Behaviour = Component;
 
 // Declares the copy and type-name operations of a component class.
-#define HEXFIT_COMPONENT(Type)                                            \
- public:                                                                  \
+#define HEXFIT_COMPONENT(Type)                                           \
+ public:                                                                 \
   std::unique_ptr<::hexfit::Component> CloneComponent() const override { \
-    return std::make_unique<Type>(*this);                                 \
-  }                                                                       \
-  const char* TypeName() const override { return #Type; }               \
-  static const char* StaticTypeName() { return #Type; }
+    return std::make_unique<Type>(*this);                                \
+  }                                                                      \
+  const char* TypeName() const override {                                \
+    return #Type;                                                        \
+  }                                                                      \
+  static const char* StaticTypeName() {                                  \
+    return #Type;                                                        \
+  }
 
 }  // namespace hexfit

@@ -10,10 +10,10 @@
 #include "platform/engine/tween.h"
 #include "platform/services/android_bridge.h"
 #include "platform/services/audio.h"
-#include "platform/services/http_client.h"
-#include "platform/services/preference_store.h"
 #include "platform/services/clock.h"
+#include "platform/services/http_client.h"
 #include "platform/services/log.h"
+#include "platform/services/preference_store.h"
 #include "platform/services/random.h"
 
 namespace hexfit {
@@ -46,14 +46,20 @@ Context::~Context() {
   std::erase(stack_, this);
 }
 
-Context& Context::Current() { return *stack_.back(); }
-bool Context::HasCurrent() { return !stack_.empty(); }
+Context& Context::Current() {
+  return *stack_.back();
+}
+bool Context::HasCurrent() {
+  return !stack_.empty();
+}
 
 void Context::SetClock(std::unique_ptr<Clock> clock) {
   if (clock) clock_ = std::move(clock);
 }
 
-void Context::SetRandomSeed(uint64_t seed) { random_->Seed(seed); }
+void Context::SetRandomSeed(uint64_t seed) {
+  random_->Seed(seed);
+}
 
 void Context::SetPreferences(std::unique_ptr<PreferenceStore> store) {
   if (store) preferences_ = std::move(store);
@@ -108,23 +114,23 @@ GameObject& Context::Instantiate(const GameObject& original, GameObject* parent)
   CopyTree(original, copy, map);
   // Components after the whole tree exists, so references to any object in it can be mapped.
   std::vector<Component*> copies;
-  std::function<void(const GameObject&, GameObject&)> cloneComponents =
-      [&](const GameObject& from, GameObject& to) {
-        for (auto& c : from.components()) {
-          if (c->destroyed_) continue;
-          auto clone = c->CloneComponent();
-          Component* raw = clone.get();
-          to.AttachComponent(std::move(clone));
-          map.Add(c.get(), raw);
-          copies.push_back(raw);
-        }
-        size_t j = 0;
-        for (size_t i = 0; i < from.childCount(); ++i) {
-          const GameObject& child = from.GetChild(i);
-          if (child.isDestroyed()) continue;
-          cloneComponents(child, to.GetChild(j++));
-        }
-      };
+  std::function<void(const GameObject&, GameObject&)> cloneComponents = [&](const GameObject& from,
+                                                                            GameObject& to) {
+    for (auto& c : from.components()) {
+      if (c->destroyed_) continue;
+      auto clone = c->CloneComponent();
+      Component* raw = clone.get();
+      to.AttachComponent(std::move(clone));
+      map.Add(c.get(), raw);
+      copies.push_back(raw);
+    }
+    size_t j = 0;
+    for (size_t i = 0; i < from.childCount(); ++i) {
+      const GameObject& child = from.GetChild(i);
+      if (child.isDestroyed()) continue;
+      cloneComponents(child, to.GetChild(j++));
+    }
+  };
   cloneComponents(original, copy);
   for (Component* c : copies) c->RemapReferences(map);
   EndBuild();
@@ -209,7 +215,9 @@ GameObject* Context::FindPath(std::string_view path) const {
   return found ? found : fallback;
 }
 
-void Context::BeginBuild() { ++buildDepth_; }
+void Context::BeginBuild() {
+  ++buildDepth_;
+}
 
 void Context::EndBuild() {
   if (buildDepth_ == 0) return;
@@ -222,7 +230,9 @@ void Context::EndBuild() {
   }
 }
 
-void Context::QueueActivation(Component& component) { pendingActivation_.push_back(component.serial_); }
+void Context::QueueActivation(Component& component) {
+  pendingActivation_.push_back(component.serial_);
+}
 
 void Context::ActivateComponent(Component& c) {
   if (c.destroyed_ || !c.gameObject_->activeInHierarchy()) return;
@@ -321,9 +331,9 @@ void Context::Step(double dt) {
   // By index: a hook may add another (the first HTTP request made inside one).
   for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
 
-  input_.Poll();                         // (1)
-  eventSystem_->Process();               // (2)
-  physics_->Step();                      // (3)
+  input_.Poll();            // (1)
+  eventSystem_->Process();  // (2)
+  physics_->Step();         // (3)
   scheduler_->ResumeFixedStep();
   ForEachActive(*this, kTraitNoUpdate, [](Component& c) {  // (4)
     if (!c.started_) {
@@ -334,7 +344,7 @@ void Context::Step(double dt) {
   ForEachActive(*this, kTraitNoUpdate, [](Component& c) {
     if (c.started_) c.Update();
   });
-  scheduler_->ResumeUpdatePhase();       // (5)
+  scheduler_->ResumeUpdatePhase();                         // (5)
   ForEachActive(*this, kTraitNoUpdate, [](Component& c) {  // (6)
     if (c.started_) c.LateUpdate();
   });
@@ -342,8 +352,8 @@ void Context::Step(double dt) {
     if (c.traits() & kTraitTween) static_cast<Tween&>(c).Advance(dt);
   });
   if (renderer_) renderer_->RenderFrame(*this);  // (8)
-  scheduler_->ResumeEndOfFrame();        // (9)
-  RunDeferredDestroys();                 // (10)
+  scheduler_->ResumeEndOfFrame();                // (9)
+  RunDeferredDestroys();                         // (10)
   sceneManager_->Tick();
 }
 
@@ -360,9 +370,8 @@ void Context::RunDeferredDestroys() {
       }
       if (c->awoken_) c->OnDestroy();
       UnregisterComponent(*c);
-      std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) {
-        return p.get() == c;
-      });
+      std::erase_if(owner->components_,
+                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     std::vector<GameObject*> objects = std::move(pendingDestroy_);
     pendingDestroy_.clear();

@@ -86,7 +86,9 @@ class Context {
   void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
   FrameRenderer* renderer() const { return renderer_; }
   // Hooks run at the very start of every frame (the HTTP client hands over results here).
-  void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+  void AddFrameStartHook(std::function<void()> hook) {
+    frameStartHooks_.push_back(std::move(hook));
+  }
   // Sends the app's pause (true) or resume (false) to every active component.
   void SendApplicationPause(bool paused);
 
@@ -121,8 +123,9 @@ class Context {
   T& Global() {
     auto it = globals_.find(std::type_index(typeid(T)));
     if (it == globals_.end()) {
-      it = globals_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>()))
-               .first;
+      it =
+          globals_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>()))
+              .first;
     }
     return *static_cast<T*>(it->second.get());
   }

@@ -22,14 +22,17 @@ void Button::OnPointerDown(const PointerEvent&) {
 void Button::OnPointerUp(const PointerEvent&) {
   if (!pressed_) return;
   pressed_ = false;
-  if (Graphic* g = Target()) g->color = {normalColor_.r, normalColor_.g, normalColor_.b, g->color.a};
+  if (Graphic* g = Target())
+    g->color = {normalColor_.r, normalColor_.g, normalColor_.b, g->color.a};
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (interactable && isActiveAndEnabled()) onClick.Invoke();
 }
 
-void Button::RemapReferences(const ReferenceMap& map) { map.Fix(targetGraphic); }
+void Button::RemapReferences(const ReferenceMap& map) {
+  map.Fix(targetGraphic);
+}
 
 void Toggle::SetIsOn(bool on) {
   if (isOn_ == on) return;
@@ -51,7 +54,9 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   if (interactable && isActiveAndEnabled()) SetIsOn(!isOn_);
 }
 
-void Toggle::RemapReferences(const ReferenceMap& map) { map.Fix(graphic); }
+void Toggle::RemapReferences(const ReferenceMap& map) {
+  map.Fix(graphic);
+}
 
 void InputField::SetText(const std::string& text) {
   std::string t = text;

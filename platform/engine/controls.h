@@ -9,7 +9,9 @@
 
 namespace hexfit {
 
-class Button final : public Component, public PointerClickHandler, public PointerDownHandler,
+class Button final : public Component,
+                     public PointerClickHandler,
+                     public PointerDownHandler,
                      public PointerUpHandler {
   HEXFIT_COMPONENT(Button)
  public:

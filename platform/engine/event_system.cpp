@@ -42,7 +42,8 @@ bool InsideMasks(const GameObject& object, Vec2 world) {
 
 }  // namespace
 
-bool EventSystem::RectContainsScreen(const GameObject& object, Vec2 screen, const Context& context) {
+bool EventSystem::RectContainsScreen(const GameObject& object, Vec2 screen,
+                                     const Context& context) {
   Vec3 world = context.mainCamera().ScreenToWorldPoint({screen.x, screen.y, 0});
   return LocalRectContains(object, world.xy());
 }
@@ -144,7 +145,8 @@ void EventSystem::PointerDown(Vec2 screen) {
     downSerial_ = down->serial();
     ExecuteOn<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
   }
-  if (GameObject* click = HandlerObject<PointerClickHandler>(target)) clickSerial_ = click->serial();
+  if (GameObject* click = HandlerObject<PointerClickHandler>(target))
+    clickSerial_ = click->serial();
   if (GameObject* drag = HandlerObject<DragHandler>(target)) dragSerial_ = drag->serial();
 }
 

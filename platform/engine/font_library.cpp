@@ -46,7 +46,8 @@ FontLibrary::~FontLibrary() {
   }
 }
 
-bool FontLibrary::SetFaces(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+bool FontLibrary::SetFaces(const std::filesystem::path& regular,
+                           const std::filesystem::path& bold) {
   std::error_code ec;
   for (const auto& p : {regular, bold}) {
     if (!p.empty() && !std::filesystem::is_regular_file(p, ec)) {

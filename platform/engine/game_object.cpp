@@ -216,8 +216,7 @@ void GameObject::SetSize(Vec2 size) {
 std::pair<Vec2, Vec2> GameObject::LocalRect() const {
   Vec2 size = RectSize();
   Vec2 pivot = rect_ ? rect_->pivot : Vec2{0.5f, 0.5f};
-  return {{-pivot.x * size.x, -pivot.y * size.y},
-          {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}};
+  return {{-pivot.x * size.x, -pivot.y * size.y}, {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}};
 }
 
 Vec2 GameObject::AnchorReference() const {
@@ -230,7 +229,9 @@ Vec2 GameObject::AnchorReference() const {
   return {Lerp(amin.x, amax.x, rect_->pivot.x), Lerp(amin.y, amax.y, rect_->pivot.y)};
 }
 
-Vec2 GameObject::anchoredPosition() const { return localPosition_.xy() - AnchorReference(); }
+Vec2 GameObject::anchoredPosition() const {
+  return localPosition_.xy() - AnchorReference();
+}
 
 void GameObject::SetAnchoredPosition(Vec2 p) {
   Vec2 ref = AnchorReference();

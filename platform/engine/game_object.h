@@ -69,13 +69,22 @@ class GameObject {
 
   // --- transform
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+  }
   void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
   // Degrees about the axis through the screen, counter-clockwise.
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Touch();
+  }
   void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
   Affine LocalMatrix() const;

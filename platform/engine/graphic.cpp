@@ -7,7 +7,8 @@
 namespace hexfit {
 
 void Image::SetNativeSize() {
-  if (sprite) gameObject().SetSize({static_cast<float>(sprite->width), static_cast<float>(sprite->height)});
+  if (sprite)
+    gameObject().SetSize({static_cast<float>(sprite->width), static_cast<float>(sprite->height)});
 }
 
 namespace {

@@ -8,7 +8,9 @@
 
 namespace hexfit {
 
-Vec2 HitArea::WorldCenter() const { return gameObject().WorldMatrix().Apply(offset); }
+Vec2 HitArea::WorldCenter() const {
+  return gameObject().WorldMatrix().Apply(offset);
+}
 
 float CircleHitArea::WorldRadius() const {
   Vec2 s = gameObject().lossyScale();
@@ -21,8 +23,8 @@ bool CircleHitArea::Contains(Vec2 world) const {
 
 bool RectHitArea::Contains(Vec2 world) const {
   Vec2 local = gameObject().WorldMatrix().Inverse().Apply(world) - offset;
-  return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f &&
-         size.x > 0 && size.y > 0;
+  return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f && size.x > 0 &&
+         size.y > 0;
 }
 
 void RectHitArea::WorldCorners(Vec2 out[4]) const {

@@ -8,14 +8,24 @@ bool Input::KeyDown(Key key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
-void Input::FeedTouchDown(int id, Vec2 p) { queue_.push_back({RawKind::TouchDown, id, p}); }
-void Input::FeedTouchMove(int id, Vec2 p) { queue_.push_back({RawKind::TouchMove, id, p}); }
+void Input::FeedTouchDown(int id, Vec2 p) {
+  queue_.push_back({RawKind::TouchDown, id, p});
+}
+void Input::FeedTouchMove(int id, Vec2 p) {
+  queue_.push_back({RawKind::TouchMove, id, p});
+}
 void Input::FeedTouchUp(int id, Vec2 p, bool canceled) {
   queue_.push_back({canceled ? RawKind::TouchCancel : RawKind::TouchUp, id, p});
 }
-void Input::FeedMouseDown(Vec2 p) { queue_.push_back({RawKind::MouseDown, 0, p}); }
-void Input::FeedMouseMove(Vec2 p) { queue_.push_back({RawKind::MouseMove, 0, p}); }
-void Input::FeedMouseUp(Vec2 p) { queue_.push_back({RawKind::MouseUp, 0, p}); }
+void Input::FeedMouseDown(Vec2 p) {
+  queue_.push_back({RawKind::MouseDown, 0, p});
+}
+void Input::FeedMouseMove(Vec2 p) {
+  queue_.push_back({RawKind::MouseMove, 0, p});
+}
+void Input::FeedMouseUp(Vec2 p) {
+  queue_.push_back({RawKind::MouseUp, 0, p});
+}
 void Input::FeedKey(Key key) {
   Raw r{RawKind::Key};
   r.key = key;
@@ -58,11 +68,14 @@ void Input::Poll() {
   typedText_.clear();
 
   std::vector<int> changed;  // touches that began or ended this frame (-1: the mouse button)
-  auto seen = [&](int id) { return std::find(changed.begin(), changed.end(), id) != changed.end(); };
+  auto seen = [&](int id) {
+    return std::find(changed.begin(), changed.end(), id) != changed.end();
+  };
 
   while (!queue_.empty()) {
     Raw& r = queue_.front();
-    bool mouse = r.kind == RawKind::MouseDown || r.kind == RawKind::MouseUp || r.kind == RawKind::MouseMove;
+    bool mouse =
+        r.kind == RawKind::MouseDown || r.kind == RawKind::MouseUp || r.kind == RawKind::MouseMove;
     bool mouseTouch = mouse && mouseAsFirstTouch;
     int touchId = mouse ? 0 : r.id;
     bool isDownUp = r.kind == RawKind::TouchDown || r.kind == RawKind::TouchUp ||

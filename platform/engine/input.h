@@ -54,7 +54,17 @@ class Input {
   void Reset();
 
  private:
-  enum class RawKind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseMove, MouseUp, Key, Text };
+  enum class RawKind {
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Key,
+    Text
+  };
   struct Raw {
     Raw(RawKind k, int i = 0, Vec2 p = {}) : kind(k), id(i), position(p) {}
     RawKind kind;

@@ -79,7 +79,9 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
   templates_[path] = std::move(builder);
 }
 
-bool Resources::HasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
+bool Resources::HasTemplate(const std::string& path) const {
+  return templates_.count(path) > 0;
+}
 
 GameObject* Resources::Instantiate(Context& context, const std::string& path,
                                    GameObject& parent) const {

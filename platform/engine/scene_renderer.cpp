@@ -10,7 +10,9 @@
 namespace hexfit {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
 struct Placement {
   SDL_FRect dst;
@@ -64,8 +66,8 @@ SDL_FPoint SceneRenderer::ToPixels(const Camera& camera, Vec2 world) const {
 SDL_Texture* SceneRenderer::Upload(const std::vector<uint8_t>& rgba, int width, int height) {
   // ARGB8888 is what the software target and most drivers hold natively; any other format is
   // converted pixel by pixel on every draw in the software renderer.
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     width, height);
   if (!t) return nullptr;
   std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
   bool opaque = true;
@@ -102,8 +104,10 @@ std::vector<uint8_t> Resample(const Texture& src, int w, int h) {
     for (int x = 0; x < w; ++x) {
       float x0 = x * sx, x1 = (x + 1) * sx;
       float acc[4] = {0, 0, 0, 0}, weight = 0;
-      int ys = static_cast<int>(y0), ye = std::min(src.height - 1, static_cast<int>(std::ceil(y1)) - 1);
-      int xs = static_cast<int>(x0), xe = std::min(src.width - 1, static_cast<int>(std::ceil(x1)) - 1);
+      int ys = static_cast<int>(y0),
+          ye = std::min(src.height - 1, static_cast<int>(std::ceil(y1)) - 1);
+      int xs = static_cast<int>(x0),
+          xe = std::min(src.width - 1, static_cast<int>(std::ceil(x1)) - 1);
       for (int yy = ys; yy <= std::max(ys, ye); ++yy) {
         float wy = std::min(y1, yy + 1.0f) - std::max(y0, static_cast<float>(yy));
         if (sy < 1) wy = 1;
@@ -134,7 +138,8 @@ std::vector<uint8_t> Resample(const Texture& src, int w, int h) {
 }  // namespace
 
 SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height) {
-  uint64_t key = (texture.id << 24) ^ (static_cast<uint64_t>(width) << 12) ^ static_cast<uint64_t>(height);
+  uint64_t key =
+      (texture.id << 24) ^ (static_cast<uint64_t>(width) << 12) ^ static_cast<uint64_t>(height);
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUsed = frame_;
@@ -265,7 +270,10 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     float want = static_cast<float>(sprite->width) / sprite->height;
     float w = mx.x - mn.x, h = mx.y - mn.y;
     Vec2 c = (mn + mx) * 0.5f;
-    if (w / h > want) w = h * want; else h = w / want;
+    if (w / h > want)
+      w = h * want;
+    else
+      h = w / want;
     mn = {c.x - w / 2, c.y - h / 2};
     mx = {c.x + w / 2, c.y + h / 2};
   }
@@ -286,11 +294,16 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
   }
   if (sprite && (image.type == Image::Type::Sliced || filled) && sprite->sliced() && unturned) {
     // Nine patches: corners keep their size, edges stretch one way, the middle both.
-    float l = sprite->sliceLeft, r = sprite->sliceRight, t = sprite->sliceTop, b = sprite->sliceBottom;
-    float dl = l * p.pxPerUnitX, dr = r * p.pxPerUnitX, dt = t * p.pxPerUnitY, db = b * p.pxPerUnitY;
+    float l = sprite->sliceLeft, r = sprite->sliceRight, t = sprite->sliceTop,
+          b = sprite->sliceBottom;
+    float dl = l * p.pxPerUnitX, dr = r * p.pxPerUnitX, dt = t * p.pxPerUnitY,
+          db = b * p.pxPerUnitY;
     float shrinkX = (dl + dr) > p.dst.w ? p.dst.w / (dl + dr) : 1;
     float shrinkY = (dt + db) > p.dst.h ? p.dst.h / (dt + db) : 1;
-    dl *= shrinkX; dr *= shrinkX; dt *= shrinkY; db *= shrinkY;
+    dl *= shrinkX;
+    dr *= shrinkX;
+    dt *= shrinkY;
+    db *= shrinkY;
     float sxs[4] = {0, l, tw - r, static_cast<float>(tw)};
     float sys[4] = {0, t, th - b, static_cast<float>(th)};
     float dxs[4] = {p.dst.x, p.dst.x + dl, p.dst.x + p.dst.w - dr, p.dst.x + p.dst.w};
@@ -298,7 +311,8 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     for (int yi = 0; yi < 3; ++yi) {
       for (int xi = 0; xi < 3; ++xi) {
         SDL_Rect src{static_cast<int>(sxs[xi]), static_cast<int>(sys[yi]),
-                     static_cast<int>(sxs[xi + 1] - sxs[xi]), static_cast<int>(sys[yi + 1] - sys[yi])};
+                     static_cast<int>(sxs[xi + 1] - sxs[xi]),
+                     static_cast<int>(sys[yi + 1] - sys[yi])};
         SDL_FRect dst{dxs[xi], dys[yi], dxs[xi + 1] - dxs[xi], dys[yi + 1] - dys[yi]};
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -319,11 +333,14 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     // The plain copy: the software renderer's turning path is several times slower.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     bool wholeSprite = src.x == 0 && src.y == 0 && sprite && src.w == tw && src.h == th;
-    if (software_ && wholeSprite && (w != tw || h != th) && w > 0 && h > 0 && w <= 2048 && h <= 2048) {
+    if (software_ && wholeSprite && (w != tw || h != th) && w > 0 && h > 0 && w <= 2048 &&
+        h <= 2048) {
       if (SDL_Texture* scaled = ScaledTextureFor(*sprite->texture, w, h)) {
-        SDL_SetTextureColorMod(scaled, ToByte(image.color.r), ToByte(image.color.g), ToByte(image.color.b));
+        SDL_SetTextureColorMod(scaled, ToByte(image.color.r), ToByte(image.color.g),
+                               ToByte(image.color.b));
         SDL_SetTextureAlphaMod(scaled, ToByte(a));
-        SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
+                     static_cast<float>(h)};
         SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
         ++drawCalls_;
         return;
@@ -369,7 +386,8 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
       for (auto& r : runs) plain += r.text;
       int w = 0, h = 0;
       int minPixels = std::max(1, static_cast<int>(std::lround(text.minSize * pxPerUnit)));
-      while (pixelSize > minPixels && TTF_SizeUTF8(font, plain.c_str(), &w, &h) == 0 && w > p.dst.w) {
+      while (pixelSize > minPixels && TTF_SizeUTF8(font, plain.c_str(), &w, &h) == 0 &&
+             w > p.dst.w) {
         pixelSize = std::max(minPixels, static_cast<int>(pixelSize * p.dst.w / w));
         font = fonts_.Get(pixelSize, text.bold);
         if (!font) return;
@@ -377,8 +395,8 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
       }
       wrapWidth = 0;
     }
-    SDL_Surface* surface = RenderTextBlock(font, runs, wrapWidth, text.lineSpacing,
-                                           HorizontalAlignOf(text.alignment));
+    SDL_Surface* surface =
+        RenderTextBlock(font, runs, wrapWidth, text.lineSpacing, HorizontalAlignOf(text.alignment));
     if (!surface) return;
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;

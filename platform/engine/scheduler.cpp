@@ -43,9 +43,15 @@ void WaitSeconds::await_suspend(Routine::Handle h) {
   s.until = s.owner->context().time() + seconds;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) { Park(h, WaitKind::NextFrame); }
-void EndOfFrame::await_suspend(Routine::Handle h) { Park(h, WaitKind::EndOfFrame); }
-void FixedStep::await_suspend(Routine::Handle h) { Park(h, WaitKind::FixedStep); }
+void NextFrame::await_suspend(Routine::Handle h) {
+  Park(h, WaitKind::NextFrame);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) {
+  Park(h, WaitKind::EndOfFrame);
+}
+void FixedStep::await_suspend(Routine::Handle h) {
+  Park(h, WaitKind::FixedStep);
+}
 
 void Until::await_suspend(Routine::Handle h) {
   Park(h, WaitKind::Until).predicate = std::move(predicate);
@@ -169,9 +175,8 @@ void Scheduler::Compact() {
 }
 
 size_t Scheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) {
-    return !r->dead && !r->done;
-  }));
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                           [](auto& r) { return !r->dead && !r->done; }));
 }
 
 }  // namespace hexfit

@@ -41,7 +41,8 @@ ScrollView::Bounds ScrollView::ContentBounds() const {
   if (!content) return {};
   Affine toUs = gameObject().WorldMatrix().Inverse() * content->WorldMatrix();
   auto [mn, mx] = content->LocalRect();
-  Vec2 corners[4] = {toUs.Apply(mn), toUs.Apply({mx.x, mn.y}), toUs.Apply(mx), toUs.Apply({mn.x, mx.y})};
+  Vec2 corners[4] = {toUs.Apply(mn), toUs.Apply({mx.x, mn.y}), toUs.Apply(mx),
+                     toUs.Apply({mn.x, mx.y})};
   Bounds b{corners[0], corners[0]};
   for (Vec2 c : corners) {
     b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
@@ -70,7 +71,8 @@ void ScrollView::MoveContent(Vec2 delta) {
   if (!content || (delta.x == 0 && delta.y == 0)) return;
   // `delta` is in our space; the content moves in its parent's.
   GameObject* parent = content->parent();
-  Affine ourToParent = parent ? parent->WorldMatrix().Inverse() * gameObject().WorldMatrix() : Affine{};
+  Affine ourToParent =
+      parent ? parent->WorldMatrix().Inverse() * gameObject().WorldMatrix() : Affine{};
   Vec2 d = ourToParent.ApplyVector(delta);
   Vec3 p = content->localPosition();
   content->SetLocalPosition({p.x + d.x, p.y + d.y, p.z});
@@ -85,7 +87,10 @@ void ScrollView::SetNormalized(int axis, float value) {
   float wanted = viewMin - value * hidden;
   Vec2 delta = axis == 0 ? Vec2{wanted - contentMin, 0} : Vec2{0, wanted - contentMin};
   MoveContent(delta);
-  if (axis == 0) velocity.x = 0; else velocity.y = 0;
+  if (axis == 0)
+    velocity.x = 0;
+  else
+    velocity.y = 0;
   NotifyIfMoved();
 }
 
@@ -149,7 +154,9 @@ void ScrollView::OnDrag(const PointerEvent& e) {
   NotifyIfMoved();
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+  dragging_ = false;
+}
 
 void ScrollView::LateUpdate() {
   if (!content) return;
@@ -194,12 +201,15 @@ void ScrollView::LateUpdate() {
 
 void ScrollView::NotifyIfMoved() {
   Vec2 now = normalizedPosition();
-  if (std::fabs(now.x - lastNormalized_.x) > 1e-5f || std::fabs(now.y - lastNormalized_.y) > 1e-5f) {
+  if (std::fabs(now.x - lastNormalized_.x) > 1e-5f ||
+      std::fabs(now.y - lastNormalized_.y) > 1e-5f) {
     lastNormalized_ = now;
     onValueChanged.Invoke(now);
   }
 }
 
-void ScrollView::RemapReferences(const ReferenceMap& map) { map.Fix(content); }
+void ScrollView::RemapReferences(const ReferenceMap& map) {
+  map.Fix(content);
+}
 
 }  // namespace hexfit

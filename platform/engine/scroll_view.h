@@ -10,7 +10,9 @@
 
 namespace hexfit {
 
-class ScrollView final : public Component, public BeginDragHandler, public DragHandler,
+class ScrollView final : public Component,
+                         public BeginDragHandler,
+                         public DragHandler,
                          public EndDragHandler {
   HEXFIT_COMPONENT(ScrollView)
  public:
@@ -26,7 +28,9 @@ class ScrollView final : public Component, public BeginDragHandler, public DragH
   Signal<Vec2> onValueChanged;
   Vec2 velocity;
 
-  Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  Vec2 normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+  }
   float horizontalNormalizedPosition() const;
   float verticalNormalizedPosition() const;
   void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }

@@ -15,7 +15,9 @@ class Signal {
     listeners_.push_back({++nextId_, std::move(l)});
     return nextId_;
   }
-  void RemoveListener(int id) { std::erase_if(listeners_, [id](auto& e) { return e.id == id; }); }
+  void RemoveListener(int id) {
+    std::erase_if(listeners_, [id](auto& e) { return e.id == id; });
+  }
   void RemoveAllListeners() { listeners_.clear(); }
   size_t listenerCount() const { return listeners_.size(); }
   void Invoke(Args... args) const {

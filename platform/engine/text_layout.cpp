@@ -11,7 +11,9 @@ int Measure(TTF_Font* font, const std::string& s) {
   return w;
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
 // A word with the spaces after it, in one colour; `newline` ends the line after it.
 struct Token {
@@ -43,7 +45,9 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
 
 }  // namespace
 
-int HorizontalAlignOf(TextAlign align) { return static_cast<int>(align) % 3; }
+int HorizontalAlignOf(TextAlign align) {
+  return static_cast<int>(align) % 3;
+}
 
 std::vector<TextLine> LayoutText(TTF_Font* font, const std::vector<TextRun>& runs, int wrapWidth) {
   std::vector<TextLine> lines(1);
@@ -95,7 +99,8 @@ SDL_Surface* RenderTextBlock(TTF_Font* font, const std::vector<TextRun>& runs, i
   int width = 0;
   for (auto& l : lines) width = std::max(width, l.width);
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* block =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!block) return nullptr;
   SDL_FillRect(block, nullptr, 0);
   int y = 0;

@@ -10,13 +10,22 @@ namespace hexfit {
 float ApplyEase(Ease ease, float t) {
   t = Clamp01(t);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: { float u = t - 1; return u * u * u + 1; }
-    case Ease::InOutSine: return 0.5f * (1 - std::cos(t * 3.14159265f));
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic: {
+      float u = t - 1;
+      return u * u * u + 1;
+    }
+    case Ease::InOutSine:
+      return 0.5f * (1 - std::cos(t * 3.14159265f));
     case Ease::OutBack: {
       const float s = 1.70158f;
       float u = t - 1;
@@ -28,8 +37,14 @@ float ApplyEase(Ease ease, float t) {
     }
     case Ease::OutBounce: {
       if (t < 1 / 2.75f) return 7.5625f * t * t;
-      if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
-      if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
+      if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return 7.5625f * t * t + 0.75f;
+      }
+      if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return 7.5625f * t * t + 0.9375f;
+      }
       t -= 2.625f / 2.75f;
       return 7.5625f * t * t + 0.984375f;
     }
@@ -102,7 +117,9 @@ void TweenPosition::Apply(float t) {
   gameObject().SetLocalPosition(Lerp(from, to, t));
 }
 
-void TweenScale::Apply(float t) { gameObject().SetLocalScale(Lerp(from, to, t)); }
+void TweenScale::Apply(float t) {
+  gameObject().SetLocalScale(Lerp(from, to, t));
+}
 
 void TweenAlpha::Apply(float t) {
   float a = Lerp(from, to, t);
@@ -113,7 +130,9 @@ void TweenAlpha::Apply(float t) {
   }
 }
 
-void TweenRotation::Apply(float t) { gameObject().SetLocalRotation(Lerp(from, to, t)); }
+void TweenRotation::Apply(float t) {
+  gameObject().SetLocalRotation(Lerp(from, to, t));
+}
 
 void TweenPath::Apply(float t) {
   // The quadratic through the three points: p(0) = p0, p(0.5) = p1, p(1) = p2.

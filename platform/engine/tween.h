@@ -11,7 +11,18 @@
 
 namespace hexfit {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, OutBack, InBack, OutBounce };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutSine,
+  OutBack,
+  InBack,
+  OutBounce
+};
 float ApplyEase(Ease ease, float t);
 
 enum class TweenStyle { Once, Loop, PingPong };
@@ -67,6 +78,7 @@ class TweenScale final : public Tween {
   HEXFIT_COMPONENT(TweenScale)
  public:
   Vec3 from{1, 1, 1}, to{1, 1, 1};
+
  protected:
   void Apply(float t) override;
 };
@@ -76,6 +88,7 @@ class TweenAlpha final : public Tween {
   HEXFIT_COMPONENT(TweenAlpha)
  public:
   float from = 0, to = 1;
+
  protected:
   void Apply(float t) override;
 };
@@ -93,6 +106,7 @@ class TweenPath final : public Tween {
   HEXFIT_COMPONENT(TweenPath)
  public:
   Vec3 points[3];
+
  protected:
   void Apply(float t) override;
 };
@@ -106,6 +120,7 @@ class TweenShake final : public Tween {
  protected:
   void Apply(float t) override;
   void Capture() override;
+
  private:
   Vec3 origin_;
   bool captured_ = false;

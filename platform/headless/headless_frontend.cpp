@@ -48,7 +48,8 @@ void HeadlessFrontEnd::Step(double dt) {
   if (!presented_) {
     context_.SetRenderer(nullptr);
     presented_ = true;
-    LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) + " ms after start");
+    LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) +
+            " ms after start");
   }
 }
 

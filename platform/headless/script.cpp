@@ -37,9 +37,9 @@ struct Shape {
   int minArgs, maxArgs;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 1, 1},   {"frames", 1, 1},        {"tap", 1, 2},     {"drag", 5, 5},
-    {"key", 1, 1},    {"solve", 0, 0},         {"expect", 1, 1},  {"expect-hidden", 1, 1},
-    {"expect-text", 2, 2}, {"clock", 1, 1},    {"pause", 0, 0},   {"resume", 0, 0},
+    {"wait", 1, 1},        {"frames", 1, 1}, {"tap", 1, 2},    {"drag", 5, 5},
+    {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1}, {"expect-hidden", 1, 1},
+    {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},  {"resume", 0, 0},
     {"screenshot", 1, 1},  {"quit", 0, 0},
 };
 
@@ -54,11 +54,22 @@ std::string Unescape(const std::string& text) {
     }
     char n = text[++i];
     switch (n) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      default: out += '\\'; out += n; break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      default:
+        out += '\\';
+        out += n;
+        break;
     }
   }
   return out;
@@ -97,7 +108,8 @@ ScriptParse ParseScript(const std::string& text) {
       }
     } else if (c.verb == "clock" || c.verb == "screenshot") {
       std::string arg = rest;
-      if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+      if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"')
+        arg = arg.substr(1, arg.size() - 2);
       if (!arg.empty()) c.args = {arg};
     } else {
       std::istringstream words(rest);
@@ -106,7 +118,8 @@ ScriptParse ParseScript(const std::string& text) {
     }
     int n = static_cast<int>(c.args.size());
     if (n < shape->minArgs || n > shape->maxArgs) {
-      result.error = "script line " + std::to_string(lineNo) + ": wrong arguments for '" + c.verb + "'";
+      result.error =
+          "script line " + std::to_string(lineNo) + ": wrong arguments for '" + c.verb + "'";
       return result;
     }
     result.commands.push_back(std::move(c));
@@ -163,7 +176,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     Vec2 at;
     if (c.args.size() == 2) {
       Vec2 layout;
-      if (!ToFloat(c.args[0], layout.x) || !ToFloat(c.args[1], layout.y)) return Fail(c, "bad point");
+      if (!ToFloat(c.args[0], layout.x) || !ToFloat(c.args[1], layout.y))
+        return Fail(c, "bad point");
       at = LayoutToScreen(layout, context_);
     } else {
       GameObject* o = context_.FindPath(c.args[0]);
@@ -218,7 +232,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   } else if (v == "resume") {
     context_.SendApplicationPause(false);
   } else if (v == "screenshot") {
-    if (!screenshot || !screenshot(c.args[0])) return Fail(c, "could not write '" + c.args[0] + "'");
+    if (!screenshot || !screenshot(c.args[0]))
+      return Fail(c, "could not write '" + c.args[0] + "'");
   } else if (v == "quit") {
     status_ = Status::Finished;
     next_ = commands_.size();

@@ -25,11 +25,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibra
     scale = std::min(1.0f, usable.h * 0.92f / cam.screenSize.y);
     scale = std::max(scale, 0.3f);
   }
-  int w = static_cast<int>(cam.screenSize.x * scale), h = static_cast<int>(cam.screenSize.y * scale);
+  int w = static_cast<int>(cam.screenSize.x * scale),
+      h = static_cast<int>(cam.screenSize.y * scale);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_Window* window = SDL_CreateWindow("Hexfit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Hexfit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                        h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = SDL_GetError();
     return nullptr;
@@ -49,7 +50,8 @@ WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Rendere
                                FontLibrary& fonts)
     : context_(context), window_(window), renderer_(renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, fonts);
   SDL_StartTextInput();
   UpdateViewport();
@@ -81,7 +83,9 @@ Vec2 WindowFrontEnd::WindowToScreen(float x, float y) const {
   return {sx, cam.screenSize.y - sy};
 }
 
-void WindowFrontEnd::MoveToBack() { SDL_MinimizeWindow(window_); }
+void WindowFrontEnd::MoveToBack() {
+  SDL_MinimizeWindow(window_);
+}
 
 void WindowFrontEnd::PumpEvents() {
   Input& in = context_.input();
@@ -99,7 +103,8 @@ void WindowFrontEnd::PumpEvents() {
           paused_ = true;
           context_.SendApplicationPause(true);
         }
-        if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+        if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+             e.window.event == SDL_WINDOWEVENT_SHOWN) &&
             paused_) {
           paused_ = false;
           context_.SendApplicationPause(false);
@@ -129,7 +134,8 @@ void WindowFrontEnd::PumpEvents() {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) in.FeedMouseMove(WindowToScreen(e.motion.x, e.motion.y));
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          in.FeedMouseMove(WindowToScreen(e.motion.x, e.motion.y));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -146,9 +152,11 @@ void WindowFrontEnd::PumpEvents() {
       }
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.FeedKey(Key::Back);
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+          in.FeedKey(Key::Back);
         if (e.key.keysym.sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.FeedKey(Key::Enter);
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+          in.FeedKey(Key::Enter);
         break;
       case SDL_TEXTINPUT:
         in.FeedText(e.text.text);
@@ -185,7 +193,8 @@ int WindowFrontEnd::Run(ScriptRunner* script) {
     SDL_RenderPresent(renderer_);
     if (!presented_) {
       presented_ = true;
-      LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) + " ms after start");
+      LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) +
+              " ms after start");
     }
     if (!vsync_ || paused_) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
@@ -202,7 +211,8 @@ bool WindowFrontEnd::Screenshot(const std::filesystem::path& file) {
   sceneRenderer_->RenderFrame(context_);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                 s->pitch) == 0 &&
             IMG_SavePNG(s, file.c_str()) == 0;
   if (!ok) LogError("cannot write screenshot " + file.string());
   SDL_FreeSurface(s);

@@ -106,8 +106,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
   if (p != end || (count != 3 && count != 6)) return std::nullopt;
   DateTime dt{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], 0};
   if (dt.year < 1970 || dt.year > 9999 || dt.month < 1 || dt.month > 12 || dt.day < 1 ||
-      dt.day > DaysInMonth(dt.year, dt.month) || dt.hour > 23 || dt.minute > 59 ||
-      dt.second > 59 || dt.hour < 0 || dt.minute < 0 || dt.second < 0) {
+      dt.day > DaysInMonth(dt.year, dt.month) || dt.hour > 23 || dt.minute > 59 || dt.second > 59 ||
+      dt.hour < 0 || dt.minute < 0 || dt.second < 0) {
     return std::nullopt;
   }
   std::tm tm = ToTm(dt);
@@ -116,7 +116,9 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
   return dt;
 }
 
-std::unique_ptr<Clock> MakeSystemClock() { return std::make_unique<SystemClock>(); }
+std::unique_ptr<Clock> MakeSystemClock() {
+  return std::make_unique<SystemClock>();
+}
 std::unique_ptr<Clock> MakeFixedClock(const DateTime& local) {
   return std::make_unique<FixedClock>(local);
 }

@@ -25,9 +25,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -49,7 +52,8 @@ void LogWrite(LogLevel level, std::string_view text) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (static_cast<int>(level) >= static_cast<int>(s.stderrLevel)) {
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
+                 text.data());
   }
   if (s.file.is_open()) {
     std::time_t now = std::time(nullptr);
@@ -65,9 +69,15 @@ void LogWrite(LogLevel level, std::string_view text) {
   for (LogCapture* capture : s.captures) capture->Add(level, text);
 }
 
-void LogInfo(std::string_view text) { LogWrite(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { LogWrite(LogLevel::Warning, text); }
-void LogError(std::string_view text) { LogWrite(LogLevel::Error, text); }
+void LogInfo(std::string_view text) {
+  LogWrite(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+  LogWrite(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+  LogWrite(LogLevel::Error, text);
+}
 
 namespace log {
 
@@ -123,7 +133,9 @@ std::vector<LogEntry> LogCapture::Entries() const {
   return entries_;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
   std::lock_guard lock(mutex_);

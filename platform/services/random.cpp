@@ -12,7 +12,9 @@ uint64_t SplitMix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ uint64_t Random::Next() {
   return result;
 }
 
-double Random::Value() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+double Random::Value() {
+  return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

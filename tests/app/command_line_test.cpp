@@ -26,11 +26,18 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, RefusesBadInputWithOneLine) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--nope"},           {"--seed"},           {"--seed", "-3"},       {"--clock", "yesterday"},
-      {"--level", "daily"}, {"--level", "x", "1", "1"}, {"--level", "normal", "0", "1"},
-      {"--window-scale", "nan"}, {"--frames", "-1"}, {"--script", "/no/such/file"},
-      {"--screenshot", "/no/such/folder/x.png"}, {"--data-dir"}};
+  const std::vector<std::vector<std::string>> bad = {{"--nope"},
+                                                     {"--seed"},
+                                                     {"--seed", "-3"},
+                                                     {"--clock", "yesterday"},
+                                                     {"--level", "daily"},
+                                                     {"--level", "x", "1", "1"},
+                                                     {"--level", "normal", "0", "1"},
+                                                     {"--window-scale", "nan"},
+                                                     {"--frames", "-1"},
+                                                     {"--script", "/no/such/file"},
+                                                     {"--screenshot", "/no/such/folder/x.png"},
+                                                     {"--data-dir"}};
   for (const auto& args : bad) {
     ParseResult r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];

@@ -85,13 +85,13 @@ TEST_F(DataLevelCsvTest, ErrorPathsLogAndGiveAnEmptyGridWithTheCatalogueUnchange
 // daily set even though the normal chapters were loaded in three calls.
 TEST_F(DataLevelCsvTest, SlicesBuildTheChapterIndex) {
   DataLevelCsv* levels = DataLevelCsv::Instance();
-  std::vector<std::string> normal = {levels->conf1,  levels->conf2,  levels->conf3,  levels->conf4,
-                                     levels->conf5,  levels->conf6,  levels->conf7,  levels->conf8,
-                                     levels->conf9,  levels->conf10, levels->conf11, levels->conf12,
-                                     levels->conf13, levels->conf14, levels->conf15, levels->conf16,
-                                     levels->conf17, levels->conf18, levels->conf19, levels->conf20,
-                                     levels->conf21, levels->conf22, levels->conf23, levels->conf24,
-                                     levels->conf25, levels->conf26, levels->conf27, levels->conf28};
+  std::vector<std::string> normal = {
+      levels->conf1,  levels->conf2,  levels->conf3,  levels->conf4,  levels->conf5,
+      levels->conf6,  levels->conf7,  levels->conf8,  levels->conf9,  levels->conf10,
+      levels->conf11, levels->conf12, levels->conf13, levels->conf14, levels->conf15,
+      levels->conf16, levels->conf17, levels->conf18, levels->conf19, levels->conf20,
+      levels->conf21, levels->conf22, levels->conf23, levels->conf24, levels->conf25,
+      levels->conf26, levels->conf27, levels->conf28};
   for (size_t i = 0; i < normal.size(); ++i) Write(normal[i], std::to_string(i + 1) + ";1\n");
   for (int i = 1; i <= 25; ++i) Write("r_" + normal[i - 1], std::to_string(100 + i) + ";1\n");
   levels->InitPartOne();

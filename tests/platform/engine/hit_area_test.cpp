@@ -48,8 +48,8 @@ TEST_F(HitAreaTest, RadiiScaleWithTheObjectAndItsAncestors) {
     bool overlap;
   };
   // Two cells of radius 45 in a piece: unscaled they touch below 90 units apart.
-  for (Case c : {Case{1, 89, true}, Case{1, 91, false}, Case{0.5f, 44, true},
-                 Case{0.5f, 46, false}, Case{1.8f, 160, true}, Case{1.8f, 163, false}}) {
+  for (Case c : {Case{1, 89, true}, Case{1, 91, false}, Case{0.5f, 44, true}, Case{0.5f, 46, false},
+                 Case{1.8f, 160, true}, Case{1.8f, 163, false}}) {
     GameObject& piece = canvas.AddChild("piece");
     piece.SetLocalScale(c.pieceScale);
     GameObject& a = Cell(piece, "a", {0, 0}, 45);
@@ -119,9 +119,9 @@ TEST_F(HitAreaTest, RectAreaTakesPressesInsideItsScaledRect) {
   piece.SetLocalScale(2);
   piece.AddComponent<RectHitArea>(Vec2{50, 30});
   piece.AddComponent<Probe>(&presses, "piece");
-  Tap(Screen({45, 0}));   // inside: 50 × 2 / 2 = 50
-  Tap(Screen({55, 0}));   // outside
-  Tap(Screen({0, 29}));   // inside: 30 × 2 / 2 = 30
+  Tap(Screen({45, 0}));  // inside: 50 × 2 / 2 = 50
+  Tap(Screen({55, 0}));  // outside
+  Tap(Screen({0, 29}));  // inside: 30 × 2 / 2 = 30
   EXPECT_EQ(std::count(presses.begin(), presses.end(), "piece.Press"), 2);
 }
 

@@ -77,12 +77,15 @@ using SceneTest = World;
 TEST_F(SceneTest, BackgroundLoadHoldsActivationAndKeepsPersistentObjects) {
   std::vector<std::string> log;
   int built = 0;
-  ctx.sceneManager().RegisterScene("MainScene", {
-      [&](GameObject& root) { root.AddChild("Canvas"); ++built; },
-      [&](GameObject& root) {
-        root.AddChild("Late").AddComponent<Probe>(&log, "late");
-        ++built;
-      }});
+  ctx.sceneManager().RegisterScene("MainScene", {[&](GameObject& root) {
+                                                   root.AddChild("Canvas");
+                                                   ++built;
+                                                 },
+                                                 [&](GameObject& root) {
+                                                   root.AddChild("Late").AddComponent<Probe>(
+                                                       &log, "late");
+                                                   ++built;
+                                                 }});
   GameObject& old = ctx.CreateObject("LoadingCanvas");
   GameObject& manager = ctx.CreateObject("(singleton) Manager");
   ctx.DontDestroyOnLoad(manager);
@@ -116,18 +119,15 @@ TEST_F(SceneTest, BackgroundLoadHoldsActivationAndKeepsPersistentObjects) {
 TEST_F(SceneTest, ResourcesLoadTextByPathAndRefuseEscapes) {
   auto dir = std::filesystem::temp_directory_path() / ("hexfit_res_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "Level");
-  {
-    std::ofstream(dir / "Level" / "1_3_5.txt") << "-1;3;3,2;2;0\n";
-  }
+  { std::ofstream(dir / "Level" / "1_3_5.txt") << "-1;3;3,2;2;0\n"; }
   ctx.resources().contentRoot = dir;
   EXPECT_EQ(ctx.resources().LoadText("Level/1_3_5"), std::optional<std::string>("-1;3;3,2;2;0\n"));
   EXPECT_FALSE(ctx.resources().LoadText("Level/missing"));
   EXPECT_FALSE(ctx.resources().LoadText("../etc/passwd"));
   EXPECT_FALSE(ctx.resources().LoadText("/etc/passwd"));
 
-  ctx.resources().RegisterTemplate("Prefabs/Thing", [](GameObject& parent) -> GameObject& {
-    return parent.AddChild("Thing");
-  });
+  ctx.resources().RegisterTemplate(
+      "Prefabs/Thing", [](GameObject& parent) -> GameObject& { return parent.AddChild("Thing"); });
   GameObject& root = ctx.CreateObject("root");
   ASSERT_NE(ctx.resources().Instantiate(ctx, "Prefabs/Thing", root), nullptr);
   EXPECT_EQ(ctx.resources().Instantiate(ctx, "Prefabs/None", root), nullptr);

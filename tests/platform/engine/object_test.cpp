@@ -1,8 +1,7 @@
-#include "platform/engine/game_object.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/controls.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/hit_area.h"
 #include "tests/support/world.h"
 

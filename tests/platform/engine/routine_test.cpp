@@ -71,9 +71,9 @@ TEST_F(RoutineTest, EachWaitResumesInItsPhaseAndRoutinesKeepStartOrder) {
   host.StartRoutine(Trace(log, "b"));
   Frames(2);
   std::vector<std::string> expected = {
-      "a start", "b start",                                   // at once, in start order
-      "a next",  "b next",  "render", "a end", "b end",       // frame 1
-      "a fixed", "b fixed", "render"};                        // frame 2: physics comes first
+      "a start", "b start",                              // at once, in start order
+      "a next",  "b next",  "render", "a end", "b end",  // frame 1
+      "a fixed", "b fixed", "render"};                   // frame 2: physics comes first
   EXPECT_EQ(log, expected);
 }
 

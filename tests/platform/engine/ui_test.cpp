@@ -56,7 +56,7 @@ TEST_F(ScrollViewTest, RaisesPositionChangedWheneverItMoves) {
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_NEAR(changes[0].x, 0.25f, 1e-4);
   Frames(2);
-  EXPECT_EQ(changes.size(), 1u);  // standing still says nothing
+  EXPECT_EQ(changes.size(), 1u);            // standing still says nothing
   content.SetAnchoredPosition({-1440, 0});  // moved from outside the view
   Frames(1);
   ASSERT_EQ(changes.size(), 2u);

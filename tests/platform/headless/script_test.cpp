@@ -65,10 +65,10 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
     const char* script;
     const char* message;
   };
-  for (Case c : {Case{"expect Canvas\nexpect Missing\n", "script line 2"},
-                 Case{"tap Hidden\n", "is hidden"}, Case{"tap Nowhere\n", "no object"},
-                 Case{"expect-hidden Canvas\n", "is shown"}, Case{"solve\n", "no level"},
-                 Case{"clock \"2026-13-01 00:00:00\"\n", "not a date"}}) {
+  for (Case c :
+       {Case{"expect Canvas\nexpect Missing\n", "script line 2"}, Case{"tap Hidden\n", "is hidden"},
+        Case{"tap Nowhere\n", "no object"}, Case{"expect-hidden Canvas\n", "is shown"},
+        Case{"solve\n", "no level"}, Case{"clock \"2026-13-01 00:00:00\"\n", "not a date"}}) {
     Run(c.script);
     EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed) << c.script;
     EXPECT_NE(runner->failure().find(c.message), std::string::npos) << runner->failure();
