@@ -1,22 +1,12 @@
 #include "shell/ui_dialog.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "foundation/speaker.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
-namespace {
-
-std::string Seconds(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", v);
-  return buf;
-}
-
-}  // namespace
 
 void UIDialog::Stretch(GameObject& panel) {
   panel.SetLocalPosition({0, 0, 0});
@@ -64,7 +54,7 @@ Routine UIDialog::OnShow() {
     duration = std::max(duration, ani->duration + ani->delay);
     co_await NextFrame();
   }
-  LogInfo("OnShow duration = " + Seconds(duration));
+  LogInfo("OnShow duration = " + LogNumber(duration));
   co_await WaitSeconds(duration);
   AfterShow();
 }
@@ -79,7 +69,7 @@ Routine UIDialog::OnClose() {
     duration = std::max(duration, ani->duration + ani->delay);
     co_await NextFrame();
   }
-  LogInfo("OnClose duration = " + Seconds(duration));
+  LogInfo("OnClose duration = " + LogNumber(duration));
   co_await WaitSeconds(duration);
   AfterClose();
 }

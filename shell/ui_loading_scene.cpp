@@ -1,6 +1,5 @@
 #include "shell/ui_loading_scene.h"
 
-#include <cstdio>
 
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
@@ -9,16 +8,6 @@
 #include "puzzle/data_level_csv.h"
 
 namespace hexfit {
-namespace {
-
-// Floats in log lines as a player's device would print them: shortest form, no trailing zeros.
-std::string Number(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", v);
-  return buf;
-}
-
-}  // namespace
 
 void UILoadingScene::Start() {
   StartRoutine(Loading());
@@ -46,7 +35,7 @@ Routine UILoadingScene::Loading() {
   op->allowSceneActivation = false;
   while (true) {
     float p = op->progress;
-    LogInfo("result.progress: " + Number(p) + ", progress: " + Number(p * 100 * 0.3));
+    LogInfo("result.progress: " + LogNumber(p) + ", progress: " + LogNumber(p * 100 * 0.3));
     if (p < 0.9f) {
       Show(70 + static_cast<int>(p * 100 * 0.3f));
       co_await EndOfFrame();

@@ -69,6 +69,12 @@ void LogWrite(LogLevel level, std::string_view text) {
   for (LogCapture* capture : s.captures) capture->Add(level, text);
 }
 
+std::string LogNumber(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", value);
+  return buf;
+}
+
 void LogInfo(std::string_view text) {
   LogWrite(LogLevel::Info, text);
 }

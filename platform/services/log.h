@@ -21,6 +21,8 @@ void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
 void LogWrite(LogLevel level, std::string_view text);
+// A number as log lines print it: shortest form, no trailing zeros ("0.45", "27", "0.9").
+std::string LogNumber(double value);
 
 namespace log {
 // Sends every line to `file` as well (empty path: no file). The file is rotated to `<file>.1`
