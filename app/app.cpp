@@ -22,6 +22,8 @@
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
+#include "puzzle/level_solver.h"
+#include "shell/ui_control.h"
 
 namespace hexfit {
 namespace {
@@ -85,6 +87,16 @@ int RunApp(int argc, char** argv) {
     ctx.dataFolder = *folder;
     ctx.SetPreferences(OpenPreferenceStore(*folder / "prefs.sqlite"));
   }
+  if (opts.level) {
+    // A developer's shortcut: the controller opens the play screen on this level.
+    UIControl::StartLevel start;
+    start.mode = opts.level->mode == "rotate"  ? Define::GameMode::rotate
+                 : opts.level->mode == "daily" ? Define::GameMode::daily
+                                               : Define::GameMode::normal;
+    start.chapter = opts.level->chapter;
+    start.level = opts.level->level;
+    UIControl::SetStartLevel(ctx, start);
+  }
   LoadUiImageSet(ctx.resources());
   LoadSounds(ctx.resources());
   RegisterDemoScene(ctx);
@@ -100,6 +112,8 @@ int RunApp(int argc, char** argv) {
       std::fprintf(stderr, "hexfit: %s\n", error.c_str());
       return 2;
     }
+    // `solve` plays the current level through the same input a player gives.
+    InstallLevelSolver(*script);
   }
 
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene

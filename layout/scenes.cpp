@@ -1,6 +1,6 @@
 #include "layout/scenes.h"
 
-#include "layout/demo_scene.h"
+#include "layout/main_scene.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scene_manager.h"
@@ -26,17 +26,15 @@ void BuildLoadingScene(GameObject& root) {
   loading.uiProgressFill = &fill;
 }
 
-// Until the game's own screens are laid out, the main scene shows the demonstration content
-// under its "Canvas".
-void BuildMainScene(GameObject& root) {
-  BuildDemoContent(root);
+void BuildGameMainScene(GameObject& root) {
+  BuildMainScene(root);
 }
 
 }  // namespace
 
 void RegisterGameScenes(Context& context) {
   context.sceneManager().RegisterScene(kLoadingScene, {BuildLoadingScene});
-  context.sceneManager().RegisterScene(kMainScene, {BuildMainScene});
+  context.sceneManager().RegisterScene(kMainScene, {BuildGameMainScene});
 }
 
 }  // namespace hexfit

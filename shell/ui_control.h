@@ -131,6 +131,9 @@ class UIControl : public Behaviour {
 
  private:
   void ShowPanel(UIDialog* panel, bool playAni, UIDialog* last, Callback cb);
+  // Opens the play screen on the start level, when one is set (or no home is laid out);
+  // false when the home should show instead.
+  bool OpenStartLevel();
 };
 
 }  // namespace hexfit

@@ -137,18 +137,35 @@ std::vector<uint8_t> Resample(const Texture& src, int w, int h) {
 
 }  // namespace
 
-SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height) {
-  uint64_t key =
-      (texture.id << 24) ^ (static_cast<uint64_t>(width) << 12) ^ static_cast<uint64_t>(height);
+SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height,
+                                             uint32_t tint) {
+  uint64_t key = (texture.id << 40) ^ (static_cast<uint64_t>(width) << 28) ^
+                 (static_cast<uint64_t>(height) << 16) ^ (static_cast<uint64_t>(tint) * 0x9E3779B1u);
   auto it = scaled_.find(key);
-  if (it != scaled_.end()) {
+  if (it != scaled_.end() && it->second.width == width && it->second.height == height &&
+      it->second.tint == tint && it->second.textureId == texture.id) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
   if (scaled_.size() > 2048) return nullptr;  // something is animating sizes: scale on the fly
+  std::vector<uint8_t> pixels = width == texture.width && height == texture.height
+                                    ? texture.rgba
+                                    : Resample(texture, width, height);
+  if (tint != 0xFFFFFF) {
+    // The tint baked in: SDL's software blitter takes a slow path for any colour modulation.
+    const uint32_t mul[3] = {(tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+      for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * mul[c] + 127) / 255);
+    }
+  }
+  if (it != scaled_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
   Scaled entry;
-  entry.texture = Upload(Resample(texture, width, height), width, height);
+  entry.texture = Upload(pixels, width, height);
   entry.lastUsed = frame_;
+  entry.width = width;
+  entry.height = height;
+  entry.tint = tint;
+  entry.textureId = texture.id;
   scaled_[key] = entry;
   return entry.texture;
 }
@@ -333,11 +350,12 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     // The plain copy: the software renderer's turning path is several times slower.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     bool wholeSprite = src.x == 0 && src.y == 0 && sprite && src.w == tw && src.h == th;
-    if (software_ && wholeSprite && (w != tw || h != th) && w > 0 && h > 0 && w <= 2048 &&
-        h <= 2048) {
-      if (SDL_Texture* scaled = ScaledTextureFor(*sprite->texture, w, h)) {
-        SDL_SetTextureColorMod(scaled, ToByte(image.color.r), ToByte(image.color.g),
-                               ToByte(image.color.b));
+    uint32_t tint = (uint32_t{ToByte(image.color.r)} << 16) | (uint32_t{ToByte(image.color.g)} << 8) |
+                    ToByte(image.color.b);
+    if (software_ && wholeSprite && (w != tw || h != th || tint != 0xFFFFFF) && w > 0 && h > 0 &&
+        w <= 2048 && h <= 2048) {
+      if (SDL_Texture* scaled = ScaledTextureFor(*sprite->texture, w, h, tint)) {
+        SDL_SetTextureColorMod(scaled, 255, 255, 255);
         SDL_SetTextureAlphaMod(scaled, ToByte(a));
         SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
                      static_cast<float>(h)};

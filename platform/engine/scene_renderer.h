@@ -41,7 +41,8 @@ class SceneRenderer final : public FrameRenderer {
   SDL_Texture* TextureFor(const struct Texture& texture);
   // Software rendering only: the texture resampled once to the size it is drawn at, since
   // scaling while blending is by far the slowest path of SDL's software blitter.
-  SDL_Texture* ScaledTextureFor(const struct Texture& texture, int width, int height);
+  SDL_Texture* ScaledTextureFor(const struct Texture& texture, int width, int height,
+                                uint32_t tint);
   SDL_Texture* Upload(const std::vector<uint8_t>& rgba, int width, int height);
   // Output pixel position of a world point.
   SDL_FPoint ToPixels(const Camera& camera, Vec2 world) const;
@@ -52,11 +53,15 @@ class SceneRenderer final : public FrameRenderer {
   SDL_Texture* white_ = nullptr;
   std::unordered_map<uint64_t, SDL_Texture*> textures_;
   bool software_ = false;
+  // Software rendering only: sprites resampled to their drawn size with their tint baked in.
   struct Scaled {
     SDL_Texture* texture = nullptr;
     int64_t lastUsed = 0;
+    int width = 0, height = 0;
+    uint32_t tint = 0xFFFFFF;
+    uint64_t textureId = 0;
   };
-  std::unordered_map<uint64_t, Scaled> scaled_;  // key: texture id, width, height
+  std::unordered_map<uint64_t, Scaled> scaled_;  // key: a hash of texture, size and tint
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;

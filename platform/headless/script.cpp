@@ -208,7 +208,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     holdFrames_ = 1;
   } else if (v == "solve") {
     std::string error = "no level is being played";
-    if (!solver || !solver(context_, error)) return Fail(c, error);
+    SolveStep step = solver ? solver(context_, error) : nullptr;
+    if (!step) return Fail(c, error);
+    solving_ = std::move(step);
+    solveCommand_ = next_ - 1;
   } else if (v == "expect" || v == "expect-hidden") {
     GameObject* o = context_.FindPath(c.args[0]);
     bool shown = o && o->activeInHierarchy();
@@ -247,6 +250,17 @@ ScriptRunner::Status ScriptRunner::Tick() {
   // `tap` sees what the tap did.
   if (status_ != Status::Running) return status_;
   Input& in = context_.input();
+  if (solving_) {
+    std::string error;
+    SolveStatus s = solving_(error);
+    if (s == SolveStatus::Failed) {
+      solving_ = nullptr;
+      Fail(commands_[solveCommand_], error.empty() ? "the level could not be solved" : error);
+      return status_;
+    }
+    if (s == SolveStatus::Running) return status_;
+    solving_ = nullptr;
+  }
   if (drag_) {
     Drag& d = *drag_;
     ++d.done;
@@ -272,7 +286,7 @@ ScriptRunner::Status ScriptRunner::Tick() {
   while (next_ < commands_.size() && status_ == Status::Running) {
     const ScriptCommand& c = commands_[next_++];
     if (!Run(c)) return status_;
-    if (holdFrames_ > 0 || drag_ || releasePending_) return status_;
+    if (holdFrames_ > 0 || drag_ || releasePending_ || solving_) return status_;
   }
   if (status_ == Status::Running) status_ = Status::Finished;
   return status_;

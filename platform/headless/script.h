@@ -49,7 +49,12 @@ class ScriptRunner {
   Status status() const { return status_; }
 
   // The game registers how it solves the level being played; without it `solve` fails.
-  std::function<bool(Context&, std::string& error)> solver;
+  // Solving takes frames: `solver` starts it and answers the step that the runner then calls
+  // before every frame (it feeds that frame's input) until it says Done or Failed; an empty
+  // step means it could not start, with the reason in `error`.
+  enum class SolveStatus { Running, Done, Failed };
+  using SolveStep = std::function<SolveStatus(std::string& error)>;
+  std::function<SolveStep(Context&, std::string& error)> solver;
   // Renders the current frame to a PNG.
   std::function<bool(const std::filesystem::path&)> screenshot;
 
@@ -70,6 +75,9 @@ class ScriptRunner {
     int frames = 0, done = 0;
   };
   std::optional<Drag> drag_;
+  // A `solve` in progress and the line it came from.
+  SolveStep solving_;
+  size_t solveCommand_ = 0;
   bool releasePending_ = false;
   Vec2 releaseAt_;
   Status status_ = Status::Running;

@@ -1,0 +1,110 @@
+// The play screen of a twelve-piece level (two tray rows): one frame while a piece is dragged
+// over the board, with and without a software render, and the level start.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "layout/image_set.h"
+#include "layout/main_scene.h"
+#include "layout/sound_library.h"
+#include "platform/engine/context.h"
+#include "platform/engine/font_library.h"
+#include "platform/engine/scene_renderer.h"
+#include "progression/data_game_progress.h"
+#include "puzzle/data_level_csv.h"
+#include "puzzle/level_solver.h"
+#include "puzzle/ui_block_container.h"
+#include "puzzle/ui_game.h"
+#include "shell/ui_control.h"
+
+namespace hexfit {
+namespace {
+
+constexpr int kChapter = 25;
+constexpr int kLevel = 76;  // twelve pieces
+
+struct PlayScene {
+  Context ctx;
+  UIGame* game = nullptr;
+
+  PlayScene() {
+    LoadUiImageSet(ctx.resources());
+    LoadSounds(ctx.resources());
+    DataLevelCsv* levels = DataLevelCsv::Instance();
+    levels->InitPartOne();
+    levels->InitPartTwo();
+    levels->InitPartThree();
+    UIControl& control = BuildMainScene(ctx.SceneRoot());
+    ctx.Step(1.0 / 60);
+    game = control.uigame;
+    control.gameMode = Define::GameMode::normal;
+    control.mPresentMode = *DataGameProgress::Instance()->GetGameModeData(kChapter);
+    control.mPresentLevelId = kLevel;
+    if (game->IsShow()) {
+      game->StartNewGame();
+    } else {
+      game->Show(false, nullptr, nullptr);
+    }
+    for (int i = 0; i < 30; ++i) ctx.Step(1.0 / 60);
+  }
+
+  // Picks up the last piece and holds it over the board; frames then sway it between two
+  // points near its place, so every frame moves it and tests the match.
+  Vec2 a, b;
+  void PickUp() {
+    UIBlockContainer& piece = *game->blockContainerList.back();
+    Vec2 press = *LevelSolver::PressPoint(ctx, piece);
+    a = LevelSolver::DropPoint(ctx, piece, game->blockCombinationInBoardList[piece.id - 1]);
+    b = a + Vec2{40, 25};
+    ctx.input().FeedMouseDown(press);
+    ctx.Step(1.0 / 60);
+    ctx.input().FeedMouseMove(a);
+    ctx.Step(1.0 / 60);
+  }
+  int64_t frame = 0;
+  void DragFrame() {
+    ctx.input().FeedMouseMove(++frame % 2 ? b : a);
+    ctx.Step(1.0 / 60);
+  }
+};
+
+void BM_DragFrameUpdate(benchmark::State& state) {
+  PlayScene scene;
+  scene.PickUp();
+  for (auto _ : state) scene.DragFrame();
+}
+BENCHMARK(BM_DragFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_DragFrameUpdateAndSoftwareRender(benchmark::State& state) {
+  PlayScene scene;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  FontLibrary fonts;
+  {
+    SceneRenderer sceneRenderer(renderer, fonts);
+    scene.ctx.SetRenderer(&sceneRenderer);
+    scene.PickUp();
+    for (auto _ : state) scene.DragFrame();
+    state.counters["draw_calls"] = sceneRenderer.drawCalls();
+    scene.ctx.SetRenderer(nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_DragFrameUpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
+
+// The level start itself, and the removal of the previous level's pieces that it causes at
+// the end of the frame.
+void BM_StartNewGame(benchmark::State& state) {
+  PlayScene scene;
+  for (auto _ : state) {
+    scene.game->StartNewGame();
+    scene.ctx.FlushDestroys();
+  }
+  state.counters["pieces"] = static_cast<double>(scene.game->blockContainerList.size());
+}
+BENCHMARK(BM_StartNewGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hexfit

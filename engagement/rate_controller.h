@@ -1,0 +1,39 @@
+// Decides when to ask the player for a store rating: every n-th won chapter level (n from the
+// online parameter "rate_pop"), until the player has rated once.
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "foundation/save_codec.h"
+#include "foundation/singleton.h"
+
+namespace hexfit {
+
+struct RateCtrlSaveDate {
+  int askedRateTime = 0;
+  bool isRated = false;
+  static constexpr auto kMembers =
+      std::make_tuple(SaveField("askedRateTime", &RateCtrlSaveDate::askedRateTime),
+                      SaveField("isRated", &RateCtrlSaveDate::isRated));
+};
+
+class RateController : public Singleton<RateController> {
+  HEXFIT_COMPONENT(RateController)
+ public:
+  static constexpr const char* kSaveKey = "RateCtrlSaveDate";
+
+  RateCtrlSaveDate saveData;
+
+  void Save();
+  // Counts this occasion (stored) and answers whether the prompt shows now.
+  bool IsShowRate();
+  // Records a rating of 1..5 stars; 4 and 5 open the store page.
+  void Rate(int star);
+  // Opens the app's page in the store.
+  void ShowRate();
+
+  void Awake() override;
+};
+
+}  // namespace hexfit

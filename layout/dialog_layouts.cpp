@@ -1,0 +1,236 @@
+#include "layout/dialog_layouts.h"
+
+#include <cmath>
+
+#include "engagement/ui_tip_rate.h"
+#include "layout/widgets.h"
+#include "platform/engine/context.h"
+#include "platform/engine/tween.h"
+#include "rewards/ui_tip_get_gift.h"
+#include "shell/ui_tip_rotate_item_unlock.h"
+#include "shell/ui_tip_rotate_unlock.h"
+#include "shell/ui_tip_score.h"
+#include "shell/ui_tip_top.h"
+
+namespace hexfit {
+namespace {
+
+const Color kLine = Color::FromHex(0xDCE4FF);
+const Color kGold = Color::FromHex(0xFFD23F);
+
+// The parts every pop-up shares: a dimmed backdrop that keeps presses off the screen beneath,
+// and a rounded panel that pops in while the whole dialog fades in.
+struct Popup {
+  GameObject* root;
+  GameObject* panel;
+};
+
+template <class T>
+Popup AddPopup(GameObject& canvas, const std::string& name, Vec2 panelSize,
+               const std::string& title) {
+  GameObject& root = ui::AddStretched(canvas, name);
+  T& dialog = root.AddComponent<T>();
+  root.AddComponent<CanvasGroup>();
+  Image& dim =
+      ui::AddImage(root, "Backdrop", "", {0, 0}, {720, 1280}, Color{0.01f, 0.03f, 0.1f, 0.72f});
+  dim.raycastTarget = true;
+  Image& panel = ui::AddImage(root, "Panel", "panel", {0, 0}, panelSize);
+  // The title sits on a ribbon across the panel's top edge.
+  // Whole, even sizes: a nine-sliced image at a fractional size shows seams between its parts.
+  float ribbonWidth = std::round(panelSize.x * 0.43f) * 2;
+  Image& ribbon = ui::AddImage(panel.gameObject(), "Ribbon", "ribbon", {0, panelSize.y / 2 - 6},
+                               {ribbonWidth, 104});
+  Text& t = ui::AddText(ribbon.gameObject(), "Title", title, {0, 8}, {panelSize.x * 0.6f, 70}, 40,
+                        Color::White(), TextAlign::MiddleCenter, true);
+  t.shadow = true;
+  t.bestFit = true;
+
+  auto& fade = root.AddComponent<TweenAlpha>();
+  fade.from = 0;
+  fade.to = 1;
+  fade.duration = 0.2f;
+  auto& pop = panel.gameObject().AddComponent<TweenScale>();
+  pop.from = {0.7f, 0.7f, 1};
+  pop.to = {1, 1, 1};
+  pop.duration = 0.25f;
+  pop.ease = Ease::OutBack;
+  dialog.aniDialog = std::vector<Tween*>{&fade, &pop};
+  return {&root, &panel.gameObject()};
+}
+
+Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+              Vec2 size, int fontSize, Color color = kLine) {
+  Text& t = ui::AddText(parent, name, text, pos, size, fontSize, color);
+  t.shadow = true;
+  return t;
+}
+
+// A button whose label is the member the dialog rewrites; the label object carries the
+// member's name so scripts can read it.
+Text& LabelOf(Button& button, const std::string& memberName) {
+  GameObject* label = button.gameObject().Find("Text");
+  label->SetName(memberName);
+  return *label->GetComponent<Text>();
+}
+
+// A round icon button inside a holder object; the holder is what the dialog shows or hides.
+GameObject& AddIconButton(GameObject& parent, const std::string& holderName,
+                          const std::string& buttonName, const std::string& icon, Vec2 pos,
+                          const std::string& face) {
+  GameObject& holder = ui::AddRect(parent, holderName, pos, {110, 100});
+  ui::AddButton(holder, buttonName, face, {0, 0}, {110, 100}, "");
+  Image& i = ui::AddImage(*holder.Find(buttonName), "Icon", icon, {0, 4}, {58, 58});
+  i.raycastTarget = false;
+  return holder;
+}
+
+template <class T>
+T& BuildScore(GameObject& canvas, const std::string& name, const std::string& icon) {
+  Popup p = AddPopup<T>(canvas, name, {600, 760}, "Level Complete!");
+  T& dialog = *p.root->GetComponent<T>();
+  GameObject& panel = *p.panel;
+
+  ui::AddImage(panel, "Icon", icon, {-70, 200}, {130, 130});
+  Text& num = ui::AddText(panel, "mPresentStarNum", "0", {70, 200}, {160, 110}, 80, kGold,
+                          TextAlign::MiddleLeft, true);
+  num.shadow = true;
+  dialog.mPresentStarNum = &num;
+
+  // The bar fills from its left end, so its pivot sits there. It clips a full-length fill, so
+  // that a short bar keeps the fill's rounded left end instead of squeezing the whole pill.
+  ui::AddImage(panel, "StarProgressBg", "progress_bar_bg", {0, 70}, {250, 36});
+  const float barWidth = UITipScore::kStarBarWidth;
+  GameObject& bar = ui::AddRect(panel, "mStarProgressBar", {-barWidth / 2, 70}, {barWidth, 24});
+  bar.rect().pivot = {0, 0.5f};
+  bar.AddComponent<Mask>();
+  ui::AddImage(bar, "Fill", "progress_bar_fill", {barWidth / 2, 0}, {barWidth, 24});
+  dialog.mStarProgressBar = &bar;
+  dialog.mPresentStarProgress =
+      &AddLine(panel, "mPresentStarProgress", "0/0", {0, 20}, {300, 50}, 32, Color::White());
+  dialog.mReststarInfo = &AddLine(panel, "mReststarInfo", "", {0, -75}, {520, 110}, 28);
+
+  Button& retry =
+      ui::AddButton(panel, "ClickToRetry", "button_blue", {-135, -215}, {240, 104}, "Retry");
+  retry.onClick = [&dialog] { dialog.ClickToRetry(); };
+  Button& next =
+      ui::AddButton(panel, "ClickToNextLevel", "button_green", {135, -215}, {240, 104}, "Next");
+  next.onClick = [&dialog] { dialog.ClickToNextLevel(); };
+  dialog.mNextLevelBtn = &LabelOf(next, "mNextLevelBtn");
+
+  GameObject& share =
+      AddIconButton(panel, "FBShareBtn", "FBShare", "share", {-135, -320}, "button_orange");
+  share.Find("FBShare")->GetComponent<Button>()->onClick = [&dialog] { dialog.FBShare(); };
+  dialog.FBShareBtn = &share;
+  GameObject& trophy =
+      AddIconButton(panel, "TrophyBtn", "Trophy", "trophy", {135, -320}, "button_orange");
+  trophy.Find("Trophy")->GetComponent<Button>()->onClick = [&dialog] { dialog.Trophy(); };
+  dialog.TrophyBtn = &trophy;
+  return dialog;
+}
+
+}  // namespace
+
+UITipScore& BuildTipScore(GameObject& canvas) {
+  return BuildScore<UITipScore>(canvas, "UITipScore", "star");
+}
+
+UITipRotateScore& BuildTipRotateScore(GameObject& canvas) {
+  return BuildScore<UITipRotateScore>(canvas, "UITipRotateScore", "diamond");
+}
+
+UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
+  Popup p =
+      AddPopup<UITipRotateItemUnlock>(canvas, "UITipRotateItemUnlock", {580, 520}, "Unlock Mode");
+  auto& dialog = *p.root->GetComponent<UITipRotateItemUnlock>();
+  ui::AddImage(*p.panel, "Icon", "diamond", {-60, 100}, {100, 100});
+  ui::AddText(*p.panel, "Price", std::to_string(UITipRotateItemUnlock::kPrice), {50, 100},
+              {140, 90}, 64, kGold, TextAlign::MiddleLeft, true)
+      .shadow = true;
+  AddLine(*p.panel, "Desc", "Open this Brain Mode chapter\nfor 60 diamonds?", {0, -20}, {500, 100},
+          30);
+  Button& cancel =
+      ui::AddButton(*p.panel, "DoClose", "button_grey", {-130, -160}, {220, 100}, "Later");
+  cancel.onClick = [&dialog] { dialog.DoClose(); };
+  Button& buy =
+      ui::AddButton(*p.panel, "Unlock", "button_green", {130, -160}, {220, 100}, "Unlock");
+  buy.onClick = [&dialog] { dialog.Unlock(); };
+  return dialog;
+}
+
+UITipRotateUnLock& BuildTipRotateUnLock(GameObject& canvas) {
+  Popup p = AddPopup<UITipRotateUnLock>(canvas, "UITipRotateUnLock", {580, 500}, "Brain Mode");
+  auto& dialog = *p.root->GetComponent<UITipRotateUnLock>();
+  ui::AddImage(*p.panel, "Icon", "hex_logo", {0, 90}, {130, 130});
+  AddLine(*p.panel, "Desc", "Brain Mode is open!\nTap a piece to turn it.", {0, -40}, {500, 100},
+          30);
+  Button& ok = ui::AddButton(*p.panel, "DoClose", "button_green", {0, -160}, {240, 100}, "OK");
+  ok.onClick = [&dialog] { dialog.DoClose(); };
+  return dialog;
+}
+
+UITipTop& BuildTipTop(GameObject& canvas) {
+  // No backdrop: the banner lies over the result dialog without taking its presses.
+  GameObject& root = ui::AddStretched(canvas, "UITipTop");
+  auto& dialog = root.AddComponent<UITipTop>();
+  root.AddComponent<CanvasGroup>();
+  Button& banner = ui::AddButton(root, "GoToBtn", "ribbon", {0, 500}, {660, 120}, "");
+  banner.onClick = [&dialog] { dialog.GoToBtn(); };
+  Text& desc = ui::AddText(banner.gameObject(), "mDesc", "", {0, 8}, {440, 70}, 36, Color::White(),
+                           TextAlign::MiddleCenter, true);
+  desc.shadow = true;
+  desc.bestFit = true;
+  desc.raycastTarget = false;
+  dialog.mDesc = &desc;
+
+  auto& fade = root.AddComponent<TweenAlpha>();
+  fade.from = 0;
+  fade.to = 1;
+  fade.duration = 0.2f;
+  auto& slide = banner.gameObject().AddComponent<TweenPosition>();
+  slide.from = {0, 720, 0};
+  slide.to = {0, 500, 0};
+  slide.duration = 0.3f;
+  slide.ease = Ease::OutCubic;
+  dialog.aniDialog = std::vector<Tween*>{&fade, &slide};
+  return dialog;
+}
+
+UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name) {
+  Popup p = AddPopup<UITipGetGift>(canvas, name, {560, 580}, "Gift");
+  auto& dialog = *p.root->GetComponent<UITipGetGift>();
+  GameObject& bulb = ui::AddRect(*p.panel, "mGiftBulb", {0, 110}, {400, 160});
+  ui::AddImage(bulb, "Gift", "gift", {-70, 0}, {150, 150});
+  ui::AddImage(bulb, "Hint", "hint", {60, -10}, {70, 70});
+  Text& num = ui::AddText(bulb, "mTipsNum", "+0", {140, -10}, {120, 80}, 52, kGold,
+                          TextAlign::MiddleLeft, true);
+  num.shadow = true;
+  dialog.mGiftBulb = &bulb;
+  dialog.mTipsNum = &num;
+  dialog.mTipsDesc = &AddLine(*p.panel, "mTipsDesc", "", {0, -50}, {500, 110}, 30);
+  Button& ok = ui::AddButton(*p.panel, "OKBtn", "button_green", {0, -190}, {240, 100}, "OK");
+  ok.onClick = [&dialog] { dialog.OKBtn(); };
+  return dialog;
+}
+
+UITipRate& BuildTipRate(GameObject& canvas) {
+  Popup p = AddPopup<UITipRate>(canvas, "UITipRate", {600, 480}, "Rate Hexfit");
+  auto& dialog = *p.root->GetComponent<UITipRate>();
+  AddLine(*p.panel, "Desc", "Enjoying the puzzles?\nTap a star to rate them!", {0, 80}, {520, 100},
+          30);
+  for (int i = 0; i < 5; ++i) {
+    Image& off = ui::AddImage(*p.panel, "Star" + std::to_string(i + 1), "star_empty",
+                              {(i - 2) * 96.0f, -50}, {88, 88});
+    off.raycastTarget = true;
+    Toggle& toggle = off.gameObject().AddComponent<Toggle>();
+    Image& on = ui::AddImage(off.gameObject(), "On", "star", {0, 0}, {88, 88});
+    on.raycastTarget = false;
+    toggle.graphic = &on.gameObject();
+    dialog.mStars.push_back(&toggle);
+  }
+  Button& close =
+      ui::AddButton(*p.panel, "CloseDialog", "button_grey", {0, -170}, {240, 96}, "Later");
+  close.onClick = [&dialog] { dialog.CloseDialog(); };
+  return dialog;
+}
+
+}  // namespace hexfit

@@ -1,0 +1,38 @@
+#include "layout/main_scene.h"
+
+#include "engagement/ui_tip_rate.h"
+#include "layout/dialog_layouts.h"
+#include "layout/game_layout.h"
+#include "layout/widgets.h"
+#include "rewards/ui_tip_get_gift.h"
+#include "shell/ui_control.h"
+#include "shell/ui_tip_rotate_item_unlock.h"
+#include "shell/ui_tip_rotate_unlock.h"
+#include "shell/ui_tip_score.h"
+#include "shell/ui_tip_top.h"
+
+namespace hexfit {
+
+UIControl& BuildMainScene(GameObject& root) {
+  GameObject& canvas = ui::MakeCanvas(root, "Canvas");
+  ui::AddImage(canvas, "Background", "background", {0, 0}, {720, 1280});
+  auto& control = canvas.AddComponent<UIControl>();
+  control.canvas = &canvas;
+
+  // Sibling order is draw order: screens first, then the pop-ups that lie over them, and the
+  // mode banner, which must stay readable above a result dialog, last.
+  control.uigame = &BuildGame(canvas);
+  control.uiTipRotateUnLock = &BuildTipRotateUnLock(canvas);
+  control.uiTipRotateItemUnlock = &BuildTipRotateItemUnlock(canvas);
+  control.uitipscore = &BuildTipScore(canvas);
+  control.uiTipRotateScore = &BuildTipRotateScore(canvas);
+  control.uiTipRate = &BuildTipRate(canvas);
+  control.uiTipGetGift = &BuildTipGetGift(canvas, "UITipGetGift");
+  control.uiTipGetGiftAchievement = &BuildTipGetGift(canvas, "UITipGetGiftAchievement");
+  control.uiTipGetGiftReward = &BuildTipGetGift(canvas, "UITipGetGiftReward");
+  control.uiTipGetGiftAds = &BuildTipGetGift(canvas, "UITipGetGiftAds");
+  control.uiTipTop = &BuildTipTop(canvas);
+  return control;
+}
+
+}  // namespace hexfit

@@ -1,0 +1,134 @@
+#include "progression/data_game_user.h"
+
+#include "foundation/game_save_data.h"
+#include "platform/services/log.h"
+#include "progression/data_game_achievement.h"
+#include "progression/stored_record.h"
+
+namespace hexfit {
+namespace {
+
+constexpr const char* kOwner = "DataGameUser";
+constexpr int kLadderDays = 7;
+constexpr int kDailyPuzzleCount = 210;
+
+}  // namespace
+
+void DataGameUser::Awake() {
+  InitData();
+  FixAchievement();
+}
+
+void DataGameUser::InitData() {
+  LoadResult<DataGameUserSave> user =
+      LoadStoredRecord<DataGameUserSave>(kOwner, DataGameUserSaveName);
+  dataGameUserSave = user.value ? *user.value : DataGameUserSave();
+  LoadResult<DataFBShareSave> share =
+      LoadStoredRecord<DataFBShareSave>(kOwner, DataFBShareSaveName);
+  // Yesterday, so that sharing is offered at once.
+  dataFBShareSave = share.value ? *share.value : DataFBShareSave(TodayOfMonth() - 1);
+  Save();
+}
+
+void DataGameUser::FixAchievement() {
+  if (!StartOneTimeCatchUp(kOwner, DataUserFixAchievementTimesName)) return;
+  if (DataGameAchievement* achievement = DataGameAchievement::Instance()) {
+    achievement->CheckDiamond(dataGameUserSave.coins);
+  }
+}
+
+void DataGameUser::AddUserTipGifts(int giftnum) {
+  dataGameUserSave.tipGifts += giftnum;
+  Save();
+}
+
+void DataGameUser::AddUserCoins(int coinnum) {
+  dataGameUserSave.coins += coinnum;
+  Save();
+}
+
+void DataGameUser::SetUserLoginTime() {
+  int& ladder = dataGameUserSave.continuousLoginTimes;
+  ladder = ladder == 0 ? 1 : ladder + 1;
+  if (ladder > kLadderDays) ladder = 1;
+  dataGameUserSave.loginTime = TodayOfMonth();
+  Save();
+}
+
+void DataGameUser::FinishDailyTimesPlus() {
+  int& number = dataGameUserSave.finishDailyTimes;
+  number += 1;
+  if (number > kDailyPuzzleCount) number = 1;
+  Save();
+}
+
+void DataGameUser::SetUserEasyDailyTask(const DataGameLevelSave& level) {
+  dataGameUserSave.dailyEasyTask = level;
+  Save();
+}
+
+void DataGameUser::SetUserNormalDailyTask(const DataGameLevelSave& level) {
+  dataGameUserSave.dailyNormalTask = level;
+  Save();
+}
+
+void DataGameUser::SetUserHardDailyTask(const DataGameLevelSave& level) {
+  dataGameUserSave.dailyHardTask = level;
+  Save();
+}
+
+namespace {
+
+bool FinishTask(std::optional<DataGameLevelSave>& task, const char* operation) {
+  if (!task) {
+    // Only a daily puzzle finishes a task, and one can only be started once the tasks exist.
+    LogError(std::string(kOwner) + "." + operation + ": there is no daily task yet");
+    return false;
+  }
+  task->levelState = Define::LevelState::isFinish;
+  return true;
+}
+
+}  // namespace
+
+void DataGameUser::FinishEasyDailyTaskState() {
+  if (FinishTask(dataGameUserSave.dailyEasyTask, "FinishEasyDailyTaskState")) Save();
+}
+
+void DataGameUser::FinishNormalDailyTaskState() {
+  if (FinishTask(dataGameUserSave.dailyNormalTask, "FinishNormalDailyTaskState")) Save();
+}
+
+void DataGameUser::FinishHardDailyTaskState() {
+  if (FinishTask(dataGameUserSave.dailyHardTask, "FinishHardDailyTaskState")) Save();
+}
+
+bool DataGameUser::CanShare() const {
+  return TodayOfMonth() != dataFBShareSave.shareTime;
+}
+
+void DataGameUser::SetUserShareTime() {
+  dataFBShareSave.shareTime = TodayOfMonth();
+  Save();
+}
+
+bool DataGameUser::RollOverLoginDay() {
+  if (TodayOfMonth() == dataGameUserSave.loginTime) return false;
+  SetUserLoginTime();
+  FinishDailyTimesPlus();
+  // All three difficulties carry the same number; yesterday's unfinished ones are replaced.
+  int number = dataGameUserSave.finishDailyTimes;
+  SetUserEasyDailyTask(DataGameLevelSave(number, Define::LevelState::unLock));
+  SetUserNormalDailyTask(DataGameLevelSave(number, Define::LevelState::unLock));
+  SetUserHardDailyTask(DataGameLevelSave(number, Define::LevelState::unLock));
+  return true;
+}
+
+void DataGameUser::Save() {
+  if (GameSaveData* data = GameSaveData::Instance()) {
+    data->Save(DataGameUserSaveName, dataGameUserSave);
+    data->Save(DataFBShareSaveName, dataFBShareSave);
+  }
+}
+
+}  // namespace hexfit

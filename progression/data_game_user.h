@@ -1,0 +1,68 @@
+// Everything the player owns or has done today: hints, diamonds, the login ladder, the daily
+// puzzles and the day of the last rewarded share. It decides nothing about rewards; screens add
+// and subtract through it, and every change is saved before the operation returns.
+//
+//   DataGameUser* user = DataGameUser::Instance();
+//   if (user->GetDataGameUser().tipGifts > 0) user->AddUserTipGifts(-1);  // callers test balances
+//   if (user->RollOverLoginDay()) ShowDailyLoginGift(user->GetContinuouseLoginTimes());
+//
+// A day is the day of the month of the device's local clock (TodayOfMonth): two moments are the
+// same day exactly when their days of the month are equal.
+#pragma once
+
+#include "foundation/singleton.h"
+#include "progression/data_game_user_save.h"
+
+namespace hexfit {
+
+class DataGameUser : public Singleton<DataGameUser> {
+  HEXFIT_COMPONENT(DataGameUser)
+ public:
+  static constexpr const char* DataGameUserSaveName = "DataGameUserSave";
+  static constexpr const char* DataFBShareSaveName = "DataFBShareSave";
+  // Holds 1 once the diamond achievements have been credited with the balance of the time.
+  static constexpr const char* DataUserFixAchievementTimesName = "DataUserFixAchievementTimes";
+
+  DataGameUserSave dataGameUserSave;
+  DataFBShareSave dataFBShareSave;
+
+  // The live record; read its fields directly, change it through the operations below.
+  const DataGameUserSave& GetDataGameUser() const { return dataGameUserSave; }
+  int GetContinuouseLoginTimes() const { return dataGameUserSave.continuousLoginTimes; }
+
+  // Negative amounts spend. No bounds: callers test the balance first.
+  void AddUserTipGifts(int giftnum);
+  void AddUserCoins(int coinnum);
+  // Next position on the ladder (7 is followed by 1; days away do not reset it), today as the
+  // login day.
+  void SetUserLoginTime();
+  // Next daily puzzle number; 210 is followed by 1.
+  void FinishDailyTimesPlus();
+  void SetUserEasyDailyTask(const DataGameLevelSave& level);
+  void SetUserNormalDailyTask(const DataGameLevelSave& level);
+  void SetUserHardDailyTask(const DataGameLevelSave& level);
+  // Each logs an error and changes nothing when there is no such task yet.
+  void FinishEasyDailyTaskState();
+  void FinishNormalDailyTaskState();
+  void FinishHardDailyTaskState();
+  bool CanShare() const;  // today differs from the day of the last rewarded share
+  void SetUserShareTime();
+
+  // The home screen's once-a-day step, run each time it has finished appearing. When today is
+  // not the last login day it counts a new login day: the ladder advances (SetUserLoginTime),
+  // the daily puzzle number advances (FinishDailyTimesPlus) and today's three daily puzzles are
+  // set to that number, unlocked, replacing yesterday's. Answers whether it did, so that the
+  // home screen then blocks its buttons and shows the daily login gift for the new ladder
+  // position. On the login day itself it changes nothing and answers false.
+  bool RollOverLoginDay();
+
+  void Save();  // the user record, then the share record
+
+  // --- start-up, in this order (Awake runs them)
+  void InitData();
+  void FixAchievement();
+
+  void Awake() override;
+};
+
+}  // namespace hexfit

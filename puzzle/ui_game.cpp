@@ -1,0 +1,573 @@
+#include "puzzle/ui_game.h"
+
+#include <string>
+
+#include "engagement/rate_controller.h"
+#include "engagement/ui_tip_rate.h"
+#include "foundation/speaker.h"
+#include "monetization/ad_sdk.h"
+#include "platform/engine/graphic.h"
+#include "platform/engine/hit_area.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "progression/data_game_achievement.h"
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
+#include "progression/data_statistics.h"
+#include "puzzle/data_level_csv.h"
+#include "puzzle/ui_block.h"
+#include "puzzle/ui_block_board_control.h"
+#include "puzzle/ui_block_container.h"
+#include "rewards/ui_tip_get_gift.h"
+#include "shell/ui_control.h"
+#include "shell/ui_tip_top.h"
+
+namespace hexfit {
+namespace {
+
+constexpr const char* kGiftText = "Congratulations!\nGot a gift!";
+constexpr const char* kDailyAgainText = "Congratulations!\nCompleted the Daily level!";
+
+void Click() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+}
+
+int TipGifts() {
+  DataGameUser* user = DataGameUser::Instance();
+  return user ? user->GetDataGameUser().tipGifts : 0;
+}
+
+// Whether the level's stored record says it was won before; false when there is none.
+bool LevelFinished(Define::GameMode type, int modeId, int levelId) {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  if (!progress) return false;
+  auto record = type == Define::GameMode::rotate ? progress->GetRotateGameLevelData(modeId, levelId)
+                                                 : progress->GetGameLevelData(modeId, levelId);
+  return record && record->levelState == Define::LevelState::isFinish;
+}
+
+bool RotateLevelExists(int modeId, int levelId) {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress && progress->GetRotateGameLevelData(modeId, levelId);
+}
+
+bool AllDailyFinished() {
+  DataGameUser* user = DataGameUser::Instance();
+  if (!user) return false;
+  const auto& u = user->GetDataGameUser();
+  auto done = [](const auto& task) {
+    return task && task->levelState == Define::LevelState::isFinish;
+  };
+  return done(u.dailyEasyTask) && done(u.dailyNormalTask) && done(u.dailyHardTask);
+}
+
+}  // namespace
+
+void UIGame::Awake() {
+  gameModeDic = {{30, 1},   {300, 13}, {360, 14}, {390, 15}, {450, 16}, {510, 17}, {570, 18},
+                 {630, 19}, {690, 20}, {750, 21}, {810, 22}, {840, 23}, {900, 24}, {930, 25}};
+}
+
+Define::GameMode UIGame::CurrentType() const {
+  UIControl* control = gUIControl();
+  return control ? control->gameMode : gameType_;
+}
+
+std::string UIGame::AnalyticsLevelId() const {
+  return gameMode.gameModeName + std::to_string(gameLevelId);
+}
+
+// --- showing
+
+void UIGame::BeforeShow() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayMusicPlay();
+  if (UIControl* control = gUIControl()) control->UpdateAchievementData();
+  if (mHitAnim) mHitAnim->SetEnabled(false);
+  mTipNum = TipGifts();
+  StartNewGame();
+}
+
+void UIGame::AfterShow() {
+  UIDialog::AfterShow();
+  if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowSwitchMenuVideo();
+}
+
+void UIGame::DoClose() {
+  GameObject* canvas = gameObject().parent();
+  if (UIControl* control = gUIControl(); control && control->canvas) canvas = control->canvas;
+  int shown = 0;
+  if (canvas) {
+    for (UIDialog* d : canvas->GetComponentsInChildren<UIDialog>()) {
+      if (d->IsShow()) ++shown;
+    }
+  }
+  if (shown != 1) return;
+  TipQuit();
+  if (CurrentType() != Define::GameMode::daily && !mFinish && !mWin) {
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->UmengFailLevel(AnalyticsLevelId());
+  }
+}
+
+// --- level start
+
+void UIGame::StartNewGame() {
+  UIControl* control = gUIControl();
+  if (!control) {
+    LogError("UIGame StartNewGame: no controller holds a level to play");
+    return;
+  }
+  Define::GameMode type = control->gameMode;
+  const DataGameModeSave& mode = control->mPresentMode;
+  int levelId = control->mPresentLevelId;
+  AdSdk* sdk = AdSdk::Instance();
+  if (type != Define::GameMode::daily && sdk) {
+    sdk->UmengStartLevel(mode.gameModeName + std::to_string(levelId));
+  }
+  if (DataStatistics* stats = DataStatistics::Instance()) stats->StartBattle(mode.gameModeName);
+
+  if (uiBlockContainerBoard) {
+    for (size_t i = 0; i < uiBlockContainerBoard->childCount(); ++i) {
+      context().Destroy(uiBlockContainerBoard->GetChild(i));
+    }
+  }
+  blockContainerList.clear();
+
+  bool changed = type != gameType_ || mode.id != gameMode.id ||
+                 mode.gameModeName != gameMode.gameModeName || levelId != gameLevelId;
+  if (changed) {
+    gameMode = mode;
+    gameLevelId = levelId;
+    gameType_ = type;
+  }
+  if (type == Define::GameMode::daily) {
+    if (uiLevelName) uiLevelName->text = mode.gameModeName;
+    if (changed) {
+      mFinish =
+          control->mDailyLevel && control->mDailyLevel->levelState == Define::LevelState::isFinish;
+    }
+  } else {
+    if (uiLevelName) uiLevelName->text = mode.gameModeName + " Level " + std::to_string(levelId);
+    if (changed) mFinish = LevelFinished(type, mode.id, levelId);
+  }
+  mWin = false;
+
+  DataLevelCsv* levels = DataLevelCsv::Instance();
+  blockList.clear();
+  if (levels) {
+    blockList = type == Define::GameMode::rotate ? levels->GetRotateLevelData(mode.id, levelId)
+                                                 : levels->GetLevelData(mode.id, levelId);
+  }
+  mCountDownTime = kQuickWinSeconds;
+  mTipNum = TipGifts();
+  if (blockList.empty() || !CreatBlockBoard(blockList)) {
+    // Damaged or missing level data: nothing to play, but the screen stays usable (its
+    // buttons and the back key lead out).
+    LogError("UIGame StartNewGame: mode " + std::to_string(mode.id) + " level " +
+             std::to_string(levelId) + " has no playable level data");
+    blockCombinationInBoardList.clear();
+    if (mBlockBoardControl) mBlockBoardControl->HideAll();
+    return;
+  }
+  CreatBlockContainerBoard();
+}
+
+void UIGame::ReStartGame() {
+  Click();
+  mFinish = false;
+  StartNewGame();
+}
+
+bool UIGame::CreatBlockBoard(const LevelGrid& blocklist) {
+  blockCombinationInBoardList.clear();
+  if (!mBlockBoardControl) {
+    LogError("UIGame CreatBlockBoard: no board in the layout");
+    return false;
+  }
+  const auto* columns = mBlockBoardControl->CreatBlockBoard(blocklist, mFinish);
+  if (!columns) return false;
+  for (const auto& column : *columns) {
+    for (UIBlock* cell : column) {
+      if (cell->id <= 0) continue;
+      while (static_cast<int>(blockCombinationInBoardList.size()) < cell->id) {
+        blockCombinationInBoardList.emplace_back();
+      }
+      blockCombinationInBoardList[cell->id - 1].push_back(cell);
+    }
+  }
+  return true;
+}
+
+void UIGame::CreatBlockContainerBoard() {
+  blockContainerList.clear();
+  if (!uiBlockContainerBoard) return;
+  std::vector<UIBlockContainer*> built;
+  for (const auto& region : blockCombinationInBoardList) {
+    if (region.empty()) continue;
+    if (UIBlockContainer* piece = UIBlockContainer::Creat(*uiBlockContainerBoard, region)) {
+      built.push_back(piece);
+    }
+  }
+  std::vector<TrayPieceSize> sizes;
+  for (UIBlockContainer* p : built) sizes.push_back({p->containerWidth, p->containerHeight});
+  Random& random = context().random();
+  TrayLayout layout = LayOutTray(
+      sizes, CurrentType() == Define::GameMode::rotate,
+      [&random](int min, int maxInclusive) { return random.Range(min, maxInclusive + 1); });
+  for (size_t k = 0; k < built.size(); ++k) {
+    built[k]->gameObject().SetAnchoredPosition(layout.slots[k].position);
+  }
+  for (int k : layout.order) blockContainerList.push_back(built[k]);
+  // Turned after all are placed, in the order the turns were drawn (the list's order).
+  for (size_t k = 0; k < built.size(); ++k) {
+    if (layout.slots[k].rotation != 0) built[k]->RotatePro(layout.slots[k].rotation);
+  }
+
+  for (UIBlockContainer* piece : blockContainerList) {
+    GameObject& self = piece->gameObject();
+    piece->originalPosition = self.position();
+    // The dark silhouette that marks the slot while the piece is away.
+    GameObject& copy = context().Instantiate(self, uiBlockContainerBoard);
+    copy.SetName(self.name() + "Bg");
+    copy.SetAsFirstSibling();
+    for (UIBlock* cell : copy.GetComponentsInChildren<UIBlock>(true)) {
+      GameObject& o = cell->gameObject();
+      if (o.activeSelf()) {
+        cell->id = 1000;
+        cell->ShowBlackImg();
+      }
+      if (auto* image = o.GetComponent<Image>()) image->raycastTarget = false;
+      for (auto& c : o.components()) {
+        if (dynamic_cast<HitArea*>(c.get()) || dynamic_cast<Tween*>(c.get())) {
+          o.RemoveComponent(*c);
+        }
+      }
+      o.RemoveComponent(*cell);
+    }
+    for (auto& c : copy.components()) {
+      if (dynamic_cast<HitArea*>(c.get())) copy.RemoveComponent(*c);
+    }
+    if (auto* behaviour = copy.GetComponent<UIBlockContainer>()) copy.RemoveComponent(*behaviour);
+    piece->mCloneBg = &copy;
+  }
+  if (mFinish) {
+    for (UIBlockContainer* piece : blockContainerList) piece->gameObject().SetActive(false);
+  }
+}
+
+// --- every frame
+
+void UIGame::Update() {
+  if (context().input().BackKeyDown()) DoClose();
+  if (uiLevelTipNum) uiLevelTipNum->text = std::to_string(mTipNum);
+  if (mTipNumber) mTipNumber->SetActive(mTipNum > 0);
+  if (mTipAdd) mTipAdd->SetActive(mTipNum <= 0);
+  float dt = static_cast<float>(context().deltaTime());
+  if (!isShaking && mTipNum > 0 && !mFinish) {
+    tipCountDownTime -= dt;
+    if (tipCountDownTime <= 0) BeginShakeTip();
+  }
+  mCountDownTime -= dt;
+  if (!mWin && !mFinish && CheckWin()) Win();
+}
+
+bool UIGame::CheckWin() {
+  if (blockCombinationInBoardList.empty()) return false;
+  for (const auto& region : blockCombinationInBoardList) {
+    for (UIBlock* cell : region) {
+      if (cell->mState == Define::BlockState::unFilled) return false;
+    }
+  }
+  return true;
+}
+
+// --- the win
+
+void UIGame::Win() {
+  bool daily = CurrentType() == Define::GameMode::daily;
+  AdSdk* sdk = AdSdk::Instance();
+  if (!daily && sdk) sdk->UmengFinishLevel(AnalyticsLevelId());
+  mFinish = true;
+  mWin = true;
+  restTime_ = mCountDownTime;
+  DeleteBlockMatchContainer();
+  DoWaitFor(0, [this] { FallAway(); });
+  DataStatistics* stats = DataStatistics::Instance();
+  if (sdk && stats) sdk->ShowSmartInterstitial(stats->playTimes());
+  DoWaitFor(kResultDelay, [this] { ResultFlow(); });
+  if (stats) stats->WinBattle(gameMode.gameModeName);
+}
+
+void UIGame::DeleteBlockMatchContainer() {
+  for (UIBlockContainer* piece : blockContainerList) {
+    for (UIBlock* b : piece->uiBlocksMatch) b->uiBlockContainer = nullptr;
+    for (UIBlock* c : piece->uiBlocksList) c->uiBlockContainer = nullptr;
+  }
+}
+
+void UIGame::FallAway() {
+  for (const auto& region : blockCombinationInBoardList) {
+    for (UIBlock* cell : region) cell->ShowWinBlackImg();
+  }
+  for (UIBlockContainer* piece : blockContainerList) {
+    piece->gameObject().SetActive(true);
+    // A falling piece is only a picture now: a press must not pick it up again.
+    if (piece->mHitArea) piece->mHitArea->SetEnabled(false);
+    int n = piece->containerBlockColumnNum;
+    int h = n / 2;
+    for (UIBlock* cell : piece->uiBlocksList) {
+      int c = cell->columnIndex;
+      int d = 0;
+      if (n % 2 == 1) {
+        if (piece->colBeginWithZero) {
+          d = c < h ? -1 : (c == h ? 0 : 1);
+        } else {
+          d = c <= h ? -1 : (c == h + 1 ? 0 : 1);
+        }
+      } else if (piece->colBeginWithZero) {
+        d = c < h ? -1 : 1;
+      } else {
+        d = c > h ? 1 : -1;
+      }
+      cell->leftOrRight = d;
+    }
+    piece->RotateBack();
+    for (UIBlock* cell : piece->uiBlocksList) cell->canRotate = true;
+  }
+}
+
+void UIGame::ResultFlow() {
+  Define::GameMode type = CurrentType();
+  if (type == Define::GameMode::daily) {
+    DailyResult();
+  } else {
+    bool rotate = type == Define::GameMode::rotate;
+    int modeId = gameMode.id;
+    int levelId = gameLevelId;
+    bool wasFinished = LevelFinished(type, modeId, levelId);
+    float rest = restTime_;
+    auto check = [rotate, modeId, levelId, wasFinished, rest] {
+      DataGameAchievement* ach = DataGameAchievement::Instance();
+      if (!ach) return;
+      ach->CheckFirstTry(1);
+      if (rest >= 0) ach->CheckFinishLevelIn10s(1);
+      if (wasFinished) return;
+      if (rotate) {
+        ach->CheckDiamond(1);
+        if (!RotateLevelExists(modeId, levelId + 1)) {
+          if (DataGameUser* user = DataGameUser::Instance()) user->AddUserCoins(10);
+          ach->CheckDiamond(10);
+        }
+      } else {
+        ach->CheckLevel(modeId - 1, 1);
+        ach->CheckStar(1);
+        ach->CheckChapter(modeId - 1, 1);
+      }
+    };
+    UIControl* control = gUIControl();
+    if (levelId >= 10 && levelId % 10 == 0 && !wasFinished && control && control->uiTipGetGift) {
+      control->ShowTipGetGift(true, nullptr, nullptr);
+      control->uiTipGetGift->SetGiftText(1, kGiftText);
+      control->uiTipGetGift->SetClickCallback(
+          [this, check] { DoWaitFor(0.3, [this, check] { ShowRateAndScore(check); }); });
+    } else {
+      ShowRateAndScore(check);
+    }
+  }
+  for (UIBlockContainer* piece : blockContainerList) piece->gameObject().SetActive(false);
+}
+
+void UIGame::DailyResult() {
+  UIControl* control = gUIControl();
+  if (!control || !control->uiTipGetGift) return;
+  UITipGetGift& gift = *control->uiTipGetGift;
+  auto leave = [this] { Close(true, true, nullptr); };
+  if (control->mDailyLevel && control->mDailyLevel->levelState == Define::LevelState::isFinish) {
+    control->ShowTipGetGift(true, nullptr, nullptr);
+    gift.SetGiftText(0, kDailyAgainText);
+    gift.SetClickCallback(leave);
+    return;
+  }
+  DataGameUser* user = DataGameUser::Instance();
+  if (!user) return;
+  const std::string& name = gameMode.gameModeName;
+  int hints = 0;
+  if (name == "DailyEasy") {
+    user->FinishEasyDailyTaskState();
+    hints = 3;
+  } else if (name == "DailyNormal") {
+    user->FinishNormalDailyTaskState();
+    hints = 5;
+  } else if (name == "DailyHard") {
+    user->FinishHardDailyTaskState();
+    hints = 10;
+  } else {
+    return;
+  }
+  float rest = restTime_;
+  auto check = [rest] {
+    DataGameAchievement* ach = DataGameAchievement::Instance();
+    if (!ach) return;
+    ach->CheckFirstTry(1);
+    if (rest >= 0) ach->CheckFinishLevelIn10s(1);
+    if (AllDailyFinished()) ach->CheckDailyPuzzle(1);
+  };
+  control->ShowTipGetGift(true, nullptr, check);
+  gift.SetGiftText(hints, kGiftText);
+  gift.SetClickCallback(leave);
+}
+
+void UIGame::ShowRateAndScore(std::function<void()> cb) {
+  UIControl* control = gUIControl();
+  RateController* rate = RateController::Instance();
+  if (rate && control && control->uiTipRate && rate->IsShowRate()) {
+    control->ShowTipRate(true, nullptr, nullptr);
+    control->uiTipRate->SetClickCallback(
+        [this, cb] { DoWaitFor(0.3, [this, cb] { ShowScore(cb); }); });
+    return;
+  }
+  ShowScore(cb);
+}
+
+void UIGame::ShowScore(std::function<void()> cb) {
+  if (cb) cb();
+  UIControl* control = gUIControl();
+  if (!control) return;
+  int modeId = gameMode.id;
+  int levelId = gameLevelId;
+  if (CurrentType() == Define::GameMode::rotate) {
+    control->ShowTipScoreRotate(true, nullptr, [modeId, levelId] {
+      if (DataGameProgress* progress = DataGameProgress::Instance()) {
+        progress->SetRotateGameModeLevelFinish(modeId, levelId);
+        progress->OpenRotateNextLevel(modeId, levelId);
+      }
+    });
+    return;
+  }
+  std::map<int, int> dic = gameModeDic;
+  control->ShowTipScore(true, nullptr, [modeId, levelId, dic] {
+    DataGameProgress* progress = DataGameProgress::Instance();
+    UIControl* c = gUIControl();
+    if (!progress || !c) return;
+    progress->SetGameModeLevelFinish(modeId, levelId);
+    progress->OpenNextLevel(modeId, levelId);
+    int stars = c->GetPresentStar();
+    auto it = dic.find(stars);
+    if (it == dic.end()) return;
+    c->ShowTipTop(true, nullptr, nullptr);
+    if (!c->uiTipTop) return;
+    if (stars == 30) {
+      c->uiTipTop->SetDesc(UITipTop::kBrainMode);
+    } else {
+      c->uiTipTop->SetDesc(progress->GetGameModeName(it->second));
+      progress->OpenGameMode(it->second);
+    }
+  });
+}
+
+void UIGame::ShowWin() {
+  if (UIControl* control = gUIControl()) control->ShowTipScore(true, nullptr, nullptr);
+}
+
+// --- hints and the shake tip
+
+void UIGame::HitTip() {
+  Click();
+  UIControl* control = gUIControl();
+  if (mTipNum <= 0) {
+    if (control) control->ShowTipVideoAddHints(true, nullptr, nullptr);
+    return;
+  }
+  for (const auto& region : blockCombinationInBoardList) {
+    bool open = false;
+    for (UIBlock* cell : region) {
+      if (cell->mState == Define::BlockState::unFilled && !cell->mTip) open = true;
+    }
+    if (!open) continue;
+    for (UIBlock* cell : region) cell->mTip = true;
+    mTipNum -= 1;
+    if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(-1);
+    if (DataGameAchievement* ach = DataGameAchievement::Instance()) ach->CheckFirstHint(1);
+    StopShakeTip();
+    return;
+  }
+}
+
+void UIGame::UpdateHintsNum() {
+  mTipNum = TipGifts();
+}
+
+void UIGame::BeginShakeTip() {
+  if (mFinish) return;
+  isShaking = true;
+  if (!mHitAnim) return;
+  mHitAnim->style = TweenStyle::PingPong;
+  mHitAnim->SetEnabled(true);
+  mHitAnim->PlayForward();
+}
+
+void UIGame::StopShakeTip() {
+  float duration = 0;
+  if (mHitAnim) {
+    mHitAnim->style = TweenStyle::Once;
+    mHitAnim->PlayReverse();
+    duration = mHitAnim->duration;
+  }
+  DoWaitFor(duration, [this] {
+    if (mHitAnim) mHitAnim->SetEnabled(false);
+    tipCountDownTime = kIdleSecondsBeforeShake;
+    isShaking = false;
+  });
+}
+
+// --- buttons
+
+void UIGame::Option() {
+  Click();
+  if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
+}
+
+void UIGame::TipQuit() {
+  Click();
+  Close(true, true, nullptr);
+}
+
+void UIGame::ShowAchievement() {
+  Click();
+  if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+}
+
+void UIGame::UpdateAchievementData(int numTip) {
+  if (mAchievementNumText) mAchievementNumText->text = std::to_string(numTip);
+  if (mAchievementNumObj) mAchievementNumObj->SetActive(numTip != 0);
+}
+
+// --- waiting
+
+void UIGame::DoWaitFor(double time, std::function<void()> cb) {
+  if (!gameObject().activeInHierarchy()) return;
+  StartRoutine(WaitFor(time, std::move(cb)));
+}
+
+Routine UIGame::WaitFor(double time, std::function<void()> cb) {
+  co_await WaitSeconds(time);
+  if (cb) cb();
+}
+
+void UIGame::RemapReferences(const ReferenceMap& map) {
+  UIDialog::RemapReferences(map);
+  map.Fix(mBlockBoardControl);
+  map.Fix(uiBlockContainerBoard);
+  map.Fix(uiLevelName);
+  map.Fix(uiLevelTipNum);
+  map.Fix(mTipNumber);
+  map.Fix(mTipAdd);
+  map.Fix(mHitAnim);
+  map.Fix(mAchievementNumObj);
+  map.Fix(mAchievementNumText);
+  for (auto& region : blockCombinationInBoardList) {
+    for (UIBlock*& c : region) map.Fix(c);
+  }
+  for (UIBlockContainer*& p : blockContainerList) map.Fix(p);
+}
+
+}  // namespace hexfit

@@ -1,0 +1,104 @@
+// The play screen. Opened on the controller's current mode and level, it builds the board and
+// the pieces, counts the player's hints, nudges an idle player towards the hint button, detects
+// the win, lets the solved picture fall away and then leads into the result flow (the gift of
+// every tenth level or of a daily puzzle, the rate prompt, the score dialog). It reports level
+// start, finish and abandonment to analytics and triggers the achievement checks.
+//
+//   level start   StartNewGame, ReStartGame, CreatBlockBoard, CreatBlockContainerBoard
+//   play          HitTip, UpdateHintsNum, BeginShakeTip, StopShakeTip, CheckWin
+//   win           DeleteBlockMatchContainer, ShowRateAndScore, ShowScore, ShowWin
+//   buttons       Option, TipQuit, ShowAchievement (and HitTip, ReStartGame)
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "progression/data_game_mode_save.h"
+#include "puzzle/define.h"
+#include "shell/ui_dialog.h"
+
+namespace hexfit {
+
+class Text;
+class UIBlock;
+class UIBlockBoardControl;
+class UIBlockContainer;
+
+class UIGame : public UIDialog {
+  HEXFIT_COMPONENT(UIGame)
+ public:
+  static constexpr float kIdleSecondsBeforeShake = 20;
+  static constexpr float kQuickWinSeconds = 10;
+  static constexpr double kResultDelay = 1.5;
+
+  // Bound by the layout.
+  UIBlockBoardControl* mBlockBoardControl = nullptr;
+  GameObject* uiBlockContainerBoard = nullptr;
+  Text* uiLevelName = nullptr;
+  Text* uiLevelTipNum = nullptr;
+  GameObject* mTipNumber = nullptr;
+  GameObject* mTipAdd = nullptr;
+  Tween* mHitAnim = nullptr;
+  GameObject* mAchievementNumObj = nullptr;
+  Text* mAchievementNumText = nullptr;
+
+  bool isShaking = false;
+  float tipCountDownTime = kIdleSecondsBeforeShake;
+  LevelGrid blockList;
+  std::vector<std::vector<UIBlock*>> blockCombinationInBoardList;
+  std::vector<UIBlockContainer*> blockContainerList;
+  DataGameModeSave gameMode;
+  int gameLevelId = 0;
+  bool mFinish = false;
+  bool mWin = false;
+  int mTipNum = 0;
+  // Star total -> mode to open (30 stands for the rotate variant).
+  std::map<int, int> gameModeDic;
+  float mCountDownTime = kQuickWinSeconds;
+
+  void StartNewGame();
+  void ReStartGame();
+  void HitTip();
+  void UpdateHintsNum();
+  void Option();
+  void TipQuit();
+  void ShowAchievement();
+  void ShowWin();
+  void UpdateAchievementData(int numTip);
+
+  bool CheckWin();
+  void BeginShakeTip();
+  void StopShakeTip();
+  void DeleteBlockMatchContainer();
+  void ShowRateAndScore(std::function<void()> cb);
+  void ShowScore(std::function<void()> cb);
+  // Runs `cb` after `time` seconds, unless the screen is hidden first.
+  void DoWaitFor(double time, std::function<void()> cb);
+
+  // Configures the board for the level and groups its cells into piece regions; false for a
+  // level the board cannot show.
+  bool CreatBlockBoard(const LevelGrid& blocklist);
+  void CreatBlockContainerBoard();
+
+  void Awake() override;
+  void Update() override;
+  void BeforeShow() override;
+  void AfterShow() override;
+  void DoClose() override;
+  void RemapReferences(const ReferenceMap& map) override;
+
+ private:
+  Routine WaitFor(double time, std::function<void()> cb);
+  void Win();
+  void FallAway();
+  void ResultFlow();
+  void DailyResult();
+  std::string AnalyticsLevelId() const;
+  Define::GameMode CurrentType() const;
+  // Which variant the stored mode record belongs to (normal and rotate share mode ids).
+  Define::GameMode gameType_ = Define::GameMode::normal;
+  float restTime_ = 0;
+};
+
+}  // namespace hexfit

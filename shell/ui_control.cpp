@@ -1,0 +1,449 @@
+#include "shell/ui_control.h"
+
+#include <numeric>
+
+#include "engagement/ui_tip_rate.h"
+#include "foundation/messenger.h"
+#include "foundation/speaker.h"
+#include "foundation/utils.h"
+#include "monetization/ad_sdk.h"
+#include "platform/engine/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/services/log.h"
+#include "progression/data_game_achievement.h"
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
+#include "puzzle/data_level_csv.h"
+#include "puzzle/ui_game.h"
+#include "rewards/ui_tip_get_gift.h"
+#include "shell/ui_tip_rotate_item_unlock.h"
+#include "shell/ui_tip_rotate_unlock.h"
+#include "shell/ui_tip_score.h"
+#include "shell/ui_tip_top.h"
+
+namespace hexfit {
+namespace {
+
+struct ControlState {
+  UIControl* control = nullptr;
+  uint64_t serial = 0;
+  std::optional<UIControl::StartLevel> startLevel;
+};
+
+ControlState& State(Context& context) {
+  return context.Global<ControlState>();
+}
+
+void PlayShowDialog() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayShowDialog();
+}
+
+const char* const kGiftText = "Congratulations!\nGot a gift!";
+
+// The daily puzzles as the play screen knows them: one mode record each, never stored.
+struct DailyMode {
+  int id;
+  const char* name;
+  const char* desc;
+  const char* unlock;
+};
+constexpr DailyMode kDailyModes[] = {
+    {26, "DailyEasy", "block 3 to 6 levels", "0 To Unlock"},
+    {27, "DailyNormal", "block 5 to 7 levels", "60 To Unlock"},
+    {28, "DailyHard", "block 7 to 10 levels", "120 To Unlock"},
+};
+
+}  // namespace
+
+UIControl* gUIControl() {
+  if (!Context::HasCurrent()) return nullptr;
+  ControlState& state = State(Context::Current());
+  if (!state.control) return nullptr;
+  // A controller destroyed with its scene must not be handed out.
+  if (Context::Current().LiveComponent(state.serial) != state.control) return nullptr;
+  return state.control;
+}
+
+void UIControl::SetStartLevel(Context& context, std::optional<StartLevel> level) {
+  State(context).startLevel = level;
+}
+
+// --- lifecycle
+
+void UIControl::Awake() {
+  Utils::GetAllPackages();
+  if (AdSdk* sdk = AdSdk::Instance()) sdk->Init(canvas ? *canvas : gameObject());
+}
+
+void UIControl::Start() {
+  context().targetFrameRate = 60;
+  deviceType = Define::DeviceType::phone;
+  ControlState& state = State(context());
+  state.control = this;
+  state.serial = serial();
+  mAlpha = 0;
+
+  for (UIDialog* panel : std::initializer_list<UIDialog*>{uiLogin,
+                                                          uihome,
+                                                          uimenu,
+                                                          uiBrainMenu,
+                                                          uilevel,
+                                                          uiBrainLevel,
+                                                          uigame,
+                                                          uioption,
+                                                          uitipquit,
+                                                          uitipscore,
+                                                          uiTipRotateScore,
+                                                          uiTipRate,
+                                                          uiTipTop,
+                                                          uiTipTopNewAchievement,
+                                                          uiDaily,
+                                                          uiTipLock,
+                                                          uiTipVideoUnavailable,
+                                                          uiTipVideoOpen,
+                                                          uiTipVideoAddHints,
+                                                          uiTipRotateUnLock,
+                                                          uiTipRotateItemUnlock,
+                                                          uiTipNoDiamond,
+                                                          uiTipGetGift,
+                                                          uiTipGetGiftAchievement,
+                                                          uiTipGetGiftReward,
+                                                          uiTipGetGiftAds,
+                                                          uiAchievement,
+                                                          uiTipAchievement}) {
+    if (panel) panel->Close(false, false, nullptr);
+  }
+
+  if (!OpenStartLevel() && uihome) uihome->Show(true, nullptr, nullptr);
+
+  DataLevelCsv::Instance();
+  if (AdSdk* sdk = AdSdk::Instance()) sdk->OnResume();
+  Messenger::AddListener("GET_GIFTS", hexfit::Callback<int>(this, &UIControl::ShowGetGiftAds));
+  Messenger::AddListener("NEW_ACHIEVEMENT",
+                         hexfit::Callback<std::string>(this, &UIControl::ShowTopNewAchievement));
+}
+
+bool UIControl::OpenStartLevel() {
+  std::optional<StartLevel> start = State(context()).startLevel;
+  if (!start) {
+    // Until the home screen is part of the layout the game opens on the first level that
+    // is still to be won, so a plain start is playable.
+    if (uihome || !uigame) return false;
+    start = StartLevel{};
+    if (DataGameProgress* progress = DataGameProgress::Instance()) {
+      if (const DataGameModeSave* mode = progress->GetGameModeData(1)) {
+        for (const DataGameLevelSave& level : mode->levels) {
+          if (level.levelState == Define::LevelState::unLock) {
+            start->level = level.id;
+            break;
+          }
+        }
+      }
+    }
+  }
+  DataGameProgress* progress = DataGameProgress::Instance();
+  if (!progress) return false;
+  const DataGameModeSave* mode = nullptr;
+  std::optional<DataGameModeSave> daily;
+  switch (start->mode) {
+    case Define::GameMode::normal:
+      mode = start->chapter >= 1 ? progress->GetGameModeData(start->chapter) : nullptr;
+      break;
+    case Define::GameMode::rotate:
+      mode = start->chapter >= 1 ? progress->GetRotateGameModeData(start->chapter) : nullptr;
+      break;
+    case Define::GameMode::daily: {
+      // Chapter 1 to 3 are easy, normal and hard; 26 to 28 name the same by their ids.
+      int index = start->chapter >= 26 ? start->chapter - 26 : start->chapter - 1;
+      if (index >= 0 && index < 3) {
+        const DailyMode& d = kDailyModes[index];
+        daily = DataGameModeSave(d.id, d.name, d.desc, d.unlock, false, 1);
+        mode = &*daily;
+      }
+      break;
+    }
+  }
+  if (!mode) {
+    LogError("UIControl: there is no chapter " + std::to_string(start->chapter) + " to start");
+    return false;
+  }
+  bool levelOk = start->mode == Define::GameMode::daily
+                     ? start->level >= 1
+                     : start->level >= 1 && start->level <= static_cast<int>(mode->levels.size());
+  if (!levelOk) {
+    LogError("UIControl: chapter " + std::to_string(start->chapter) + " has no level " +
+             std::to_string(start->level));
+    return false;
+  }
+  if (!uigame) {
+    LogError("UIControl: no play screen in the layout to open the start level on");
+    return false;
+  }
+  gameMode = start->mode;
+  mPresentMode = *mode;
+  mPresentLevelId = start->level;
+  mDailyLevel.reset();
+  if (start->mode == Define::GameMode::daily) {
+    DataGameLevelSave level(start->level, Define::LevelState::unLock);
+    if (DataGameUser* user = DataGameUser::Instance()) {
+      const DataGameUserSave& save = user->GetDataGameUser();
+      const std::optional<DataGameLevelSave>& task = mode->id == 26   ? save.dailyEasyTask
+                                                     : mode->id == 27 ? save.dailyNormalTask
+                                                                      : save.dailyHardTask;
+      // Today's puzzle keeps its own state; any other number is played as a fresh one.
+      if (task && task->id == start->level) level = *task;
+    }
+    mDailyLevel = level;
+  }
+  // Back from the play screen leads to the level list (once it is laid out).
+  UIDialog* back = start->mode == Define::GameMode::rotate  ? uiBrainLevel
+                   : start->mode == Define::GameMode::daily ? uiDaily
+                                                            : uilevel;
+  ShowGame(true, back, nullptr);
+  return true;
+}
+
+void UIControl::LateUpdate() {
+  float step = static_cast<float>(context().deltaTime()) * 0.5f;
+  if (mAlphaRise) {
+    mAlpha += step;
+    if (mAlpha >= 0.6f) mAlphaRise = false;
+  } else {
+    mAlpha -= step;
+    if (mAlpha <= 0.2f) mAlphaRise = true;
+  }
+}
+
+void UIControl::OnDestroy() {
+  ControlState& state = State(context());
+  if (state.control != this) return;
+  state.control = nullptr;
+  if (Messenger::HasEvent("GET_GIFTS")) {
+    Messenger::RemoveListener("GET_GIFTS", hexfit::Callback<int>(this, &UIControl::ShowGetGiftAds));
+  }
+  if (Messenger::HasEvent("NEW_ACHIEVEMENT")) {
+    Messenger::RemoveListener(
+        "NEW_ACHIEVEMENT", hexfit::Callback<std::string>(this, &UIControl::ShowTopNewAchievement));
+  }
+}
+
+void UIControl::OnApplicationPause(bool paused) {
+  AdSdk* sdk = AdSdk::Instance();
+  if (!sdk) return;
+  if (paused) {
+    sdk->OnPause();
+  } else {
+    sdk->OnResume();
+  }
+}
+
+// --- navigation
+
+void UIControl::ShowPanel(UIDialog* panel, bool playAni, UIDialog* last, Callback cb) {
+  if (!panel) return;
+  panel->Show(playAni, last, std::move(cb));
+}
+
+void UIControl::ShowMenu(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uimenu, playAni, last, std::move(cb));
+}
+void UIControl::ShowBrainMenu(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiBrainMenu, playAni, last, std::move(cb));
+}
+void UIControl::ShowLevel(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uilevel, playAni, last, std::move(cb));
+}
+void UIControl::ShowBrainLevel(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiBrainLevel, playAni, last, std::move(cb));
+}
+void UIControl::ShowGame(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uigame, playAni, last, std::move(cb));
+}
+void UIControl::ShowOption(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uioption, playAni, last, std::move(cb));
+}
+void UIControl::ShowTipQuit(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uitipquit, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowTipScore(bool playAni, UIDialog* last, Callback cb) {
+  PlayShowDialog();
+  ShowPanel(uitipscore, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowTipScoreRotate(bool playAni, UIDialog* last, Callback cb) {
+  PlayShowDialog();
+  ShowPanel(uiTipRotateScore, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowTipRate(bool playAni, UIDialog* last, Callback cb) {
+  PlayShowDialog();
+  ShowPanel(uiTipRate, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowTipTop(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiTipTop, playAni, last, std::move(cb));
+}
+void UIControl::ShowAchievement(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiAchievement, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowTipAchievement(const std::string& title, const std::string& desc, bool playAni,
+                                   UIDialog* last, Callback cb) {
+  // The achievement notice sets its own content once it is laid out.
+  LogInfo("ShowTipAchievement: " + title + " - " + desc);
+  ShowPanel(uiTipAchievement, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowDaily(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiDaily, playAni, last, std::move(cb));
+}
+void UIControl::ShowTipLock(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiTipLock, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowUnlock(int modeId) {
+  if (!uiTipRotateItemUnlock) return;
+  uiTipRotateItemUnlock->Show(true, nullptr, nullptr);
+  uiTipRotateItemUnlock->SetData(modeId);
+}
+
+void UIControl::ShowTipVideoUnavailable(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiTipVideoUnavailable, playAni, last, std::move(cb));
+}
+void UIControl::ShowTipVideoOpen(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiTipVideoOpen, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowTipVideoAddHints(bool playAni, UIDialog* last, Callback cb) {
+  if (!uiTipVideoAddHints) {
+    LogInfo("ShowTipVideoAddHints: no video-hints offer in this layout");
+    return;
+  }
+  ShowPanel(uiTipVideoAddHints, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowDailyLogin() {
+  // The login gift is made from its template once that template is part of the layout.
+  LogInfo("ShowDailyLogin: no daily login gift in this layout");
+}
+
+void UIControl::ShowTipGetGift(bool playAni, UIDialog* last, Callback cb) {
+  PlayShowDialog();
+  ShowPanel(uiTipGetGift, playAni, last, std::move(cb));
+}
+
+void UIControl::ShowGetGiftAchievement(int giftnum) {
+  PlayShowDialog();
+  if (!uiTipGetGiftAchievement) return;
+  uiTipGetGiftAchievement->Show(true, nullptr, nullptr);
+  uiTipGetGiftAchievement->SetGiftText(giftnum, kGiftText);
+}
+
+void UIControl::ShowGetGiftReward(int giftnum) {
+  PlayShowDialog();
+  if (!uiTipGetGiftReward) return;
+  uiTipGetGiftReward->Show(true, nullptr, nullptr);
+  uiTipGetGiftReward->SetGiftText(giftnum, kGiftText);
+}
+
+void UIControl::ShowGetGiftAds(int giftnum) {
+  PlayShowDialog();
+  if (uiTipGetGiftAds) {
+    uiTipGetGiftAds->Show(true, nullptr, nullptr);
+    uiTipGetGiftAds->SetGiftText(giftnum, kGiftText);
+  }
+  // The options dialog and the home refresh their hint counts once they are laid out.
+  if (uitipscore) uitipscore->UpdateBtnState();
+}
+
+void UIControl::ShowTopNewAchievement(const std::string& name) {
+  UpdateAchievementData();
+  if (!uiTipTopNewAchievement) {
+    LogInfo("ShowTopNewAchievement: " + name);
+    return;
+  }
+  if (uiTipTopNewAchievement->IsShow()) return;
+  uiTipTopNewAchievement->Show(true, nullptr, nullptr);
+}
+
+// --- counts
+
+int UIControl::GetPresentStar() {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  if (!progress) return 0;
+  const auto& list = progress->GetDataGameModeProgressList();
+  return std::accumulate(list.begin(), list.end(), 0);
+}
+
+namespace {
+
+int FinishedLevels(const DataGameModeSave* mode) {
+  if (!mode) return 0;
+  int n = 0;
+  for (const DataGameLevelSave& level : mode->levels) {
+    if (level.levelState == Define::LevelState::isFinish) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+int UIControl::GetGameModeLevelStar(int modeid) {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? FinishedLevels(progress->GetGameModeData(modeid)) : 0;
+}
+
+int UIControl::GetGameModeLevelCoin(int modeid) {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? FinishedLevels(progress->GetRotateGameModeData(modeid)) : 0;
+}
+
+void UIControl::UpdateAchievementData() {
+  int ready = 0;
+  if (DataGameAchievement* achievements = DataGameAchievement::Instance()) {
+    for (const DataGameAchievementSave* a : achievements->GetAllAchievement()) {
+      if (a && !a->finished && a->currentAmount == a->targetAmount) ++ready;
+    }
+  }
+  // The other screens show the badge too once they are laid out.
+  if (uigame) uigame->UpdateAchievementData(ready);
+}
+
+void UIControl::RemapReferences(const ReferenceMap& map) {
+  map.Fix(canvas);
+  map.Fix(uiLogin);
+  map.Fix(uihome);
+  map.Fix(uimenu);
+  map.Fix(uiBrainMenu);
+  map.Fix(uilevel);
+  map.Fix(uiBrainLevel);
+  map.Fix(uigame);
+  map.Fix(uioption);
+  map.Fix(uitipquit);
+  map.Fix(uitipscore);
+  map.Fix(uiTipRotateScore);
+  map.Fix(uiTipRate);
+  map.Fix(uiTipTop);
+  map.Fix(uiTipTopNewAchievement);
+  map.Fix(uiDaily);
+  map.Fix(uiQuitWindow);
+  map.Fix(uiMore);
+  map.Fix(uiAdInterstitial);
+  map.Fix(uiAdQuit);
+  map.Fix(uiTipLock);
+  map.Fix(uiTipVideoUnavailable);
+  map.Fix(uiTipVideoOpen);
+  map.Fix(uiTipVideoAddHints);
+  map.Fix(uiTipRotateUnLock);
+  map.Fix(uiTipRotateItemUnlock);
+  map.Fix(uiTipNoDiamond);
+  map.Fix(uiTipGetGift);
+  map.Fix(uiTipGetGiftAchievement);
+  map.Fix(uiTipGetGiftReward);
+  map.Fix(uiTipGetGiftAds);
+  map.Fix(uiAchievement);
+  map.Fix(uiTipAchievement);
+}
+
+}  // namespace hexfit

@@ -1,0 +1,20 @@
+// Sells a locked rotate mode for diamonds; without enough of them it hands over to the
+// not-enough-diamonds notice and takes nothing.
+#pragma once
+
+#include "shell/ui_dialog.h"
+
+namespace hexfit {
+
+class UITipRotateItemUnlock : public UIDialog {
+  HEXFIT_COMPONENT(UITipRotateItemUnlock)
+ public:
+  static constexpr int kPrice = 60;
+
+  int mModeId = 0;
+
+  void SetData(int modeid) { mModeId = modeid; }
+  void Unlock();  // bound to the button named "Unlock"
+};
+
+}  // namespace hexfit

@@ -1,0 +1,168 @@
+#include "shell/ui_tip_score.h"
+
+#include "foundation/speaker.h"
+#include "monetization/ad_sdk.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/graphic.h"
+#include "platform/services/log.h"
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
+#include "puzzle/ui_game.h"
+#include "shell/ui_control.h"
+#include "shell/ui_tip_top.h"
+
+namespace hexfit {
+namespace {
+
+void Click() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+}
+
+std::optional<DataGameLevelSave> Copy(const DataGameLevelSave* level) {
+  if (!level) return std::nullopt;
+  return *level;
+}
+
+}  // namespace
+
+void UITipScore::UpdateBtnState() {
+  DataGameUser* user = DataGameUser::Instance();
+  AdSdk* sdk = AdSdk::Instance();
+  if (FBShareBtn) FBShareBtn->SetActive(user && user->CanShare());
+  if (TrophyBtn) TrophyBtn->SetActive(sdk && sdk->IsShowSelfAd());
+}
+
+std::optional<DataGameLevelSave> UITipScore::LevelData(int modeId, int levelId) {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? Copy(progress->GetGameLevelData(modeId, levelId)) : std::nullopt;
+}
+
+int UITipScore::FinishedCount(int modeId) {
+  UIControl* control = gUIControl();
+  return control ? control->GetGameModeLevelStar(modeId) : 0;
+}
+
+bool UITipScore::ShowResult() {
+  UIControl* control = gUIControl();
+  if (!control) return false;
+  const DataGameModeSave& mode = control->mPresentMode;
+  int n = mode.levelNum;
+  std::optional<DataGameLevelSave> current = LevelData(mode.id, control->mPresentLevelId);
+  std::optional<DataGameLevelSave> next = LevelData(mode.id, control->mPresentLevelId + 1);
+  int s = FinishedCount(mode.id);
+  // The win is recorded only once this dialog has appeared, so a first win is counted here.
+  bool firstWin = !(current && current->levelState == Define::LevelState::isFinish);
+  int shown = firstWin ? s + 1 : s;
+
+  if (mPresentStarNum) mPresentStarNum->text = std::to_string(shown);
+  if (mPresentStarProgress)
+    mPresentStarProgress->text = std::to_string(shown) + "/" + std::to_string(n);
+  if (mStarProgressBar) {
+    float width = n > 0 ? static_cast<float>(shown) / static_cast<float>(n) * kStarBarWidth : 0;
+    Vec2 size = mStarProgressBar->RectSize();
+    mStarProgressBar->SetSize({width, size.y});
+  }
+  if (mReststarInfo) {
+    mReststarInfo->text =
+        "Collect more " + std::to_string(n - shown) + RestMiddle() + mode.gameModeName + " levels!";
+  }
+  if (next) {
+    if (mNextLevelBtn) mNextLevelBtn->text = "Next";
+  } else {
+    if (mNextLevelBtn) mNextLevelBtn->text = "Menu";
+    if (mReststarInfo) mReststarInfo->text = mode.gameModeName + " levels complete!";
+  }
+  return firstWin;
+}
+
+void UITipScore::BeforeShow() {
+  UpdateBtnState();
+  ShowResult();
+}
+
+void UITipScore::GoToNextLevel() {
+  UIControl* control = gUIControl();
+  if (!control) return;
+  std::optional<DataGameLevelSave> next =
+      LevelData(control->mPresentMode.id, control->mPresentLevelId + 1);
+  if (next) {
+    control->mPresentLevelId = next->id;
+    if (control->uigame) control->uigame->StartNewGame();
+  } else if (control->uigame) {
+    control->uigame->Close(true, true, nullptr);
+  }
+  CloseModeBanner();
+}
+
+void UITipScore::CloseModeBanner() {
+  UIControl* control = gUIControl();
+  if (control && control->uiTipTop && control->uiTipTop->gameObject().activeInHierarchy()) {
+    control->uiTipTop->Close(true, false, nullptr);
+  }
+}
+
+void UITipScore::ClickToNextLevel() {
+  Click();
+  Close(true, false, [this] { GoToNextLevel(); });
+}
+
+void UITipScore::ClickToRetry() {
+  Click();
+  Close(true, false, [] {
+    UIControl* control = gUIControl();
+    if (control && control->uigame) control->uigame->ReStartGame();
+    CloseModeBanner();
+  });
+}
+
+void UITipScore::FBShare() {
+  Click();
+  // Sharing goes through the share link once it is built in; until then the button has
+  // nothing to open.
+  LogInfo("FBShare: sharing is not available in this version");
+}
+
+void UITipScore::Trophy() {
+  Click();
+  UIControl* control = gUIControl();
+  if (control && control->uiMore) control->uiMore->Show(true, nullptr, nullptr);
+}
+
+void UITipScore::RemapReferences(const ReferenceMap& map) {
+  UIDialog::RemapReferences(map);
+  map.Fix(mPresentStarNum);
+  map.Fix(mPresentStarProgress);
+  map.Fix(mStarProgressBar);
+  map.Fix(mReststarInfo);
+  map.Fix(mNextLevelBtn);
+  map.Fix(FBShareBtn);
+  map.Fix(TrophyBtn);
+}
+
+// --- rotate
+
+std::optional<DataGameLevelSave> UITipRotateScore::LevelData(int modeId, int levelId) {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? Copy(progress->GetRotateGameLevelData(modeId, levelId)) : std::nullopt;
+}
+
+int UITipRotateScore::FinishedCount(int modeId) {
+  UIControl* control = gUIControl();
+  return control ? control->GetGameModeLevelCoin(modeId) : 0;
+}
+
+void UITipRotateScore::BeforeShow() {
+  UpdateBtnState();
+  // The diamond of a first win is paid here, before the win itself is recorded (which happens
+  // once the dialog has appeared), so a replay never pays again.
+  if (ShowResult()) {
+    if (DataGameUser* user = DataGameUser::Instance()) user->AddUserCoins(1);
+  }
+}
+
+void UITipRotateScore::ClickToNextLevel() {
+  Click();
+  Close(true, false, [this] { GoToNextLevel(); });
+}
+
+}  // namespace hexfit

@@ -1,0 +1,128 @@
+// A stored text that cannot be read as its record or list: start-up goes on, the text is kept
+// under "<key>.damaged", and the record starts afresh.
+#include <gtest/gtest.h>
+
+#include "platform/services/log.h"
+#include "progression/data_game_achievement.h"
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
+#include "progression/data_statistics.h"
+#include "tests/progression/expected_texts.h"
+#include "tests/progression/progression_world.h"
+
+namespace hexfit {
+namespace {
+
+using namespace testing;
+
+class DamagedStorageTest : public ProgressionWorld {
+ protected:
+  void StartAll() {
+    ASSERT_NE(DataGameProgress::Instance(), nullptr);
+    ASSERT_NE(DataGameUser::Instance(), nullptr);
+    ASSERT_NE(DataGameAchievement::Instance(), nullptr);
+    ASSERT_NE(DataStatistics::Instance(), nullptr);
+  }
+};
+
+TEST_F(DamagedStorageTest, EveryKeyKeepsItsDamagedTextAndStartsAfresh) {
+  // A player who has played before: everything stored by a first start.
+  StartAll();
+  const std::map<std::string, std::string> before = FirstStartTexts(16);
+  for (const auto& [key, text] : before) ASSERT_EQ(Stored(key), text) << key;
+  // Built afresh means as for a missing key: the diamond family then no longer holds the
+  // starting balance, which its one-time catch-up credited long ago.
+  std::map<std::string, std::string> afresh = before;
+  afresh["dataDiamondName"] = AchievementListJson(DiamondRows());
+
+  // Cut off mid-write; well-formed but of another shape; a member of the wrong type.
+  const std::vector<std::string> damaged = {R"({"id":1,"gameModeName":"Sim)", "\"a text\"",
+                                            R"([{"id":"one","title":7}])"};
+  for (const auto& [key, freshText] : before) {
+    for (const std::string& bad : damaged) {
+      SCOPED_TRACE(key + " holding " + bad);
+      backing = MakeMemoryPreferenceStore();
+      for (const auto& [k, text] : before) Put(k, text);
+      Put(key, bad);
+
+      Restart();
+      LogCapture log;
+      StartAll();
+      EXPECT_EQ(Stored(key + ".damaged"), bad);
+      EXPECT_TRUE(log.Contains(LogLevel::Error, key)) << "the error names the key";
+      EXPECT_EQ(Stored(key), afresh[key]);
+      for (const auto& [otherKey, text] : before) {
+        if (otherKey != key) {
+          EXPECT_EQ(Stored(otherKey), text) << otherKey;
+        }
+      }
+      if (key == "DataStatistics") {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "InitData exception = "));
+      }
+    }
+  }
+}
+
+TEST_F(DamagedStorageTest, TheRecordsAfreshAreTheLiveOnesAndOtherRecordsKeepThePlayersProgress) {
+  StartAll();
+  DataGameProgress::Instance()->SetGameModeLevelFinish(1, 1);
+  DataGameProgress::Instance()->OpenNextLevel(1, 1);
+  DataGameUser::Instance()->AddUserTipGifts(20);
+  DataStatistics::Instance()->StartBattle("Simple");
+  std::string user = Stored("DataGameUserSave");
+  Put("DataGameModeProgressSave", "[1,0,");
+  Put("DataStatistics", "{\"playtimes\":\"many\"}");
+
+  Restart();
+  StartAll();
+  // The progress list is built again from the level states, which still say level 1 was won.
+  EXPECT_EQ(DataGameProgress::Instance()->GetDataGameModeProgressList()[0], 1);
+  EXPECT_EQ(Stored("DataGameModeProgressSave").substr(0, 4), "[1,0");
+  EXPECT_EQ(DataGameProgress::Instance()->GetGameLevelData(1, 2)->levelState,
+            Define::LevelState::unLock);
+  EXPECT_EQ(DataStatistics::Instance()->playTimes(), 0);
+  EXPECT_EQ(Stored("DataGameUserSave"), user);
+  EXPECT_EQ(Stored("DataStatistics.damaged"), "{\"playtimes\":\"many\"}");
+}
+
+TEST_F(DamagedStorageTest, ACatalogueBuiltAfreshGetsItsProgressListBuiltAfreshToo) {
+  StartAll();
+  for (int level = 1; level <= 3; ++level) {
+    DataGameProgress::Instance()->SetGameModeLevelFinish(2, level);
+    DataGameProgress::Instance()->SetRotateGameModeLevelFinish(1, level);
+  }
+  Put("DataGameModeSave", "[{\"id\":1,");
+  Put("DataRotateGameModeSave", "{}");
+
+  Restart();
+  StartAll();
+  // Counting the old progress against fresh levels would give stars for levels not finished.
+  EXPECT_EQ(Stored("DataGameModeProgressSave"), ZerosJson(25));
+  EXPECT_EQ(Stored("DataRotateGameModeProgressSave"), ZerosJson(25));
+  EXPECT_EQ(Stored("DataGameModeSave"), FreshCatalogueJson(false));
+  EXPECT_EQ(Stored("DataRotateGameModeSave.damaged"), "{}");
+}
+
+TEST_F(DamagedStorageTest, ADamagedProgressListBesideAMissingCatalogueIsStillKept) {
+  Put("DataRotateGameModeProgressSave", "[[");
+  StartAll();
+  EXPECT_EQ(Stored("DataRotateGameModeProgressSave.damaged"), "[[");
+  EXPECT_EQ(Stored("DataRotateGameModeProgressSave"), ZerosJson(25));
+}
+
+TEST_F(DamagedStorageTest, ADamagedCatchUpFlagDoesNotCreditTheSameProgressTwice) {
+  StartAll();
+  Put("DataUserFixAchievementTimes", "tru");
+  Put("DataProgressFixAchievementTimes", "{}");
+  Restart();
+  AchievementEvents events;
+  StartAll();
+  EXPECT_TRUE(events.titles.empty());
+  EXPECT_EQ(DataGameAchievement::Instance()->dataDiamond[0].currentAmount, 5);
+  EXPECT_EQ(Stored("DataUserFixAchievementTimes"), "1");
+  EXPECT_EQ(Stored("DataProgressFixAchievementTimes"), "1");
+  EXPECT_EQ(Stored("DataUserFixAchievementTimes.damaged"), "tru");
+}
+
+}  // namespace
+}  // namespace hexfit

@@ -1,0 +1,237 @@
+#include "progression/data_game_user.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/services/log.h"
+#include "tests/progression/progression_world.h"
+
+namespace hexfit {
+namespace {
+
+using namespace testing;
+
+struct Task {
+  int id;
+  int state;
+};
+
+std::string TaskJson(const std::optional<Task>& t) {
+  if (!t) return "null";
+  return "{\"id\":" + std::to_string(t->id) + ",\"levelState\":" + std::to_string(t->state) + "}";
+}
+
+struct User {
+  int loginTime;
+  int ladder;
+  int daily;
+  std::optional<Task> easy, normal, hard;
+  int tips = 40;
+  int coins = 70;
+
+  std::string Json() const {
+    return "{\"loginTime\":" + std::to_string(loginTime) +
+           ",\"continuousLoginTimes\":" + std::to_string(ladder) +
+           ",\"tipGifts\":" + std::to_string(tips) + ",\"coins\":" + std::to_string(coins) +
+           ",\"finishDailyTimes\":" + std::to_string(daily) +
+           ",\"dailyEasyTask\":" + TaskJson(easy) + ",\"dailyNormalTask\":" + TaskJson(normal) +
+           ",\"dailyHardTask\":" + TaskJson(hard) + "}";
+  }
+};
+
+class DataGameUserTest : public ProgressionWorld {
+ protected:
+  DataGameUser& Start() { return *DataGameUser::Instance(); }
+  // A returning player whose records are already stored.
+  DataGameUser& StartWith(const User& user, const DateTime& day) {
+    NewInstall(day);
+    Put("DataGameUserSave", user.Json());
+    Put("DataUserFixAchievementTimes", "1");
+    return Start();
+  }
+};
+
+TEST_F(DataGameUserTest, TheDayRollOverCountsOneLoginDayPerNewDayOfTheMonth) {
+  struct Case {
+    const char* name;
+    std::optional<User> before;  // nothing: a new player
+    DateTime day;
+    bool counted;
+    User after;
+  };
+  const Task open3{3, 1};
+  const Case cases[] = {
+      {"a first start on the 1st of a month",
+       std::nullopt,
+       Day(2026, 4, 1),
+       true,
+       {1, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 5, 5}},
+      {"a first start mid-month",
+       std::nullopt,
+       kDay,
+       true,
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 5, 5}},
+      {"back after five days: one step only, yesterday's puzzles replaced",
+       User{12, 3, 3, Task{3, 2}, open3, open3}, kDay, true,
+       User{17, 4, 4, Task{4, 1}, Task{4, 1}, Task{4, 1}}},
+      {"the next day", User{16, 1, 9, Task{9, 2}, Task{9, 2}, Task{9, 2}}, kDay, true,
+       User{17, 2, 10, Task{10, 1}, Task{10, 1}, Task{10, 1}}},
+      {"day 7 of the ladder is followed by day 1", User{16, 7, 50, open3, open3, open3}, kDay, true,
+       User{17, 1, 51, Task{51, 1}, Task{51, 1}, Task{51, 1}}},
+      {"daily puzzle 210 is followed by 1", User{16, 2, 210, open3, open3, open3}, kDay, true,
+       User{17, 3, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}}},
+      {"the same day of a later month counts nothing", User{17, 5, 8, Task{8, 2}, open3, open3},
+       Day(2026, 5, 17), false, User{17, 5, 8, Task{8, 2}, open3, open3}},
+      {"early in a month after the end of the last", User{30, 6, 100, open3, open3, open3},
+       Day(2026, 4, 2), true, User{2, 7, 101, Task{101, 1}, Task{101, 1}, Task{101, 1}}},
+      {"a month's last day after its first", User{1, 4, 20, open3, open3, open3}, Day(2026, 1, 31),
+       true, User{31, 5, 21, Task{21, 1}, Task{21, 1}, Task{21, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.before) {
+      StartWith(*c.before, c.day);
+    } else {
+      NewInstall(c.day);
+    }
+    DataGameUser& user = Start();
+    EXPECT_EQ(user.RollOverLoginDay(), c.counted);
+    EXPECT_EQ(Stored("DataGameUserSave"), c.after.Json());
+    EXPECT_EQ(user.GetContinuouseLoginTimes(), c.after.ladder);
+
+    // Showing the home screen again the same day changes nothing and saves nothing.
+    store->writes.clear();
+    EXPECT_FALSE(user.RollOverLoginDay());
+    EXPECT_TRUE(store->writes.empty());
+    EXPECT_EQ(Stored("DataGameUserSave"), c.after.Json());
+  }
+}
+
+TEST_F(DataGameUserTest, TheLadderAndTheDailyNumberWrapAround) {
+  struct Case {
+    int before;
+    int after;
+  };
+  DataGameUser& user = Start();
+  for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{6, 7}, Case{7, 1}, Case{9, 1}}) {
+    SCOPED_TRACE("ladder " + std::to_string(c.before));
+    user.dataGameUserSave.continuousLoginTimes = c.before;
+    user.dataGameUserSave.loginTime = 3;
+    user.SetUserLoginTime();
+    EXPECT_EQ(user.GetContinuouseLoginTimes(), c.after);
+    EXPECT_EQ(user.GetDataGameUser().loginTime, 17);
+  }
+  for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{209, 210}, Case{210, 1}, Case{215, 1}}) {
+    SCOPED_TRACE("daily " + std::to_string(c.before));
+    user.dataGameUserSave.finishDailyTimes = c.before;
+    user.FinishDailyTimesPlus();
+    EXPECT_EQ(user.GetDataGameUser().finishDailyTimes, c.after);
+    EXPECT_NE(Stored("DataGameUserSave").find("\"finishDailyTimes\":" + std::to_string(c.after)),
+              std::string::npos);
+  }
+}
+
+TEST_F(DataGameUserTest, BalancesAndTasksAreSavedWithEveryChange) {
+  DataGameUser& user = Start();
+  user.RollOverLoginDay();
+  store->writes.clear();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    User after;
+  };
+  const Case cases[] = {
+      {"spend a hint",
+       [&] { user.AddUserTipGifts(-1); },
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 4, 5}},
+      {"a login gift",
+       [&] { user.AddUserTipGifts(50); },
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 54, 5}},
+      {"buy a rotate mode",
+       [&] { user.AddUserCoins(-60); },
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 54, -55}},
+      {"win diamonds",
+       [&] { user.AddUserCoins(61); },
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 54, 6}},
+      {"finish the normal puzzle",
+       [&] { user.FinishNormalDailyTaskState(); },
+       {17, 1, 1, Task{1, 1}, Task{1, 2}, Task{1, 1}, 54, 6}},
+      {"finish the hard puzzle",
+       [&] { user.FinishHardDailyTaskState(); },
+       {17, 1, 1, Task{1, 1}, Task{1, 2}, Task{1, 2}, 54, 6}},
+      {"finish the easy puzzle",
+       [&] { user.FinishEasyDailyTaskState(); },
+       {17, 1, 1, Task{1, 2}, Task{1, 2}, Task{1, 2}, 54, 6}},
+      {"a task set by hand",
+       [&] { user.SetUserEasyDailyTask(DataGameLevelSave(7, Define::LevelState::unLock)); },
+       {17, 1, 1, Task{7, 1}, Task{1, 2}, Task{1, 2}, 54, 6}},
+  };
+  int writes = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_EQ(Stored("DataGameUserSave"), c.after.Json());
+    EXPECT_EQ(store->Writes("DataGameUserSave"), ++writes);
+  }
+  // The one-hint case of the hint button: the last hint leaves none.
+  user.dataGameUserSave.tipGifts = 1;
+  user.AddUserTipGifts(-1);
+  EXPECT_EQ(user.GetDataGameUser().tipGifts, 0);
+
+  Restart();
+  EXPECT_EQ(DataGameUser::Instance()->GetDataGameUser(), user.GetDataGameUser());
+}
+
+TEST_F(DataGameUserTest, FinishingATaskBeforeTheFirstLoginDayIsAnErrorThatChangesNothing) {
+  DataGameUser& user = Start();
+  store->writes.clear();
+  for (auto finish :
+       {&DataGameUser::FinishEasyDailyTaskState, &DataGameUser::FinishNormalDailyTaskState,
+        &DataGameUser::FinishHardDailyTaskState}) {
+    LogCapture log;
+    (user.*finish)();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "there is no daily task yet"));
+  }
+  EXPECT_TRUE(store->writes.empty());
+  EXPECT_FALSE(user.GetDataGameUser().dailyEasyTask.has_value());
+}
+
+TEST_F(DataGameUserTest, SharingIsOfferedOncePerDayOfTheMonth) {
+  DataGameUser& user = Start();
+  EXPECT_TRUE(user.CanShare()) << "a new player may share at once";
+  user.SetUserShareTime();
+  EXPECT_EQ(Stored("DataFBShareSave"), R"({"shareTime":17})");
+  EXPECT_FALSE(user.CanShare());
+
+  struct Case {
+    DateTime day;
+    bool canShare;
+  };
+  for (const Case& c : {Case{Day(2026, 3, 17), false}, Case{Day(2026, 3, 18), true},
+                        Case{Day(2026, 4, 17), false}, Case{Day(2026, 4, 16), true}}) {
+    SCOPED_TRACE(c.day.ToString());
+    SetToday(c.day);
+    EXPECT_EQ(user.CanShare(), c.canShare);
+  }
+}
+
+TEST_F(DataGameUserTest, TheDiamondCatchUpRunsOnceWithTheBalanceOfTheTime) {
+  // A player from before achievements existed, with 120 diamonds.
+  Put("DataGameUserSave", User{16, 2, 2, std::nullopt, std::nullopt, std::nullopt, 10, 120}.Json());
+  AchievementEvents events;
+  Start();
+  EXPECT_EQ(Stored("DataUserFixAchievementTimes"), "1");
+  EXPECT_EQ(events.Take(),
+            (std::vector<std::string>{"10 Diamonds", "50 Diamonds", "100 Diamonds"}));
+
+  Restart();
+  AchievementEvents again;
+  Start();
+  EXPECT_TRUE(again.titles.empty());
+  EXPECT_NE(Stored("dataDiamondName").find("\"currentAmount\":120,\"targetAmount\":200"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace hexfit

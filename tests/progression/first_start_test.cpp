@@ -1,0 +1,83 @@
+// A new player's first start: every key the four managers own holds exactly the text a new
+// player gets, and nothing else is written.
+#include <gtest/gtest.h>
+
+#include "progression/data_game_achievement.h"
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
+#include "progression/data_statistics.h"
+#include "tests/progression/expected_texts.h"
+#include "tests/progression/progression_world.h"
+
+namespace hexfit {
+namespace {
+
+using namespace testing;
+
+class FirstStartTest : public ProgressionWorld {
+ protected:
+  // In the order the application controller first touches them.
+  void StartAll() {
+    ASSERT_NE(DataGameProgress::Instance(), nullptr);
+    ASSERT_NE(DataGameUser::Instance(), nullptr);
+    ASSERT_NE(DataGameAchievement::Instance(), nullptr);
+    ASSERT_NE(DataStatistics::Instance(), nullptr);
+  }
+};
+
+TEST_F(FirstStartTest, EveryKeyHoldsANewPlayersTextAndNoOtherKeyIsWritten) {
+  struct Case {
+    DateTime day;
+    int yesterday;  // the login and share day a new record starts with
+  };
+  for (const Case& c : {Case{kDay, 16}, Case{Day(2026, 4, 1), 0}, Case{Day(2026, 12, 31), 30}}) {
+    SCOPED_TRACE(c.day.ToString());
+    NewInstall(c.day);
+    StartAll();
+
+    std::map<std::string, std::string> expected = FirstStartTexts(c.yesterday);
+    std::set<std::string> keys;
+    for (const auto& [key, text] : expected) {
+      keys.insert(key);
+      EXPECT_EQ(Stored(key), text) << key;
+    }
+    EXPECT_EQ(store->Keys(), keys);
+  }
+}
+
+TEST_F(FirstStartTest, ANewPlayerHasNothingToClaimAndTheFirstLoginDayStillToCount) {
+  StartAll();
+  DataGameAchievement& achievements = *DataGameAchievement::Instance();
+  EXPECT_EQ(achievements.GetProgress(), "0/94");
+  ASSERT_EQ(achievements.GetAllAchievement().size(), 94u);
+  EXPECT_EQ(achievements.dataDiamond[0].currentAmount, 5);
+
+  DataGameUser& user = *DataGameUser::Instance();
+  EXPECT_TRUE(user.CanShare());
+  EXPECT_FALSE(user.GetDataGameUser().dailyEasyTask.has_value());
+
+  DataGameProgress& progress = *DataGameProgress::Instance();
+  EXPECT_TRUE(progress.GetDataGameModeLock().rotateLock);
+  EXPECT_TRUE(DataStatistics::Instance()->IsFirstPlay());
+}
+
+TEST_F(FirstStartTest, ASecondStartChangesNoTextAndCreditsNothingAgain) {
+  StartAll();
+  DataGameProgress::Instance()->SetGameModeLevelFinish(1, 1);
+  DataGameProgress::Instance()->OpenNextLevel(1, 1);
+  std::map<std::string, std::string> before;
+  for (const auto& [key, text] : FirstStartTexts(16)) before[key] = Stored(key);
+
+  Restart();
+  AchievementEvents events;
+  StartAll();
+  for (const auto& [key, text] : before) EXPECT_EQ(Stored(key), text) << key;
+  // An up-to-date catalogue is not written again; the user record is, on every start.
+  EXPECT_EQ(store->Keys(), (std::set<std::string>{"DataGameUserSave", "DataFBShareSave"}));
+  EXPECT_TRUE(events.titles.empty());
+  EXPECT_EQ(DataGameAchievement::Instance()->dataDiamond[0].currentAmount, 5);
+  EXPECT_EQ(DataGameProgress::Instance()->GetDataGameModeProgressList()[0], 1);
+}
+
+}  // namespace
+}  // namespace hexfit

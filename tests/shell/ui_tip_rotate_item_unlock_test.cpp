@@ -1,0 +1,52 @@
+#include "shell/ui_tip_rotate_item_unlock.h"
+
+#include <gtest/gtest.h>
+
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
+#include "tests/shell/dialog_world.h"
+
+namespace hexfit {
+namespace {
+
+class UITipRotateItemUnlockTest : public testing::DialogWorld {
+ protected:
+  DataGameUser& user() { return *DataGameUser::Instance(); }
+  int Diamonds() { return user().GetDataGameUser().coins; }
+  bool Locked(int mode) {
+    return DataGameProgress::Instance()->GetRotateGameModeData(mode)->isLock;
+  }
+  void SetDiamonds(int n) { user().AddUserCoins(n - Diamonds()); }
+};
+
+TEST_F(UITipRotateItemUnlockTest, SixtyDiamondsBuyTheMode) {
+  SetDiamonds(60);
+  ASSERT_TRUE(Locked(4));
+  control->ShowUnlock(4);
+  Settle();
+  Press("UITipRotateItemUnlock/Unlock");
+  EXPECT_FALSE(Locked(4));
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_FALSE(control->uiTipRotateItemUnlock->IsShow());
+}
+
+TEST_F(UITipRotateItemUnlockTest, FewerDiamondsTakeNothing) {
+  SetDiamonds(59);
+  control->ShowUnlock(4);
+  Settle();
+  Press("UITipRotateItemUnlock/Unlock");
+  EXPECT_TRUE(Locked(4));
+  EXPECT_EQ(Diamonds(), 59);
+  EXPECT_FALSE(control->uiTipRotateItemUnlock->IsShow());
+}
+
+TEST_F(UITipRotateItemUnlockTest, BackKeyClosesIt) {
+  control->ShowUnlock(3);
+  Settle();
+  BackKey();
+  EXPECT_FALSE(control->uiTipRotateItemUnlock->IsShow());
+  EXPECT_TRUE(Locked(3));
+}
+
+}  // namespace
+}  // namespace hexfit
