@@ -6,6 +6,8 @@
 // Files go to $HEXFIT_BENCH_DIR if set, else a fresh folder under /tmp; both must be on the disk
 // being judged (tmpfs makes fsync free and the ratio meaningless).
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_folder.h"
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -27,34 +29,7 @@ using hexfit::PreferenceStore;
 constexpr std::size_t kRecordBytes = 10 * 1024;
 
 // A folder of our own is removed when the program ends; a named one is left as it is.
-class BenchFolderHolder {
- public:
-  BenchFolderHolder() {
-    if (const char* dir = std::getenv("HEXFIT_BENCH_DIR")) {
-      path_ = dir;
-      std::filesystem::create_directories(path_);
-      return;
-    }
-    std::string pattern = "/tmp/hexfit-prefs-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-    owned_ = true;
-  }
-  ~BenchFolderHolder() {
-    std::error_code ec;
-    if (owned_) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  bool owned_ = false;
-};
-
-const std::filesystem::path& BenchFolder() {
-  static const BenchFolderHolder holder;
-  return holder.Path();
-}
+const std::filesystem::path& BenchFolder() { return hexfit::bench::BenchFolder("prefs"); }
 
 // A JSON-looking record that changes with every save, as the game's records do.
 std::string Record(int64_t serial) {

@@ -6,6 +6,8 @@
 // Files go to $HEXFIT_BENCH_DIR if set, else a fresh folder under /tmp; it must be on the disk
 // being judged (tmpfs makes fsync free).
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_folder.h"
 #include <stdlib.h>
 
 #include <algorithm>
@@ -49,34 +51,7 @@ const std::vector<std::string> kKeys = {"DataGameModeSave",
                                         "dataDiamondName",
                                         "DataStatistics"};
 
-class BenchFolderHolder {
- public:
-  BenchFolderHolder() {
-    if (const char* dir = std::getenv("HEXFIT_BENCH_DIR")) {
-      path_ = dir;
-      std::filesystem::create_directories(path_);
-      return;
-    }
-    std::string pattern = "/tmp/hexfit-progression-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-    owned_ = true;
-  }
-  ~BenchFolderHolder() {
-    std::error_code ec;
-    if (owned_) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  bool owned_ = false;
-};
-
-const std::filesystem::path& BenchFolder() {
-  static const BenchFolderHolder holder;
-  return holder.Path();
-}
+const std::filesystem::path& BenchFolder() { return hexfit::bench::BenchFolder("progression"); }
 
 void RemoveStore(const std::filesystem::path& file) {
   std::error_code ec;
