@@ -9,7 +9,9 @@
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_tip_rotate_item_unlock.h"
 #include "shell/ui_tip_rotate_unlock.h"
+#include "shell/ui_tip_notices.h"
 #include "shell/ui_tip_score.h"
+#include "shell/ui_tip_video_add_hints.h"
 #include "shell/ui_tip_top.h"
 
 namespace hexfit {
@@ -128,7 +130,52 @@ T& BuildScore(GameObject& canvas, const std::string& name, const std::string& ic
   return dialog;
 }
 
+// A notice with an icon, a line of text and an OK button that closes it.
+template <class T>
+T& BuildNotice(GameObject& canvas, const std::string& name, const std::string& title,
+               const std::string& icon, const std::string& text) {
+  Popup p = AddPopup<T>(canvas, name, {560, 460}, title);
+  auto& dialog = *p.root->GetComponent<T>();
+  ui::AddImage(*p.panel, "Icon", icon, {0, 80}, {110, 110});
+  AddLine(*p.panel, "Desc", text, {0, -30}, {480, 90}, 30);
+  Button& ok = ui::AddButton(*p.panel, "DoClose", "button_green", {0, -140}, {220, 96}, "OK");
+  ok.onClick = [&dialog] { dialog.DoClose(); };
+  return dialog;
+}
+
 }  // namespace
+
+UITipVideoAddHints& BuildTipVideoAddHints(GameObject& canvas) {
+  Popup p = AddPopup<UITipVideoAddHints>(canvas, "UITipVideoAddHints", {580, 500}, "More Hints");
+  auto& dialog = *p.root->GetComponent<UITipVideoAddHints>();
+  ui::AddImage(*p.panel, "Icon", "hint", {0, 90}, {120, 120});
+  AddLine(*p.panel, "Desc", "Watch a short video\nto get more hints!", {0, -25}, {500, 100}, 30);
+  Button& watch = ui::AddButton(*p.panel, "WatchAds", "button_green", {110, -155}, {220, 96}, "Watch");
+  watch.onClick = [&dialog] { dialog.WatchAds(); };
+  Button& no = ui::AddButton(*p.panel, "DoClose", "button_grey", {-125, -155}, {200, 96}, "No");
+  no.onClick = [&dialog] { dialog.DoClose(); };
+  return dialog;
+}
+
+UIDialog& BuildTipLock(GameObject& canvas) {
+  return BuildNotice<UITipLock>(canvas, "UITipLock", "Locked", "lock",
+                                "Collect 30 stars\nto open Brain Mode.");
+}
+
+UIDialog& BuildTipNoDiamond(GameObject& canvas) {
+  return BuildNotice<UITipNoDiamond>(canvas, "UITipNoDiamond", "Diamonds", "diamond",
+                                     "Not enough diamonds.");
+}
+
+UIDialog& BuildTipVideoOpen(GameObject& canvas) {
+  return BuildNotice<UITipVideoOpen>(canvas, "UITipVideoOpen", "Video", "gift",
+                                     "Your video is opening...");
+}
+
+UIDialog& BuildTipVideoUnavailable(GameObject& canvas) {
+  return BuildNotice<UITipVideoUnavailable>(canvas, "UITipVideoUnavailable", "Video", "gift",
+                                            "No video is available now.\nPlease try again later.");
+}
 
 UITipScore& BuildTipScore(GameObject& canvas) {
   return BuildScore<UITipScore>(canvas, "UITipScore", "star");

@@ -16,6 +16,8 @@ class UITipRotateUnLock;
 class UITipTop;
 class UITipGetGift;
 class UITipRate;
+class UIDialog;
+class UITipVideoAddHints;
 
 UITipScore& BuildTipScore(GameObject& canvas);
 UITipRotateScore& BuildTipRotateScore(GameObject& canvas);
@@ -25,5 +27,11 @@ UITipTop& BuildTipTop(GameObject& canvas);
 // `name` is the panel's name: one of the four gift copies.
 UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name);
 UITipRate& BuildTipRate(GameObject& canvas);
+UITipVideoAddHints& BuildTipVideoAddHints(GameObject& canvas);
+// The plain notices: UITipLock, UITipNoDiamond, UITipVideoOpen, UITipVideoUnavailable.
+UIDialog& BuildTipLock(GameObject& canvas);
+UIDialog& BuildTipNoDiamond(GameObject& canvas);
+UIDialog& BuildTipVideoOpen(GameObject& canvas);
+UIDialog& BuildTipVideoUnavailable(GameObject& canvas);
 
 }  // namespace hexfit

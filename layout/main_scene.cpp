@@ -2,6 +2,7 @@
 
 #include "engagement/ui_tip_rate.h"
 #include "layout/dialog_layouts.h"
+#include "shell/ui_tip_video_add_hints.h"
 #include "layout/game_layout.h"
 #include "layout/widgets.h"
 #include "rewards/ui_tip_get_gift.h"
@@ -32,6 +33,11 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uiTipGetGiftReward = &BuildTipGetGift(canvas, "UITipGetGiftReward");
   control.uiTipGetGiftAds = &BuildTipGetGift(canvas, "UITipGetGiftAds");
   control.uiTipTop = &BuildTipTop(canvas);
+  control.uiTipLock = &BuildTipLock(canvas);
+  control.uiTipVideoUnavailable = &BuildTipVideoUnavailable(canvas);
+  control.uiTipVideoOpen = &BuildTipVideoOpen(canvas);
+  control.uiTipVideoAddHints = &BuildTipVideoAddHints(canvas);
+  control.uiTipNoDiamond = &BuildTipNoDiamond(canvas);
   return control;
 }
 
