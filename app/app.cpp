@@ -19,6 +19,7 @@
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window_frontend.h"
+#include "shell/ui_quit_window.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
@@ -131,6 +132,8 @@ int RunApp(int argc, char** argv) {
   if (window) {
     // Sound only with a window: a headless run stays silent (and fast).
     ctx.SetAudio(SdlAudio::Open());
+    // Without an Android bridge, "send the app to the background" minimises the window.
+    UIQuitWindow::sendToBackground = [w = window.get()] { w->MoveToBack(); };
     status = window->Run(script.get());
     if (!opts.screenshot.empty() && !window->Screenshot(opts.screenshot))
       status = status ? status : 1;
@@ -143,6 +146,7 @@ int RunApp(int argc, char** argv) {
     if (!opts.screenshot.empty() && !headless.Screenshot(opts.screenshot))
       status = status ? status : 1;
   }
+  UIQuitWindow::sendToBackground = nullptr;
   log::CloseFile();
   return status;
 }

@@ -1,5 +1,7 @@
 #include "shell/ui_tip_score.h"
 
+#include "engagement/fb_sdk.h"
+
 #include "foundation/speaker.h"
 #include "monetization/ad_sdk.h"
 #include "platform/engine/game_object.h"
@@ -117,9 +119,7 @@ void UITipScore::ClickToRetry() {
 
 void UITipScore::FBShare() {
   Click();
-  // Sharing goes through the share link once it is built in; until then the button has
-  // nothing to open.
-  LogInfo("FBShare: sharing is not available in this version");
+  if (FBSdk* share = FBSdk::Instance()) share->Share();
 }
 
 void UITipScore::Trophy() {

@@ -1,0 +1,27 @@
+#include "shell/ui_quit_window.h"
+
+#include "monetization/ad_sdk.h"
+#include "platform/engine/controls.h"
+#include "platform/engine/game_object.h"
+#include "platform/services/android_bridge.h"
+
+namespace hexfit {
+
+void UIQuitWindow::Awake() {
+  if (uiCloseBtn) uiCloseBtn->onClick.AddListener([this] { DoClose(); });
+  if (uiExitBtn) uiExitBtn->onClick.AddListener([this] { Exit(); });
+}
+
+void UIQuitWindow::Exit() {
+  if (AdSdk* sdk = AdSdk::Instance()) sdk->SentToBack();
+  if (!context().bridge().IsAvailable() && sendToBackground) sendToBackground();
+  DoClose();
+}
+
+void UIQuitWindow::RemapReferences(const ReferenceMap& map) {
+  UIDialog::RemapReferences(map);
+  map.Fix(uiCloseBtn);
+  map.Fix(uiExitBtn);
+}
+
+}  // namespace hexfit
