@@ -91,9 +91,10 @@ TEST(RateControllerStore, FourOrFiveStarsOpenTheStorePage) {
     RateController::Instance()->Rate(star);
   }
   SetUrlOpenerProgram(previous);
-  // The opener runs in the background; give it a moment to write.
+  // The opener runs in the background; give it generous time to write (not a speed check: a
+  // loaded machine may take seconds to start two processes).
   std::string opened;
-  for (int i = 0; i < 200 && opened.size() < 2 * 38; ++i) {
+  for (int i = 0; i < 3000 && opened.size() < 2 * 38; ++i) {
     std::ifstream in(temp / "opened");
     opened.assign(std::istreambuf_iterator<char>(in), {});
     if (opened.size() < 2 * 38) std::this_thread::sleep_for(std::chrono::milliseconds(10));

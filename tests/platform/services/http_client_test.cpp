@@ -110,6 +110,7 @@ struct OutcomeCase {
   long status;
   std::string body;
   std::string errorFragment;  // empty when no error is expected
+  bool shortTimeout = false;  // sent with the one-second total time-out
 };
 
 TEST_F(HttpClientTest, EveryRequestCompletesOnceOnTheMainThreadWithItsOutcome) {
@@ -121,7 +122,7 @@ TEST_F(HttpClientTest, EveryRequestCompletesOnceOnTheMainThreadWithItsOutcome) {
       {"204 without a body", server.Url("/empty"), true, 204, "", ""},
       {"404 keeps its body", server.Url("/missing"), false, 404, "no such page", "404"},
       {"refused connection", refusing.Url("/hello"), false, 0, "", "connect"},
-      {"slower than the total time-out", server.Url("/slow"), false, 0, "", "timed out"},
+      {"slower than the total time-out", server.Url("/slow"), false, 0, "", "timed out", true},
       {"chunked answer at the cap", server.Url("/chunked?" + cap), true, 200, atCap, ""},
       {"chunked answer over the cap", server.Url("/chunked?" + overCap), false, 200, "",
        "larger than the limit"},
@@ -143,10 +144,14 @@ TEST_F(HttpClientTest, EveryRequestCompletesOnceOnTheMainThreadWithItsOutcome) {
       {"empty address", "", false, 0, "", "only http and https"},
   };
 
+  // Only the slow case gets the short time-out: on a loaded machine (a sanitizer build with every
+  // test running at once) the others may well take longer than a second to be answered.
   HttpSettings settings;
-  settings.connectTimeout = 2s;
-  settings.totalTimeout = 1s;
+  settings.connectTimeout = 10s;
+  settings.totalTimeout = 20s;
   settings.maxBodyBytes = kCap;
+  HttpSettings hurried = settings;
+  hurried.totalTimeout = 1s;
   HttpClient client(settings);
   LogCapture log;
 
@@ -154,6 +159,7 @@ TEST_F(HttpClientTest, EveryRequestCompletesOnceOnTheMainThreadWithItsOutcome) {
   std::vector<bool> onMainThread(cases.size(), false);
   std::vector<HttpResponse> responses(cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
+    client.SetSettings(cases[i].shortTimeout ? hurried : settings);
     client.Get(cases[i].url, [&, i](const HttpResponse& response) {
       ++calls[i];
       onMainThread[i] = std::this_thread::get_id() == mainThread;
