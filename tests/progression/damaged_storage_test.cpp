@@ -15,15 +15,7 @@ namespace {
 
 using namespace testing;
 
-class DamagedStorageTest : public ProgressionWorld {
- protected:
-  void StartAll() {
-    ASSERT_NE(DataGameProgress::Instance(), nullptr);
-    ASSERT_NE(DataGameUser::Instance(), nullptr);
-    ASSERT_NE(DataGameAchievement::Instance(), nullptr);
-    ASSERT_NE(DataStatistics::Instance(), nullptr);
-  }
-};
+using DamagedStorageTest = ProgressionWorld;
 
 TEST_F(DamagedStorageTest, EveryKeyKeepsItsDamagedTextAndStartsAfresh) {
   // A player who has played before: everything stored by a first start.

@@ -14,16 +14,7 @@ namespace {
 
 using namespace testing;
 
-class FirstStartTest : public ProgressionWorld {
- protected:
-  // In the order the application controller first touches them.
-  void StartAll() {
-    ASSERT_NE(DataGameProgress::Instance(), nullptr);
-    ASSERT_NE(DataGameUser::Instance(), nullptr);
-    ASSERT_NE(DataGameAchievement::Instance(), nullptr);
-    ASSERT_NE(DataStatistics::Instance(), nullptr);
-  }
-};
+using FirstStartTest = ProgressionWorld;
 
 TEST_F(FirstStartTest, EveryKeyHoldsANewPlayersTextAndNoOtherKeyIsWritten) {
   struct Case {

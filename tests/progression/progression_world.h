@@ -14,6 +14,10 @@
 
 #include "foundation/callback.h"
 #include "foundation/messenger.h"
+#include "progression/data_game_achievement.h"
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
+#include "progression/data_statistics.h"
 #include "platform/engine/context.h"
 #include "platform/services/clock.h"
 #include "platform/services/preference_store.h"
@@ -53,6 +57,14 @@ class ProgressionWorld : public World {
  protected:
   // 17 March: an ordinary day in the middle of a month.
   static constexpr DateTime kDay{2026, 3, 17, 9, 0, 0, 2};
+
+  // The four managers, in the order the application controller first touches them.
+  void StartAll() {
+    ASSERT_NE(DataGameProgress::Instance(), nullptr);
+    ASSERT_NE(DataGameUser::Instance(), nullptr);
+    ASSERT_NE(DataGameAchievement::Instance(), nullptr);
+    ASSERT_NE(DataStatistics::Instance(), nullptr);
+  }
 
   std::shared_ptr<PreferenceStore> backing = MakeMemoryPreferenceStore();
   CountingStore* store = nullptr;
