@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engagement/ui_tip_rate.h"
+#include "layout/popup.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/tween.h"
@@ -17,55 +18,10 @@
 namespace hexfit {
 namespace {
 
-const Color kLine = Color::FromHex(0xDCE4FF);
-const Color kGold = Color::FromHex(0xFFD23F);
-
-// The parts every pop-up shares: a dimmed backdrop that keeps presses off the screen beneath,
-// and a rounded panel that pops in while the whole dialog fades in.
-struct Popup {
-  GameObject* root;
-  GameObject* panel;
-};
-
-template <class T>
-Popup AddPopup(GameObject& canvas, const std::string& name, Vec2 panelSize,
-               const std::string& title) {
-  GameObject& root = ui::AddStretched(canvas, name);
-  T& dialog = root.AddComponent<T>();
-  root.AddComponent<CanvasGroup>();
-  Image& dim =
-      ui::AddImage(root, "Backdrop", "", {0, 0}, {720, 1280}, Color{0.01f, 0.03f, 0.1f, 0.72f});
-  dim.raycastTarget = true;
-  Image& panel = ui::AddImage(root, "Panel", "panel", {0, 0}, panelSize);
-  // The title sits on a ribbon across the panel's top edge.
-  // Whole, even sizes: a nine-sliced image at a fractional size shows seams between its parts.
-  float ribbonWidth = std::round(panelSize.x * 0.43f) * 2;
-  Image& ribbon = ui::AddImage(panel.gameObject(), "Ribbon", "ribbon", {0, panelSize.y / 2 - 6},
-                               {ribbonWidth, 104});
-  Text& t = ui::AddText(ribbon.gameObject(), "Title", title, {0, 8}, {panelSize.x * 0.6f, 70}, 40,
-                        Color::White(), TextAlign::MiddleCenter, true);
-  t.shadow = true;
-  t.bestFit = true;
-
-  auto& fade = root.AddComponent<TweenAlpha>();
-  fade.from = 0;
-  fade.to = 1;
-  fade.duration = 0.2f;
-  auto& pop = panel.gameObject().AddComponent<TweenScale>();
-  pop.from = {0.7f, 0.7f, 1};
-  pop.to = {1, 1, 1};
-  pop.duration = 0.25f;
-  pop.ease = Ease::OutBack;
-  dialog.aniDialog = std::vector<Tween*>{&fade, &pop};
-  return {&root, &panel.gameObject()};
-}
-
-Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-              Vec2 size, int fontSize, Color color = kLine) {
-  Text& t = ui::AddText(parent, name, text, pos, size, fontSize, color);
-  t.shadow = true;
-  return t;
-}
+using ui::AddLine;
+using ui::AddPopup;
+using ui::kGold;
+using ui::Popup;
 
 // A button whose label is the member the dialog rewrites; the label object carries the
 // member's name so scripts can read it.

@@ -14,6 +14,9 @@
 namespace hexfit {
 namespace {
 
+using ui::AddBadge;
+using ui::AddIconButton;
+
 constexpr float kCellWidth = 104;
 constexpr float kCellHeight = 91;
 // Where the board's middle and the tray's middle sit on the 720 × 1280 page (y up).
@@ -67,26 +70,6 @@ GameObject& BuildPiece(GameObject& parent) {
   auto& piece = o.AddComponent<UIBlockContainer>();
   piece.mHitArea = &hit;
   return o;
-}
-
-// A round icon button; the icon does not take presses, so the button beneath does.
-Button& AddIconButton(GameObject& parent, const std::string& name, const std::string& face,
-                      const std::string& icon, Vec2 pos, Vec2 size) {
-  Button& b = ui::AddButton(parent, name, face, pos, size, "");
-  Image& i = ui::AddImage(b.gameObject(), "Icon", icon, {0, 5}, {size.y * 0.6f, size.y * 0.6f});
-  i.raycastTarget = false;
-  return b;
-}
-
-// A small round count on a button's corner.
-Text& AddBadge(GameObject& parent, const std::string& name, const std::string& textName, Vec2 pos,
-               const std::string& text) {
-  Image& badge = ui::AddImage(parent, name, "badge", pos, {44, 44});
-  badge.raycastTarget = false;
-  Text& t = ui::AddText(badge.gameObject(), textName, text, {0, 1}, {44, 40}, 24, Color::White(),
-                        TextAlign::MiddleCenter, true);
-  t.bestFit = true;
-  return t;
 }
 
 void BuildBoard(UIGame& game, GameObject& panel) {

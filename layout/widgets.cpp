@@ -67,4 +67,29 @@ Button& AddButton(GameObject& parent, const std::string& name, const std::string
   return button;
 }
 
+Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+              Vec2 size, int fontSize, Color color) {
+  Text& t = AddText(parent, name, text, pos, size, fontSize, color);
+  t.shadow = true;
+  return t;
+}
+
+Text& AddBadge(GameObject& parent, const std::string& name, const std::string& textName, Vec2 pos,
+               const std::string& text) {
+  Image& badge = AddImage(parent, name, "badge", pos, {44, 44});
+  badge.raycastTarget = false;
+  Text& t = AddText(badge.gameObject(), textName, text, {0, 1}, {44, 40}, 24, Color::White(),
+                    TextAlign::MiddleCenter, true);
+  t.bestFit = true;
+  return t;
+}
+
+Button& AddIconButton(GameObject& parent, const std::string& name, const std::string& face,
+                      const std::string& icon, Vec2 pos, Vec2 size) {
+  Button& b = AddButton(parent, name, face, pos, size, "");
+  Image& i = AddImage(b.gameObject(), "Icon", icon, {0, 5}, {size.y * 0.6f, size.y * 0.6f});
+  i.raycastTarget = false;
+  return b;
+}
+
 }  // namespace hexfit::ui

@@ -24,4 +24,18 @@ Text& AddText(GameObject& parent, const std::string& name, const std::string& te
 Button& AddButton(GameObject& parent, const std::string& name, const std::string& sprite,
                   Vec2 position, Vec2 size, const std::string& label, int fontSize = 36);
 
+// The colours of the pop-ups' body text and of counts (stars, amounts).
+inline const Color kLine = Color::FromHex(0xDCE4FF);
+inline const Color kGold = Color::FromHex(0xFFD23F);
+
+// A line of body text with a shadow.
+Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+              Vec2 size, int fontSize, Color color = kLine);
+// A small round count on a button's corner: an image named `name` holding a text `textName`.
+Text& AddBadge(GameObject& parent, const std::string& name, const std::string& textName, Vec2 pos,
+               const std::string& text);
+// A button with an icon instead of a label; the icon does not take presses.
+Button& AddIconButton(GameObject& parent, const std::string& name, const std::string& face,
+                      const std::string& icon, Vec2 pos, Vec2 size);
+
 }  // namespace hexfit::ui

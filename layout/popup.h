@@ -1,0 +1,54 @@
+// The frame every pop-up shares: a dimmed backdrop that keeps presses off the screen beneath,
+// and a rounded panel with a title ribbon that pops in while the whole dialog fades in.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "layout/widgets.h"
+#include "platform/engine/controls.h"
+#include "platform/engine/tween.h"
+
+namespace hexfit::ui {
+
+struct Popup {
+  GameObject* root;
+  GameObject* panel;
+};
+
+// Adds the dialog `T` on a stretched object named `name` under `canvas`, with its show
+// animation in aniDialog.
+template <class T>
+Popup AddPopup(GameObject& canvas, const std::string& name, Vec2 panelSize,
+               const std::string& title) {
+  GameObject& root = AddStretched(canvas, name);
+  T& dialog = root.AddComponent<T>();
+  root.AddComponent<CanvasGroup>();
+  Image& dim = AddImage(root, "Backdrop", "", {0, 0}, {720, 1280}, Color{0.01f, 0.03f, 0.1f, 0.72f});
+  dim.raycastTarget = true;
+  Image& panel = AddImage(root, "Panel", "panel", {0, 0}, panelSize);
+  // The title sits on a ribbon across the panel's top edge.
+  // Whole, even sizes: a nine-sliced image at a fractional size shows seams between its parts.
+  float ribbonWidth = std::round(panelSize.x * 0.43f) * 2;
+  Image& ribbon =
+      AddImage(panel.gameObject(), "Ribbon", "ribbon", {0, panelSize.y / 2 - 6}, {ribbonWidth, 104});
+  Text& t = AddText(ribbon.gameObject(), "Title", title, {0, 8}, {panelSize.x * 0.6f, 70}, 40,
+                    Color::White(), TextAlign::MiddleCenter, true);
+  t.shadow = true;
+  t.bestFit = true;
+
+  auto& fade = root.AddComponent<TweenAlpha>();
+  fade.from = 0;
+  fade.to = 1;
+  fade.duration = 0.2f;
+  auto& pop = panel.gameObject().AddComponent<TweenScale>();
+  pop.from = {0.7f, 0.7f, 1};
+  pop.to = {1, 1, 1};
+  pop.duration = 0.25f;
+  pop.ease = Ease::OutBack;
+  dialog.aniDialog = std::vector<Tween*>{&fade, &pop};
+  return {&root, &panel.gameObject()};
+}
+
+}  // namespace hexfit::ui
