@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/script_preparation.h"
 #include "layout/demo_scene.h"
 #include "layout/image_set.h"
 #include "layout/scenes.h"
@@ -19,12 +20,12 @@
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window_frontend.h"
-#include "shell/ui_quit_window.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
 #include "puzzle/level_solver.h"
 #include "shell/ui_control.h"
+#include "shell/ui_quit_window.h"
 
 namespace hexfit {
 namespace {
@@ -115,6 +116,7 @@ int RunApp(int argc, char** argv) {
     }
     // `solve` plays the current level through the same input a player gives.
     InstallLevelSolver(*script);
+    InstallStorePreparation(*script);
   }
 
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene

@@ -22,7 +22,12 @@ UIControl& BuildMainScene(GameObject& root) {
 
   // Sibling order is draw order: screens first, then the pop-ups that lie over them, and the
   // mode banner, which must stay readable above a result dialog, last.
+  // [home] uiLogin, uihome
+  // [menus] uimenu, uiBrainMenu, uilevel, uiBrainLevel
+  // [rewards] uiDaily
   control.uigame = &BuildGame(canvas);
+  // [rewards] uiAchievement
+  // [home] uioption, uitipquit
   control.uiTipRotateUnLock = &BuildTipRotateUnLock(canvas);
   control.uiTipRotateItemUnlock = &BuildTipRotateItemUnlock(canvas);
   control.uitipscore = &BuildTipScore(canvas);
@@ -32,6 +37,9 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uiTipGetGiftAchievement = &BuildTipGetGift(canvas, "UITipGetGiftAchievement");
   control.uiTipGetGiftReward = &BuildTipGetGift(canvas, "UITipGetGiftReward");
   control.uiTipGetGiftAds = &BuildTipGetGift(canvas, "UITipGetGiftAds");
+  // [rewards] uiTipAchievement
+  // [home] uiQuitWindow
+  // [rewards] uiTipTopNewAchievement
   control.uiTipTop = &BuildTipTop(canvas);
   control.uiTipLock = &BuildTipLock(canvas);
   control.uiTipVideoUnavailable = &BuildTipVideoUnavailable(canvas);

@@ -55,6 +55,9 @@ class UIGame : public UIDialog {
   int mTipNum = 0;
   // Star total -> mode to open (30 stands for the rotate variant).
   std::map<int, int> gameModeDic;
+  // The star totals at which a won level opens a chapter (30 opens the rotate variant's
+  // announcement instead, keyed to mode 1): the screen's copy starts as this table.
+  static const std::map<int, int>& StarThresholds();
   float mCountDownTime = kQuickWinSeconds;
 
   void StartNewGame();

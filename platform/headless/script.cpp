@@ -40,7 +40,7 @@ constexpr Shape kShapes[] = {
     {"wait", 1, 1},        {"frames", 1, 1}, {"tap", 1, 2},    {"drag", 5, 5},
     {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1}, {"expect-hidden", 1, 1},
     {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},  {"resume", 0, 0},
-    {"screenshot", 1, 1},  {"quit", 0, 0},
+    {"screenshot", 1, 1},  {"quit", 0, 0},    {"prepare", 1, 4},
 };
 
 }  // namespace
@@ -212,6 +212,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (!step) return Fail(c, error);
     solving_ = std::move(step);
     solveCommand_ = next_ - 1;
+  } else if (v == "prepare") {
+    std::string error = "this run cannot prepare stored progress";
+    if (!prepare || !prepare(context_, c.args, error)) return Fail(c, error);
   } else if (v == "expect" || v == "expect-hidden") {
     GameObject* o = context_.FindPath(c.args[0]);
     bool shown = o && o->activeInHierarchy();

@@ -3,6 +3,7 @@
 //   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS | key back
 //   solve | expect PATH | expect-hidden PATH | expect-text PATH TEXT
 //   clock "Y-M-D h:m:s" | pause | resume | screenshot FILE | quit
+//   prepare WHAT ARGS...   (the game's own set-up of stored progress, e.g. "prepare stars 30")
 //
 // Coordinates are layout units with the origin at the top-left. PATH names objects separated by
 // "/", each at any depth below the previous one. TEXT is the rest of the line with C escapes.
@@ -55,6 +56,9 @@ class ScriptRunner {
   enum class SolveStatus { Running, Done, Failed };
   using SolveStep = std::function<SolveStatus(std::string& error)>;
   std::function<SolveStep(Context&, std::string& error)> solver;
+  // The game registers how it sets up stored progress for a script (`prepare WHAT ARGS...`);
+  // false, with the reason in `error`, fails the script line.
+  std::function<bool(Context&, const std::vector<std::string>& args, std::string& error)> prepare;
   // Renders the current frame to a PNG.
   std::function<bool(const std::filesystem::path&)> screenshot;
 
