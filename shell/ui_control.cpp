@@ -15,7 +15,21 @@
 #include "progression/data_game_user.h"
 #include "puzzle/data_level_csv.h"
 #include "puzzle/ui_game.h"
+#include "rewards/ui_achievement.h"
+#include "rewards/ui_daily.h"
+#include "rewards/ui_tip_achievement.h"
+#include "rewards/ui_tip_daily_login.h"
 #include "rewards/ui_tip_get_gift.h"
+#include "rewards/ui_tip_top_new_achievement.h"
+#include "shell/ui_brain_level.h"
+#include "shell/ui_brain_menu_vertical.h"
+#include "shell/ui_home.h"
+#include "shell/ui_level.h"
+#include "shell/ui_login.h"
+#include "shell/ui_menu_vertical.h"
+#include "shell/ui_option.h"
+#include "shell/ui_quit_window.h"
+#include "shell/ui_tip_quit.h"
 #include "shell/ui_tip_rotate_item_unlock.h"
 #include "shell/ui_tip_rotate_unlock.h"
 #include "shell/ui_tip_score.h"
@@ -195,10 +209,10 @@ bool UIControl::OpenStartLevel() {
     }
     mDailyLevel = level;
   }
-  // Back from the play screen leads to the level list (once it is laid out).
-  UIDialog* back = start->mode == Define::GameMode::rotate  ? uiBrainLevel
-                   : start->mode == Define::GameMode::daily ? uiDaily
-                                                            : uilevel;
+  // Back from the play screen leads to the screen the level would have been chosen on.
+  UIDialog* back = start->mode == Define::GameMode::rotate  ? static_cast<UIDialog*>(uiBrainLevel)
+                   : start->mode == Define::GameMode::daily ? static_cast<UIDialog*>(uiDaily)
+                                                            : static_cast<UIDialog*>(uilevel);
   ShowGame(true, back, nullptr);
   return true;
 }
@@ -290,9 +304,9 @@ void UIControl::ShowAchievement(bool playAni, UIDialog* last, Callback cb) {
 
 void UIControl::ShowTipAchievement(const std::string& title, const std::string& desc, bool playAni,
                                    UIDialog* last, Callback cb) {
-  // The achievement notice sets its own content once it is laid out.
-  LogInfo("ShowTipAchievement: " + title + " - " + desc);
-  ShowPanel(uiTipAchievement, playAni, last, std::move(cb));
+  if (!uiTipAchievement) return;
+  uiTipAchievement->Show(playAni, last, std::move(cb));
+  uiTipAchievement->SetContent(title, desc);
 }
 
 void UIControl::ShowDaily(bool playAni, UIDialog* last, Callback cb) {
@@ -323,9 +337,19 @@ void UIControl::ShowTipVideoAddHints(bool playAni, UIDialog* last, Callback cb) 
   ShowPanel(uiTipVideoAddHints, playAni, last, std::move(cb));
 }
 
-void UIControl::ShowDailyLogin() {
-  // The login gift is made from its template once that template is part of the layout.
-  LogInfo("ShowDailyLogin: no daily login gift in this layout");
+void UIControl::ShowDailyLogin(bool playAni, UIDialog* last, Callback cb) {
+  UITipDailyLogin* gift =
+      canvas ? UIDialog::Create<UITipDailyLogin>(*canvas, "UITipDailyGift") : nullptr;
+  if (!gift) {
+    // The home waits for this callback before its buttons work again: without a gift to
+    // show it must still run, or the player would be locked out of the game.
+    LogError("ShowDailyLogin: the login gift could not be made from \"UITipDailyGift\"");
+    if (cb) cb();
+    return;
+  }
+  gift->Show(playAni, last, std::move(cb));
+  DataGameUser* user = DataGameUser::Instance();
+  gift->SetDate(user ? user->GetContinuouseLoginTimes() : 1);
 }
 
 void UIControl::ShowTipGetGift(bool playAni, UIDialog* last, Callback cb) {
@@ -353,17 +377,15 @@ void UIControl::ShowGetGiftAds(int giftnum) {
     uiTipGetGiftAds->Show(true, nullptr, nullptr);
     uiTipGetGiftAds->SetGiftText(giftnum, kGiftText);
   }
-  // The options dialog and the home refresh their hint counts once they are laid out.
+  if (uioption && uioption->IsShow()) uioption->UpdateBtnState();
   if (uitipscore) uitipscore->UpdateBtnState();
+  if (uihome && uihome->IsShow()) uihome->UpdateFreeHints();
 }
 
 void UIControl::ShowTopNewAchievement(const std::string& name) {
   UpdateAchievementData();
-  if (!uiTipTopNewAchievement) {
-    LogInfo("ShowTopNewAchievement: " + name);
-    return;
-  }
-  if (uiTipTopNewAchievement->IsShow()) return;
+  if (!uiTipTopNewAchievement || uiTipTopNewAchievement->IsShow()) return;
+  uiTipTopNewAchievement->SetDesc(name);
   uiTipTopNewAchievement->Show(true, nullptr, nullptr);
 }
 
@@ -406,7 +428,12 @@ void UIControl::UpdateAchievementData() {
       if (a && !a->finished && a->currentAmount == a->targetAmount) ++ready;
     }
   }
-  // The other screens show the badge too once they are laid out.
+  if (uihome) uihome->UpdateAchievementData(ready);
+  if (uiDaily) uiDaily->UpdateAchievementData(ready);
+  if (uimenu) uimenu->UpdateAchievementData(ready);
+  if (uiBrainMenu) uiBrainMenu->UpdateAchievementData(ready);
+  if (uilevel) uilevel->UpdateAchievementData(ready);
+  if (uiBrainLevel) uiBrainLevel->UpdateAchievementData(ready);
   if (uigame) uigame->UpdateAchievementData(ready);
 }
 

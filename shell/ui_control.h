@@ -15,7 +15,20 @@
 
 namespace hexfit {
 
+class UIAchievement;
+class UIBrainLevel;
+class UIBrainMenuVertical;
+class UIDaily;
 class UIGame;
+class UIHome;
+class UILevel;
+class UILogin;
+class UIMenuVertical;
+class UIOption;
+class UIQuitWindow;
+class UITipAchievement;
+class UITipQuit;
+class UITipTopNewAchievement;
 class UITipScore;
 class UITipRotateScore;
 class UITipRate;
@@ -34,24 +47,25 @@ class UIControl : public Behaviour {
   using Callback = std::function<void()>;
 
   GameObject* canvas = nullptr;
-  // The panels, in the controller's order. Screens that are not part of the layout yet stay
-  // nullptr; every operation below tolerates that.
-  UIDialog* uiLogin = nullptr;
-  UIDialog* uihome = nullptr;
-  UIDialog* uimenu = nullptr;
-  UIDialog* uiBrainMenu = nullptr;
-  UIDialog* uilevel = nullptr;
-  UIDialog* uiBrainLevel = nullptr;
+  // The panels, in the controller's order. A layout may leave any of them out (the tests build
+  // only what they look at; the promotion dialogs come with cross-promotion): every operation
+  // below tolerates nullptr.
+  UILogin* uiLogin = nullptr;
+  UIHome* uihome = nullptr;
+  UIMenuVertical* uimenu = nullptr;
+  UIBrainMenuVertical* uiBrainMenu = nullptr;
+  UILevel* uilevel = nullptr;
+  UIBrainLevel* uiBrainLevel = nullptr;
   UIGame* uigame = nullptr;
-  UIDialog* uioption = nullptr;
-  UIDialog* uitipquit = nullptr;
+  UIOption* uioption = nullptr;
+  UITipQuit* uitipquit = nullptr;
   UITipScore* uitipscore = nullptr;
   UITipRotateScore* uiTipRotateScore = nullptr;
   UITipRate* uiTipRate = nullptr;
   UITipTop* uiTipTop = nullptr;
-  UIDialog* uiTipTopNewAchievement = nullptr;
-  UIDialog* uiDaily = nullptr;
-  UIDialog* uiQuitWindow = nullptr;
+  UITipTopNewAchievement* uiTipTopNewAchievement = nullptr;
+  UIDaily* uiDaily = nullptr;
+  UIQuitWindow* uiQuitWindow = nullptr;
   UIDialog* uiMore = nullptr;
   UIDialog* uiAdInterstitial = nullptr;
   UIDialog* uiAdQuit = nullptr;
@@ -66,8 +80,8 @@ class UIControl : public Behaviour {
   UITipGetGift* uiTipGetGiftAchievement = nullptr;
   UITipGetGift* uiTipGetGiftReward = nullptr;
   UITipGetGift* uiTipGetGiftAds = nullptr;
-  UIDialog* uiAchievement = nullptr;
-  UIDialog* uiTipAchievement = nullptr;
+  UIAchievement* uiAchievement = nullptr;
+  UITipAchievement* uiTipAchievement = nullptr;
 
   // The current choice, set by the screens before the play screen opens.
   DataGameModeSave mPresentMode;
@@ -99,7 +113,9 @@ class UIControl : public Behaviour {
   void ShowTipVideoUnavailable(bool playAni, UIDialog* last, Callback cb);
   void ShowTipVideoOpen(bool playAni, UIDialog* last, Callback cb);
   void ShowTipVideoAddHints(bool playAni, UIDialog* last, Callback cb);
-  void ShowDailyLogin();
+  // Makes a new login gift from the template "UITipDailyGift", shows it and gives it the day of
+  // the login streak; `cb` runs once it has finished appearing.
+  void ShowDailyLogin(bool playAni, UIDialog* last, Callback cb);
   void ShowTipGetGift(bool playAni, UIDialog* last, Callback cb);
   void ShowGetGiftAchievement(int giftnum);
   void ShowGetGiftReward(int giftnum);

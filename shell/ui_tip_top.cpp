@@ -5,6 +5,8 @@
 #include "platform/engine/graphic.h"
 #include "puzzle/ui_game.h"
 #include "shell/ui_control.h"
+#include "shell/ui_home.h"
+#include "shell/ui_menu_vertical.h"
 #include "shell/ui_tip_score.h"
 
 namespace hexfit {

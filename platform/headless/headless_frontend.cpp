@@ -64,7 +64,11 @@ int HeadlessFrontEnd::Run(ScriptRunner* script, int frames, int maxFrames) {
         LogError(script->failure());
         return 1;
       }
-      if (s == ScriptRunner::Status::Finished) return 0;
+      if (s == ScriptRunner::Status::Finished) {
+        LogInfo("script finished " + std::to_string(MillisecondsSinceStart()) +
+                " ms after start");
+        return 0;
+      }
       Step(dt);
     }
     std::fprintf(stderr, "script did not finish within %d frames\n", maxFrames);

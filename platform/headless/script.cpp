@@ -41,6 +41,7 @@ constexpr Shape kShapes[] = {
     {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1}, {"expect-hidden", 1, 1},
     {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},  {"resume", 0, 0},
     {"screenshot", 1, 1},  {"quit", 0, 0},    {"prepare", 1, 4},
+    {"wait-for", 1, 2},
 };
 
 }  // namespace
@@ -212,6 +213,14 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (!step) return Fail(c, error);
     solving_ = std::move(step);
     solveCommand_ = next_ - 1;
+  } else if (v == "wait-for") {
+    float seconds = 10;
+    if (c.args.size() > 1 && (!ToFloat(c.args[1], seconds) || seconds < 0)) {
+      return Fail(c, "bad time-out");
+    }
+    if (!Shown(c.args[0])) {
+      waitFor_ = WaitFor{next_ - 1, std::max(1, static_cast<int>(std::lround(seconds * 60)))};
+    }
   } else if (v == "prepare") {
     std::string error = "this run cannot prepare stored progress";
     if (!prepare || !prepare(context_, c.args, error)) return Fail(c, error);
@@ -247,6 +256,11 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   return true;
 }
 
+bool ScriptRunner::Shown(const std::string& path) const {
+  GameObject* o = context_.FindPath(path);
+  return o && o->activeInHierarchy();
+}
+
 ScriptRunner::Status ScriptRunner::Tick() {
   // Called before every frame. A command that needs frames returns here and the frame runs;
   // the next command starts only after those frames have been stepped, so an `expect` after a
@@ -263,6 +277,16 @@ ScriptRunner::Status ScriptRunner::Tick() {
     }
     if (s == SolveStatus::Running) return status_;
     solving_ = nullptr;
+  }
+  if (waitFor_) {
+    const ScriptCommand& c = commands_[waitFor_->command];
+    if (!Shown(c.args[0])) {
+      if (--waitFor_->framesLeft > 0) return status_;
+      waitFor_.reset();
+      Fail(c, "object '" + c.args[0] + "' did not appear");
+      return status_;
+    }
+    waitFor_.reset();
   }
   if (drag_) {
     Drag& d = *drag_;
@@ -289,7 +313,7 @@ ScriptRunner::Status ScriptRunner::Tick() {
   while (next_ < commands_.size() && status_ == Status::Running) {
     const ScriptCommand& c = commands_[next_++];
     if (!Run(c)) return status_;
-    if (holdFrames_ > 0 || drag_ || releasePending_ || solving_) return status_;
+    if (holdFrames_ > 0 || drag_ || releasePending_ || solving_ || waitFor_) return status_;
   }
   if (status_ == Status::Running) status_ = Status::Finished;
   return status_;

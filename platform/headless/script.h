@@ -1,6 +1,7 @@
 // The script language of scripted runs: one command a line, '#' starts a comment.
 //
 //   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS | key back
+//   wait-for PATH [SECONDS]   (until the object is shown; fails after SECONDS, default 10)
 //   solve | expect PATH | expect-hidden PATH | expect-text PATH TEXT
 //   clock "Y-M-D h:m:s" | pause | resume | screenshot FILE | quit
 //   prepare WHAT ARGS...   (the game's own set-up of stored progress, e.g. "prepare stars 30")
@@ -68,6 +69,7 @@ class ScriptRunner {
  private:
   bool Run(const ScriptCommand& c);  // false: failed
   bool Fail(const ScriptCommand& c, const std::string& why);
+  bool Shown(const std::string& path) const;
 
   Context& context_;
   std::vector<ScriptCommand> commands_;
@@ -79,6 +81,12 @@ class ScriptRunner {
     int frames = 0, done = 0;
   };
   std::optional<Drag> drag_;
+  // A `wait-for` in progress: its line and the frames it may still wait.
+  struct WaitFor {
+    size_t command = 0;
+    int framesLeft = 0;
+  };
+  std::optional<WaitFor> waitFor_;
   // A `solve` in progress and the line it came from.
   SolveStep solving_;
   size_t solveCommand_ = 0;

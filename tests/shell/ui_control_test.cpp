@@ -58,10 +58,19 @@ TEST_F(UIControlTest, PanelsOfLaterScreensAreToleratedWhenAbsent) {
   LogCapture log;
   control->ShowTipVideoAddHints(true, nullptr, nullptr);
   control->ShowMenu(true, nullptr, nullptr);
-  control->ShowDailyLogin();
   Messenger::Broadcast("NEW_ACHIEVEMENT", std::string("First Try"));
   Settle();
   EXPECT_TRUE(log.Contains("ShowTipVideoAddHints"));
+}
+
+// The home keeps its buttons inert until the login gift has appeared: a gift that cannot be
+// made must still hand control back.
+TEST_F(UIControlTest, ALoginGiftWithoutItsTemplateStillRunsItsCallback) {
+  LogCapture log;
+  bool appeared = false;
+  control->ShowDailyLogin(true, nullptr, [&] { appeared = true; });
+  EXPECT_TRUE(appeared);
+  EXPECT_TRUE(log.Contains("UITipDailyGift"));
 }
 
 TEST_F(UIControlTest, TheControllerStopsListeningWhenDestroyed) {

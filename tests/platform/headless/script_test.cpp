@@ -68,11 +68,47 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
   for (Case c :
        {Case{"expect Canvas\nexpect Missing\n", "script line 2"}, Case{"tap Hidden\n", "is hidden"},
         Case{"tap Nowhere\n", "no object"}, Case{"expect-hidden Canvas\n", "is shown"},
-        Case{"solve\n", "no level"}, Case{"clock \"2026-13-01 00:00:00\"\n", "not a date"}}) {
+        Case{"solve\n", "no level"}, Case{"clock \"2026-13-01 00:00:00\"\n", "not a date"},
+        Case{"wait-for Hidden 0.5\n", "did not appear"},
+        Case{"prepare stars 30\n", "cannot prepare"}}) {
     Run(c.script);
     EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed) << c.script;
     EXPECT_NE(runner->failure().find(c.message), std::string::npos) << runner->failure();
   }
+}
+
+TEST_F(ScriptRunnerTest, WaitForHoldsUntilTheObjectIsShown) {
+  GameObject& canvas = Canvas();
+  GameObject& later = Box(canvas, "Later", {0, 0}, {10, 10});
+  later.SetActive(false);
+  // Something else in the game shows it a second from now.
+  int frame = 0;
+  auto& clock = Box(canvas, "Clock", {0, 0}, {1, 1});
+  struct Shower : Behaviour {
+    HEXFIT_COMPONENT(Shower)
+    GameObject* target = nullptr;
+    int* frame = nullptr;
+    void Update() override {
+      if (++*frame == 60) target->SetActive(true);
+    }
+  };
+  auto& shower = clock.AddComponent<Shower>();
+  shower.target = &later;
+  shower.frame = &frame;
+  int frames = Run("wait-for Later\nexpect Later\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_GE(frames, 60);
+  EXPECT_LE(frames, 62);
+  // A script given a way to prepare stored progress hands it the words.
+  ScriptParse p = ParseScript("prepare diamonds 59\n");
+  ScriptRunner r(ctx, p.commands);
+  std::vector<std::string> seen;
+  r.prepare = [&](Context&, const std::vector<std::string>& args, std::string&) {
+    seen = args;
+    return true;
+  };
+  EXPECT_EQ(r.Tick(), ScriptRunner::Status::Finished);
+  EXPECT_EQ(seen, (std::vector<std::string>{"diamonds", "59"}));
 }
 
 }  // namespace
