@@ -1,52 +1,79 @@
 #!/usr/bin/env python3
-"""Times the real binary from process start to its first presented frame of the test card,
-headless, and reads the run's peak resident memory.
+"""Times the real binary, headless, and reads its peak resident memory:
+
+  * process start to the first presented frame of the test card;
+  * process start to the home screen accepting input (the loading scene's six steps, the main
+    scene's build and the home's show animation), on a first start and on a later start the
+    same day (no login gift);
+  * peak memory of a run that visits every screen (tests/e2e/tour.script), when it exists.
 
     python3 bench/startup.py build-bench/hexfit [runs]
 """
 import os
-import resource
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
+HOME_SCRIPT = "wait-for UIHome\n# the controller hides the other panels and the home animates in\nwait 0.3\n"
 
-def first_frame_ms(data_dir):
-    """The game logs when its first frame was presented, counted from process start."""
+
+def logged_ms(data_dir, marker):
+    """The game logs start-up moments counted from process start ("<marker> N ms after start")."""
     with open(os.path.join(data_dir, "hexfit.log")) as log:
-        lines = [l for l in log if "first frame presented" in l]
-    return float(lines[-1].split("presented ")[1].split(" ms")[0]) if lines else float("nan")
+        lines = [l for l in log if marker in l]
+    return float(lines[-1].split(marker + " ")[1].split(" ms")[0]) if lines else float("nan")
 
 
-def run_once(binary, data_dir, shot):
+def run(binary, args, cwd=None):
+    """Runs the game once; returns wall milliseconds and that run's peak RSS in KiB."""
     start = time.perf_counter()
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    subprocess.run([binary, "--headless", "--test-card", "--frames", "1", "--data-dir", data_dir]
-                   + (["--screenshot", shot] if shot else []),
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen([binary, "--headless"] + args, cwd=cwd,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
     elapsed = (time.perf_counter() - start) * 1000
-    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss  # KiB, the largest child so far
-    return elapsed, max(peak, before)
+    if status != 0:
+        sys.exit(f"{binary} {' '.join(args)} failed with status {status}")
+    return elapsed, usage.ru_maxrss
 
 
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else "build-bench/hexfit"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    with tempfile.TemporaryDirectory() as data:
-        shot = os.path.join(data, "card.png")
-        times, firsts, peak = [], [], 0
+    clock = ["--clock", "2026-12-22 09:00:00", "--seed", "1"]
+    with tempfile.TemporaryDirectory() as tmp:
+        data = os.path.join(tmp, "card")
+        firsts, peak = [], 0
         for _ in range(runs):
-            t, p = run_once(binary, data, None)
-            times.append(t)
-            firsts.append(first_frame_ms(data))
-            peak = max(peak, p)
-        print(f"start to first presented frame: median {statistics.median(firsts):.0f} ms "
-              f"(clock ticks of 10 ms), whole run median {statistics.median(times):.1f} ms, "
-              f"peak RSS {peak / 1024:.1f} MiB ({runs} runs)")
-        t, p = run_once(binary, data, shot)
-        print(f"with a PNG screenshot written at the end: {t:.1f} ms, peak RSS {p / 1024:.1f} MiB")
+            _, rss = run(binary, ["--test-card", "--frames", "1", "--data-dir", data])
+            peak = max(peak, rss)
+            firsts.append(logged_ms(data, "first frame presented"))
+        print(f"test card, start to first presented frame: median {statistics.median(firsts):.0f} ms "
+              f"(clock ticks of 10 ms), peak RSS {peak / 1024:.1f} MiB ({runs} runs)")
+
+        script = os.path.join(tmp, "home.script")
+        with open(script, "w") as f:
+            f.write(HOME_SCRIPT)
+        first, later = [], []
+        for i in range(runs):
+            data = os.path.join(tmp, f"home{i}")
+            run(binary, ["--data-dir", data, "--script", script] + clock)
+            first.append(logged_ms(data, "script finished"))
+            run(binary, ["--data-dir", data, "--script", script] + clock)
+            later.append(logged_ms(data, "script finished"))
+        print(f"start to the home accepting input: first start median {statistics.median(first):.0f} ms, "
+              f"later start median {statistics.median(later):.0f} ms ({runs} runs each)")
+
+        tour = os.path.join(os.path.dirname(__file__), "..", "tests", "e2e", "tour.script")
+        if os.path.exists(tour):
+            data = os.path.join(tmp, "tour")
+            shots = os.path.join(tmp, "shots")
+            os.makedirs(shots)
+            # The tour writes its screenshots relative to the working folder.
+            elapsed, rss = run(binary, ["--data-dir", data, "--script", os.path.abspath(tour)]
+                               + clock, cwd=shots)
+            print(f"tour of every screen: {elapsed / 1000:.1f} s, peak RSS {rss / 1024:.1f} MiB")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 
 #include "layout/widgets.h"
 #include "platform/engine/controls.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 
 namespace hexfit::ui {

@@ -44,6 +44,11 @@ class PlayWorld : public World {
     control = &BuildMainScene(ctx.SceneRoot());
     Frames(1);
     ASSERT_EQ(gUIControl(), control);
+    // The play screen alone, as a level list leaves it: the home that opens at start (and the
+    // login gift it would bring a frame later) are put away before they finish appearing.
+    for (UIDialog* d : ctx.SceneRoot().GetComponentsInChildren<UIDialog>()) {
+      if (d->IsShow()) d->Close(false, false, nullptr);
+    }
     game = control->uigame;
     ASSERT_NE(game, nullptr);
   }

@@ -98,7 +98,7 @@ TEST_F(UIGameTest, ADailyPuzzleWonGivesItsHintsAndTheConfirmationLeavesTheScreen
   control->mPresentMode.gameModeName = "DailyEasy";
   control->mPresentLevelId = 3;
   control->mDailyLevel = DataGameLevelSave(3, Define::LevelState::unLock);
-  game->StartNewGame();
+  game->Show(false, nullptr, nullptr);
   Frames(2);
   EXPECT_EQ(game->uiLevelName->text, "DailyEasy");
   ASSERT_FALSE(game->blockContainerList.empty());

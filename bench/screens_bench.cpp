@@ -1,0 +1,126 @@
+// Showing each screen of the main scene, from Show to the end of its show animation: how many
+// frames it takes and the work of its costliest frame (the card and row refreshes are spread
+// over frames so that no frame of a show does much).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include "layout/image_set.h"
+#include "layout/main_scene.h"
+#include "layout/sound_library.h"
+#include "platform/engine/context.h"
+#include "progression/data_game_progress.h"
+#include "puzzle/data_level_csv.h"
+#include "rewards/ui_achievement.h"
+#include "rewards/ui_daily.h"
+#include "shell/ui_brain_level.h"
+#include "shell/ui_brain_menu_vertical.h"
+#include "shell/ui_control.h"
+#include "shell/ui_home.h"
+#include "shell/ui_level.h"
+#include "shell/ui_menu_vertical.h"
+
+namespace hexfit {
+namespace {
+
+struct MainScene {
+  Context ctx;
+  UIControl* control = nullptr;
+
+  MainScene() {
+    LoadUiImageSet(ctx.resources());
+    LoadSounds(ctx.resources());
+    DataLevelCsv* levels = DataLevelCsv::Instance();
+    levels->InitPartOne();
+    levels->InitPartTwo();
+    levels->InitPartThree();
+    control = &BuildMainScene(ctx.SceneRoot());
+    // Past the home's first show and the login gift, then every panel hidden again.
+    for (int i = 0; i < 600; ++i) ctx.Step(1.0 / 60);
+    for (UIDialog* d : ctx.SceneRoot().GetComponentsInChildren<UIDialog>()) {
+      if (d->IsShow()) d->Close(false, false, nullptr);
+    }
+    ctx.FlushDestroys();
+    ctx.Step(1.0 / 60);
+    control->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(25);  // 100 levels
+  }
+
+  // One show of `panel`: `frames` is the number of frames until its show animation has ended,
+// `worstMs` the costliest frame seen so far.
+  void ShowOnce(UIDialog& panel, benchmark::State& state, double& worstMs, int& frames) {
+    bool shown = false;
+    frames = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    panel.Show(true, nullptr, [&] { shown = true; });
+    // Show runs the screen's before-show work at once; it counts towards the first frame.
+    // At least 20 frames: the achievement rows fill over 16, maybe past the animation.
+    int showFrames = 0;
+    while ((!shown || frames < 20) && frames < 600) {
+      if (!shown) ++showFrames;
+      ctx.Step(1.0 / 60);
+      auto t1 = std::chrono::steady_clock::now();
+      worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(t1 - t0).count());
+      t0 = t1;
+      ++frames;
+    }
+    frames = showFrames;
+    state.PauseTiming();
+    panel.Close(false, false, nullptr);
+    ctx.Step(1.0 / 60);
+    state.ResumeTiming();
+  }
+};
+
+void ShowScreen(benchmark::State& state, std::function<UIDialog*(UIControl&)> pick,
+                Define::GameMode mode) {
+  MainScene scene;
+  scene.control->gameMode = mode;
+  if (mode == Define::GameMode::rotate) {
+    scene.control->mPresentMode = *DataGameProgress::Instance()->GetRotateGameModeData(25);
+  }
+  UIDialog* panel = pick(*scene.control);
+  if (!panel) {
+    state.SkipWithError("no such panel in the main scene");
+    return;
+  }
+  double worst = 0;
+  int frames = 0;
+  for (auto _ : state) scene.ShowOnce(*panel, state, worst, frames);
+  state.counters["frames"] = frames;
+  state.counters["worst_frame_ms"] = worst;
+}
+
+void BM_ShowHome(benchmark::State& s) {
+  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uihome; }, Define::GameMode::normal);
+}
+void BM_ShowMenu(benchmark::State& s) {
+  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uimenu; }, Define::GameMode::normal);
+}
+void BM_ShowBrainMenu(benchmark::State& s) {
+  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiBrainMenu; }, Define::GameMode::rotate);
+}
+void BM_ShowLevel(benchmark::State& s) {
+  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uilevel; }, Define::GameMode::normal);
+}
+void BM_ShowBrainLevel(benchmark::State& s) {
+  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiBrainLevel; }, Define::GameMode::rotate);
+}
+void BM_ShowDaily(benchmark::State& s) {
+  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiDaily; }, Define::GameMode::daily);
+}
+void BM_ShowAchievement(benchmark::State& s) {
+  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; },
+             Define::GameMode::normal);
+}
+BENCHMARK(BM_ShowHome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowBrainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowBrainLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowDaily)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAchievement)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hexfit

@@ -1,0 +1,432 @@
+#include "layout/reward_layouts.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "layout/popup.h"
+#include "layout/widgets.h"
+#include "platform/engine/context.h"
+#include "platform/engine/controls.h"
+#include "platform/engine/graphic.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/tween.h"
+#include "rewards/ui_achievement.h"
+#include "rewards/ui_achievement_item.h"
+#include "rewards/ui_daily.h"
+#include "rewards/ui_gift_icon.h"
+#include "rewards/ui_tip_achievement.h"
+#include "rewards/ui_tip_daily_login.h"
+#include "rewards/ui_tip_top_new_achievement.h"
+#include "shell/ui_scroll_rect_controller.h"
+
+namespace hexfit {
+namespace {
+
+using ui::AddBadge;
+using ui::AddIconButton;
+using ui::AddLine;
+using ui::kGold;
+using ui::kLine;
+
+constexpr const char* kDailyGiftTemplate = "Prefabs/UITipDailyGift";
+const Color kMuted = Color::FromHex(0xB8C4E8);
+
+// The screens' shared top bar: back button on the left, title in the middle.
+constexpr float kTopBarY = 566;
+
+// One row of the achievements list, and the gap between two.
+constexpr float kRowWidth = 660;
+constexpr float kRowHeight = 140;
+constexpr float kRowSpacing = 12;
+constexpr float kListTopPadding = 6;
+// The list's window on the page.
+constexpr float kListTop = 440;
+constexpr float kListBottom = -630;
+
+// Stacks the children of a list from its top edge, one row under the other, and grows the list
+// to hold them all. The list's pivot is its top-left corner (a scroll page).
+class RowStack : public Behaviour {
+  HEXFIT_COMPONENT(RowStack)
+ public:
+  float rowHeight = kRowHeight;
+  float spacing = kRowSpacing;
+  float topPadding = kListTopPadding;
+
+  void OnEnable() override { Arrange(); }
+  // Rows may be added after the list was first shown; nothing moves otherwise.
+  void LateUpdate() override {
+    if (gameObject().childCount() != arranged_) Arrange();
+  }
+
+ private:
+  void Arrange() {
+    GameObject& list = gameObject();
+    const float width = list.RectSize().x;
+    const size_t n = list.childCount();
+    for (size_t i = 0; i < n; ++i) {
+      float y = topPadding + static_cast<float>(i) * (rowHeight + spacing) + rowHeight / 2;
+      list.GetChild(i).SetLocalPosition({width / 2, -y, 0});
+    }
+    float height = topPadding * 2 + static_cast<float>(n) * (rowHeight + spacing);
+    list.SetSize({width, height});
+    arranged_ = n;
+  }
+  size_t arranged_ = static_cast<size_t>(-1);
+};
+
+// A rect anchored and pivoted at its parent's top-left corner.
+GameObject& AddTopLeft(GameObject& parent, const std::string& name, Vec2 size) {
+  GameObject& o = parent.AddChild(name);
+  RectData& r = o.rect();
+  r.anchorMin = r.anchorMax = {0, 1};
+  r.pivot = {0, 1};
+  r.sizeDelta = size;
+  o.SetAnchoredPosition({0, 0});
+  return o;
+}
+
+Text& AddTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+               Vec2 size, int fontSize) {
+  Text& t = ui::AddText(parent, name, text, pos, size, fontSize, Color::White(),
+                        TextAlign::MiddleCenter, true);
+  t.shadow = true;
+  t.bestFit = true;
+  return t;
+}
+
+// A full-page screen that fades in; the canvas's background shows through it.
+template <class T>
+T& AddScreen(GameObject& canvas, const std::string& name, const std::string& title) {
+  GameObject& root = ui::AddStretched(canvas, name);
+  T& screen = root.AddComponent<T>();
+  root.AddComponent<CanvasGroup>();
+  AddTitle(root, "Title", title, {0, kTopBarY}, {420, 70}, 44);
+  AddIconButton(root, "DoClose", "button_blue", "back", {-292, kTopBarY}, {104, 92}).onClick =
+      [&screen] { screen.DoClose(); };
+  auto& fade = root.AddComponent<TweenAlpha>();
+  fade.from = 0;
+  fade.to = 1;
+  fade.duration = 0.2f;
+  screen.aniDialog = std::vector<Tween*>{&fade};
+  return screen;
+}
+
+// A pill holding an icon and a count, as the screens show their totals.
+Text& AddCounter(GameObject& parent, const std::string& name, const std::string& textName,
+                 const std::string& icon, Vec2 pos, Vec2 size) {
+  Image& pill = ui::AddImage(parent, name, "panel_dark", pos, size);
+  pill.raycastTarget = false;
+  const float iconSize = size.y - 18;
+  ui::AddImage(pill.gameObject(), "Icon", icon, {-size.x / 2 + 14 + iconSize / 2, 0},
+               {iconSize, iconSize})
+      .raycastTarget = false;
+  Text& count =
+      ui::AddText(pill.gameObject(), textName, "0", {iconSize / 2 + 6, 0},
+                  {size.x - iconSize - 48, size.y - 10}, 36, kGold, TextAlign::MiddleCenter, true);
+  count.shadow = true;
+  count.bestFit = true;
+  return count;
+}
+
+// --- the achievements list's row
+
+GameObject& BuildAchievementRow(GameObject& parent) {
+  GameObject& row = ui::AddRect(parent, "UIAchievementItem", {0, 0}, {kRowWidth, kRowHeight});
+  auto& item = row.AddComponent<UIAchievementItem>();
+  // The first child holds everything drawn: the list hides it on rows out of view.
+  GameObject& body = ui::AddStretched(row, "Body");
+  ui::AddImage(body, "Card", "card", {0, 0}, {kRowWidth, kRowHeight});
+  ui::AddImage(body, "Icon", "trophy", {-272, 4}, {76, 76}).raycastTarget = false;
+
+  const float textX = -66;  // left edge -226, right edge 94
+  const Vec2 textSize{320, 40};
+  Text& title = ui::AddText(body, "mTitle", "", {textX, 34}, textSize, 32, Color::White(),
+                            TextAlign::MiddleLeft, true);
+  title.shadow = true;
+  title.bestFit = true;
+  item.mTitle = &title;
+  Text& desc =
+      ui::AddText(body, "mDesc", "", {textX, -6}, textSize, 24, kLine, TextAlign::MiddleLeft);
+  desc.bestFit = true;
+  item.mDesc = &desc;
+  Text& progress = ui::AddText(body, "mProgress", "", {textX, -42}, {textSize.x, 34}, 26, kGold,
+                               TextAlign::MiddleLeft, true);
+  progress.bestFit = true;
+  item.mProgress = &progress;
+
+  Button& info = ui::AddButton(body, "OnTipClick", "button_blue", {134, 0}, {64, 64}, "?", 34);
+  info.onClick = [&item] { item.OnTipClick(); };
+
+  // The three faces share the row's right end.
+  const Vec2 facePos{244, 0};
+  const Vec2 faceSize{152, 76};
+  GameObject& content = ui::AddRect(body, "mContent", facePos, faceSize);
+  ui::AddImage(content, "Plate", "panel_dark", {0, 0}, faceSize).raycastTarget = false;
+  ui::AddText(content, "Label", "In progress", {0, 0}, {faceSize.x - 30, 40}, 22, kMuted).bestFit =
+      true;
+  item.mContent = &content;
+
+  GameObject& complete = ui::AddRect(body, "mComplete", facePos, faceSize);
+  Button& claim = ui::AddButton(complete, "OnClick", "button_green", {0, 0}, faceSize, "Claim", 32);
+  claim.onClick = [&item] { item.OnClick(); };
+  item.mComplete = &complete;
+
+  GameObject& finish = ui::AddRect(body, "mFinish", facePos, faceSize);
+  ui::AddImage(finish, "Check", "check", {-38, 0}, {56, 56}).raycastTarget = false;
+  ui::AddText(finish, "Label", "Done", {24, 0}, {76, 40}, 28, kMuted, TextAlign::MiddleLeft, true);
+  item.mFinish = &finish;
+  content.SetActive(false);
+  complete.SetActive(false);
+  finish.SetActive(false);
+  return row;
+}
+
+// --- the daily login gift
+
+GameObject& BuildDailyGift(GameObject& parent) {
+  ui::Popup p = ui::AddPopup<UITipDailyLogin>(parent, "UITipDailyLogin", {640, 840}, "Daily Gift");
+  auto& dialog = *p.root->GetComponent<UITipDailyLogin>();
+  GameObject& panel = *p.panel;
+  AddLine(panel, "Desc", "Come back every day\nfor a bigger gift!", {0, 300}, {540, 90}, 30);
+
+  // Days 1 to 4 on the first row, 5 to 7 on the second.
+  const Vec2 cardSize{132, 156};
+  for (int d = 1; d <= UITipDailyLogin::kLadderDays; ++d) {
+    bool firstRow = d <= 4;
+    float x = firstRow ? (static_cast<float>(d) - 2.5f) * 148 : (static_cast<float>(d) - 6) * 148;
+    float y = firstRow ? 150 : -20;
+    Image& card = ui::AddImage(panel, "Day" + std::to_string(d), "card", {x, y}, cardSize);
+    card.raycastTarget = false;
+    GameObject& c = card.gameObject();
+    ui::AddText(c, "Label", "Day " + std::to_string(d), {0, 52}, {116, 36}, 26, Color::White(),
+                TextAlign::MiddleCenter, true)
+        .shadow = true;
+    ui::AddImage(c, "Icon", d == UITipDailyLogin::kLadderDays ? "gift" : "hint", {0, 2}, {58, 58})
+        .raycastTarget = false;
+    Text& amount = ui::AddText(c, "Amount", "+" + std::to_string(UITipDailyLogin::HintsOfDay(d)),
+                               {0, -50}, {116, 34}, 26, kGold, TextAlign::MiddleCenter, true);
+    amount.shadow = true;
+    // Collected: the card dims under a check mark.
+    GameObject& got = ui::AddRect(c, "mGot", {0, 0}, cardSize);
+    ui::AddImage(got, "Dim", "card", {0, 0}, cardSize, Color{0.02f, 0.04f, 0.12f, 0.6f})
+        .raycastTarget = false;
+    ui::AddImage(got, "Check", "check", {0, 0}, {84, 84}).raycastTarget = false;
+    got.SetActive(false);
+    dialog.mGot[static_cast<size_t>(d - 1)] = &got;
+  }
+
+  GameObject& gifts = ui::AddRect(panel, "mGifts", {0, -190}, {420, 130});
+  ui::AddImage(gifts, "Plate", "panel_dark", {0, 0}, {420, 130}).raycastTarget = false;
+  GameObject& hint = ui::AddRect(gifts, "mGiftHint", {0, 0}, {400, 120});
+  ui::AddImage(hint, "Icon", "hint", {-90, 0}, {90, 90}).raycastTarget = false;
+  Text& hintText = ui::AddText(hint, "mGiftHintText", "", {50, 0}, {190, 90}, 56, kGold,
+                               TextAlign::MiddleLeft, true);
+  hintText.shadow = true;
+  hintText.bestFit = true;
+  GameObject& diamond = ui::AddRect(gifts, "mGiftDiamond", {0, 0}, {400, 120});
+  ui::AddImage(diamond, "Icon", "diamond", {-90, 0}, {90, 90}).raycastTarget = false;
+  hint.SetActive(false);
+  diamond.SetActive(false);
+  gifts.SetActive(false);
+  dialog.mGifts = &gifts;
+  dialog.mGiftHint = &hint;
+  dialog.mGiftDiamond = &diamond;
+  dialog.mGiftHintText = &hintText;
+
+  // The dialog binds its own OK action when it first becomes active.
+  dialog.mOkBtn = &ui::AddButton(panel, "OKBtn", "button_green", {0, -335}, {240, 100}, "OK");
+  return *p.root;
+}
+
+// One daily puzzle entry: a card that is the button, with its count, check mark and lock.
+struct DailyEntry {
+  Text* count;
+  GameObject* check;
+  GameObject* lock;
+};
+
+DailyEntry AddDailyEntry(GameObject& parent, const std::string& name, const std::string& label,
+                         const std::string& cell, int reward, float y) {
+  const Vec2 size{620, 220};
+  Button& card = ui::AddButton(parent, name, "card", {0, y}, size, "");
+  GameObject& c = card.gameObject();
+  ui::AddImage(c, "Cell", cell, {-226, 0}, {124, 108}).raycastTarget = false;
+  AddTitle(c, "Label", label, {-30, 40}, {240, 60}, 46).alignment = TextAlign::MiddleLeft;
+  ui::AddImage(c, "Hint", "hint", {-128, -34}, {44, 44}).raycastTarget = false;
+  ui::AddText(c, "Reward", "+" + std::to_string(reward) + " hints", {-20, -34}, {180, 40}, 28,
+              kLine, TextAlign::MiddleLeft)
+      .raycastTarget = false;
+  Text& count = ui::AddText(c, "m" + label + "LevelTxt", "0/1", {196, -30}, {150, 64}, 48, kGold,
+                            TextAlign::MiddleCenter, true);
+  count.shadow = true;
+  Image& check = ui::AddImage(c, "m" + label + "LevelChecked", "check", {196, 44}, {64, 64});
+  check.raycastTarget = false;
+  // Over everything, so a locked entry reads as closed.
+  GameObject& lock = ui::AddRect(c, "m" + label + "Lock", {0, 0}, size);
+  ui::AddImage(lock, "Dim", "card", {0, 0}, size, Color{0.02f, 0.04f, 0.12f, 0.75f}).raycastTarget =
+      false;
+  ui::AddImage(lock, "Icon", "lock", {0, 0}, {96, 96}).raycastTarget = false;
+  return {&count, &check.gameObject(), &lock};
+}
+
+}  // namespace
+
+void RegisterRewardTemplates(Resources& resources) {
+  if (!resources.HasTemplate(kDailyGiftTemplate)) {
+    resources.RegisterTemplate(kDailyGiftTemplate, BuildDailyGift);
+  }
+  if (!resources.HasTemplate(UIAchievementItem::kTemplate)) {
+    resources.RegisterTemplate(UIAchievementItem::kTemplate, BuildAchievementRow);
+  }
+}
+
+UIAchievement& BuildAchievement(GameObject& canvas) {
+  Context& ctx = canvas.context();
+  RegisterRewardTemplates(ctx.resources());
+  // Hooks wait until the screen is wired: its rows are made when it first wakes.
+  ctx.BeginBuild();
+  auto& screen = AddScreen<UIAchievement>(canvas, "UIAchievement", "Achievements");
+  GameObject& root = screen.gameObject();
+
+  Image& bar = ui::AddImage(root, "ProgressBar", "panel_dark", {0, 480}, {kRowWidth, 72});
+  bar.raycastTarget = false;
+  ui::AddImage(bar.gameObject(), "Icon", "trophy", {-290, 0}, {52, 52}).raycastTarget = false;
+  ui::AddText(bar.gameObject(), "Label", "Completed", {-130, 0}, {260, 50}, 30, kLine,
+              TextAlign::MiddleLeft, true);
+  Text& progress = ui::AddText(bar.gameObject(), "mProgress", "0/94", {200, 0}, {220, 56}, 38,
+                               kGold, TextAlign::MiddleRight, true);
+  progress.shadow = true;
+  screen.mProgress = &progress;
+
+  // The list: one page of rows in a masked window; drags anywhere on it scroll it.
+  const float height = kListTop - kListBottom;
+  Image& window = ui::AddImage(root, "mScrollController", "", {0, (kListTop + kListBottom) / 2},
+                               {720, height}, Color{0, 0, 0, 0});
+  GameObject& view = window.gameObject();
+  view.AddComponent<Mask>();
+  auto& scroll = view.AddComponent<ScrollView>();
+  scroll.horizontal = false;
+  GameObject& pages = AddTopLeft(view, "Pages", {720, height});
+  GameObject& list = AddTopLeft(pages, "mItemParent", {720, height});
+  list.AddComponent<RowStack>();
+  scroll.content = &pages;
+  auto& pager = view.AddComponent<UIScrollRectController>();
+  pager.containVertical = true;
+  pager.mScrollRect = &scroll;
+  pager.horizontalScrollArea = &pages;
+  pager.verticalScrollAreas = {&list};
+  pager.itemHeight = kRowHeight;
+  pager.itemSpacing = kRowSpacing;
+  screen.mScrollController = &pager;
+  screen.mItemParent = &list;
+  ctx.EndBuild();
+  return screen;
+}
+
+UITipTopNewAchievement& BuildTipTopNewAchievement(GameObject& canvas) {
+  // No backdrop: the banner lies over whatever is open without taking its presses. It is kept
+  // narrower than the top bars, so the corner buttons beneath it stay within reach.
+  const float y = 514;
+  GameObject& root = ui::AddStretched(canvas, "UITipTopNewAchievement");
+  auto& dialog = root.AddComponent<UITipTopNewAchievement>();
+  root.AddComponent<CanvasGroup>();
+  Button& banner = ui::AddButton(root, "GetBtn", "ribbon", {0, y}, {440, 112}, "");
+  banner.onClick = [&dialog] { dialog.GetBtn(); };
+  GameObject& b = banner.gameObject();
+  ui::AddImage(b, "Icon", "trophy", {-124, 10}, {56, 56}).raycastTarget = false;
+  Text& heading = ui::AddText(b, "Heading", "Achievement complete!", {28, 30}, {236, 28}, 21,
+                              Color::FromHex(0xFFE9A8), TextAlign::MiddleCenter, true);
+  heading.bestFit = true;
+  Text& name = AddTitle(b, "mAchievementName", "", {28, -2}, {236, 42}, 32);
+  name.raycastTarget = false;
+  dialog.mAchievementName = &name;
+
+  auto& fade = root.AddComponent<TweenAlpha>();
+  fade.from = 0;
+  fade.to = 1;
+  fade.duration = 0.2f;
+  auto& slide = b.AddComponent<TweenPosition>();
+  slide.from = {0, 720, 0};
+  slide.to = {0, y, 0};
+  slide.duration = 0.3f;
+  slide.ease = Ease::OutCubic;
+  dialog.aniDialog = std::vector<Tween*>{&fade, &slide};
+  return dialog;
+}
+
+UITipAchievement& BuildTipAchievement(GameObject& canvas) {
+  ui::Popup p =
+      ui::AddPopup<UITipAchievement>(canvas, "UITipAchievement", {580, 500}, "Achievement");
+  auto& dialog = *p.root->GetComponent<UITipAchievement>();
+  GameObject& panel = *p.panel;
+  ui::AddImage(panel, "Icon", "trophy", {0, 100}, {110, 110}).raycastTarget = false;
+  dialog.mTitle = &AddTitle(panel, "mTitle", "", {0, 4}, {500, 56}, 40);
+  dialog.mDesc = &AddLine(panel, "mDesc", "", {0, -66}, {500, 80}, 30);
+  Button& ok = ui::AddButton(panel, "DoClose", "button_green", {0, -170}, {220, 96}, "OK");
+  ok.onClick = [&dialog] { dialog.DoClose(); };
+  return dialog;
+}
+
+UIDaily& BuildDaily(GameObject& canvas) {
+  Context& ctx = canvas.context();
+  ctx.BeginBuild();
+  auto& screen = AddScreen<UIDaily>(canvas, "UIDaily", "Daily Puzzles");
+  GameObject& root = screen.gameObject();
+
+  Button& trophy =
+      AddIconButton(root, "ShowAchievement", "button_blue", "trophy", {292, kTopBarY}, {104, 92});
+  trophy.onClick = [&screen] { screen.ShowAchievement(); };
+  Text& badge =
+      AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", {44, 36}, "0");
+  screen.mAchievementNumObj = badge.gameObject().parent();
+  screen.mAchievementNumText = &badge;
+  screen.mAchievementNumObj->SetActive(false);
+
+  screen.mStarTxt = &AddCounter(root, "Stars", "mStarTxt", "star", {0, 460}, {220, 80});
+  AddLine(root, "Hint", "A new puzzle every day in three sizes.\nSolve each one for hints!",
+          {0, 360}, {600, 90}, 28, kMuted);
+
+  DailyEntry easy = AddDailyEntry(root, "DailyEasy", "Easy", "g_block_green_medium", 3, 150);
+  DailyEntry normal =
+      AddDailyEntry(root, "DailyNormal", "Normal", "g_block_orange_medium", 5, -110);
+  DailyEntry hard = AddDailyEntry(root, "DailyHard", "Hard", "g_block_red_medium", 10, -370);
+  root.Find("DailyEasy")->GetComponent<Button>()->onClick = [&screen] { screen.DailyEasy(); };
+  root.Find("DailyNormal")->GetComponent<Button>()->onClick = [&screen] { screen.DailyNormal(); };
+  root.Find("DailyHard")->GetComponent<Button>()->onClick = [&screen] { screen.DailyHard(); };
+  // The easy puzzle is never locked; its overlay is not needed.
+  easy.lock->SetActive(false);
+  screen.mEasyLevelTxt = easy.count;
+  screen.mEasyLevelChecked = easy.check;
+  screen.mNormalLevelTxt = normal.count;
+  screen.mNormalLevelChecked = normal.check;
+  screen.mNormalLock = normal.lock;
+  screen.mHardLevelTxt = hard.count;
+  screen.mHardLevelChecked = hard.check;
+  screen.mHardLock = hard.lock;
+  for (DailyEntry* e : {&easy, &normal, &hard}) {
+    e->check->SetActive(false);
+    e->lock->SetActive(false);
+  }
+  ctx.EndBuild();
+  return screen;
+}
+
+UIGiftIcon& AddGiftIcon(GameObject& parent, Vec2 pos, bool showMoreDialog) {
+  GameObject& holder = ui::AddRect(parent, "UIGiftIcon", pos, {110, 100});
+  GameObject& go = ui::AddRect(holder, "uiGiftGo", {0, 0}, {110, 100});
+  Button& button = ui::AddButton(go, "uiGiftBtn", "button_orange", {0, 0}, {110, 100}, "");
+  Image& picture = ui::AddImage(button.gameObject(), "uiGift", "gift", {0, 4}, {64, 64});
+  picture.raycastTarget = false;
+  auto& icon = holder.AddComponent<UIGiftIcon>();
+  icon.uiGiftGo = &go;
+  icon.uiGift = &picture;
+  icon.uiGiftBtn = &button;
+  icon.showMoreDialog = showMoreDialog;
+  // Hidden from the start, so it does not flash up before its first frame.
+  go.SetActive(false);
+  return icon;
+}
+
+}  // namespace hexfit

@@ -1,0 +1,98 @@
+#include "rewards/ui_achievement_item.h"
+
+#include "foundation/speaker.h"
+#include "platform/engine/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/graphic.h"
+#include "platform/engine/resources.h"
+#include "platform/services/log.h"
+#include "progression/data_game_achievement.h"
+#include "shell/ui_control.h"
+
+namespace hexfit {
+namespace {
+
+void Click() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+}
+
+}  // namespace
+
+UIAchievementItem* UIAchievementItem::Creat(GameObject& parent) {
+  Context& ctx = parent.context();
+  GameObject* made = ctx.resources().Instantiate(ctx, kTemplate, parent);
+  if (!made) return nullptr;
+  made->SetLocalPosition({0, 0, 0});
+  made->SetLocalScale(1.0f);
+  auto* item = made->GetComponent<UIAchievementItem>();
+  if (!item) LogError(std::string("UIAchievementItem.Creat: ") + kTemplate + " has no row on it");
+  return item;
+}
+
+std::string UIAchievementItem::TipText(int rewardAmount) {
+  return "Complete quest and <color=#64ff00>get " + std::to_string(rewardAmount) +
+         " hints!</color>";
+}
+
+void UIAchievementItem::ShowState(DataGameAchievementSave& achievement) {
+  gameAchievement = &achievement;
+  if (mTitle) mTitle->text = achievement.title;
+  if (mDesc) mDesc->text = achievement.desc;
+  if (mProgress) {
+    mProgress->text =
+        std::to_string(achievement.currentAmount) + "/" + std::to_string(achievement.targetAmount);
+  }
+  for (GameObject* face : {mContent, mComplete, mFinish}) {
+    if (face) face->SetActive(false);
+  }
+  GameObject* shown = achievement.finished                                    ? mFinish
+                      : achievement.currentAmount == achievement.targetAmount ? mComplete
+                                                                              : mContent;
+  if (shown) shown->SetActive(true);
+}
+
+DataGameAchievementSave* UIAchievementItem::LiveRecord() const {
+  if (!gameAchievement) return nullptr;
+  DataGameAchievement* manager = DataGameAchievement::Instance();
+  if (!manager) return nullptr;
+  // The row remembers a record across frames; make sure it still is one of the manager's.
+  for (DataGameAchievementSave* r : manager->GetAllAchievement()) {
+    if (r == gameAchievement) return r;
+  }
+  return nullptr;
+}
+
+void UIAchievementItem::OnClick() {
+  Click();
+  DataGameAchievementSave* record = LiveRecord();
+  if (!record) {
+    if (gameAchievement) LogWarning("UIAchievementItem.OnClick: the row's record is gone");
+    return;
+  }
+  if (UIControl* control = gUIControl()) control->ShowGetGiftAchievement(record->rewardAmount);
+  if (DataGameAchievement* manager = DataGameAchievement::Instance()) {
+    manager->FinishAchievement(*record);
+  }
+  ShowState(*record);
+}
+
+void UIAchievementItem::OnTipClick() {
+  Click();
+  DataGameAchievementSave* record = LiveRecord();
+  if (!record) return;
+  if (UIControl* control = gUIControl()) {
+    control->ShowTipAchievement(record->title, TipText(record->rewardAmount), true, nullptr,
+                                nullptr);
+  }
+}
+
+void UIAchievementItem::RemapReferences(const ReferenceMap& map) {
+  map.Fix(mTitle);
+  map.Fix(mDesc);
+  map.Fix(mProgress);
+  map.Fix(mContent);
+  map.Fix(mComplete);
+  map.Fix(mFinish);
+}
+
+}  // namespace hexfit

@@ -1,0 +1,59 @@
+// The gift icon: a small button that stays hidden until the ad configuration allows the reward
+// board, then shows either the more-games gift or a random cross-promotion icon (each tap
+// replaces it by another one).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace hexfit {
+
+class Button;
+class GameObject;
+class Image;
+
+// A cross-promotion icon as the gift icon needs it.
+struct GiftIconPick {
+  std::string appId;
+  std::string iconUrl;
+};
+
+// Where the icon asks whether it may show, and what a tap does. The game's own asks the ad
+// manager; tests put in their own.
+class GiftIconSource {
+ public:
+  virtual ~GiftIconSource() = default;
+  virtual bool IsShowRewardBoard() = 0;
+  virtual void ShowMore() = 0;
+  // A random cross-promotion icon (no app excluded, with an ad unit); none while there is none.
+  virtual std::optional<GiftIconPick> GetRandomIcon() = 0;
+  virtual void ShowSelfAd(const GiftIconPick& icon) = 0;
+};
+
+class UIGiftIcon : public Behaviour {
+  HEXFIT_COMPONENT(UIGiftIcon)
+ public:
+  // Bound by the layout.
+  GameObject* uiGiftGo = nullptr;  // the icon's object (a child: hiding it keeps us running)
+  Image* uiGift = nullptr;
+  Button* uiGiftBtn = nullptr;
+  bool showMoreDialog = false;  // layout setting: more-games gift, else a cross-promotion icon
+  bool hasShow = false;
+
+  // Null: the ad manager.
+  std::shared_ptr<GiftIconSource> source;
+
+  void UpdateGiftIcon();
+
+  void Awake() override;
+  void LateUpdate() override;
+  void RemapReferences(const ReferenceMap& map) override;
+
+ private:
+  GiftIconSource& Source();
+};
+
+}  // namespace hexfit
