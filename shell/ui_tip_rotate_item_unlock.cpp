@@ -3,6 +3,7 @@
 #include "foundation/speaker.h"
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
+#include "shell/ui_brain_menu_vertical.h"
 #include "shell/ui_control.h"
 
 namespace hexfit {
@@ -15,8 +16,8 @@ void UITipRotateItemUnlock::Unlock() {
     user->AddUserCoins(-kPrice);
     if (DataGameProgress* progress = DataGameProgress::Instance())
       progress->OpenRotateGameMode(mModeId);
-    // The rotate menu refreshes its diamonds and cards itself once it exists; until then
-    // there is nothing on screen to bring up to date.
+    // The menu stays open under this dialog: its diamonds and cards must show the purchase now.
+    if (control && control->uiBrainMenu) control->uiBrainMenu->UpdateItemState();
     Close(true, false, nullptr);
     return;
   }

@@ -1,0 +1,22 @@
+#include "shell/ui_brain_level.h"
+
+#include "progression/data_game_user.h"
+#include "shell/ui_brain_level_item.h"
+#include "shell/ui_control.h"
+
+namespace hexfit {
+
+UILevelItem* UIBrainLevel::CreatCard(GameObject& parent, int levelid) {
+  return UIBrainLevelItem::Creat(parent, levelid, [this](int id) { SelectGameLevel(id); });
+}
+
+int UIBrainLevel::HeaderCount() const {
+  DataGameUser* user = DataGameUser::Instance();
+  return user ? user->GetDataGameUser().coins : 0;
+}
+
+void UIBrainLevel::Option() {
+  if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
+}
+
+}  // namespace hexfit

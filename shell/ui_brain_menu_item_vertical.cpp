@@ -1,0 +1,54 @@
+#include "shell/ui_brain_menu_item_vertical.h"
+
+#include <string>
+
+#include "foundation/speaker.h"
+#include "platform/engine/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/services/log.h"
+#include "progression/data_game_progress.h"
+#include "shell/ui_control.h"
+
+namespace hexfit {
+
+UIBrainMenuItemVertical* UIBrainMenuItemVertical::Creat(GameObject& parent,
+                                                        const DataGameModeSave& modedata,
+                                                        Callback cbclick) {
+  GameObject* made = parent.context().resources().Instantiate(parent.context(), kTemplate, parent);
+  if (!made) return nullptr;
+  auto* card = made->GetComponent<UIBrainMenuItemVertical>();
+  if (!card) {
+    LogError(std::string("The template ") + kTemplate + " has no card on it");
+    return nullptr;
+  }
+  card->Bind(parent, modedata, std::move(cbclick));
+  return card;
+}
+
+const DataGameModeSave* UIBrainMenuItemVertical::gameMode() const {
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetRotateGameModeData(gameModeId) : nullptr;
+}
+
+const std::string& UIBrainMenuItemVertical::LockDesc(const DataGameModeSave&) const {
+  static const std::string text = kLockDesc;
+  return text;
+}
+
+void UIBrainMenuItemVertical::OnClick() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  const DataGameModeSave* data = gameMode();
+  if (!data) return;
+  if (data->isLock) {
+    OnLockClick();
+    return;
+  }
+  if (callback) callback(*data);
+}
+
+void UIBrainMenuItemVertical::OnLockClick() {
+  if (UIControl* control = gUIControl()) control->ShowUnlock(gameModeId);
+}
+
+}  // namespace hexfit
