@@ -4,6 +4,9 @@
 #include "layout/dialog_layouts.h"
 #include "shell/ui_tip_video_add_hints.h"
 #include "layout/game_layout.h"
+#include "layout/menu_layouts.h"
+#include "layout/home_layout.h"
+#include "layout/reward_layouts.h"
 #include "layout/widgets.h"
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_control.h"
@@ -22,12 +25,17 @@ UIControl& BuildMainScene(GameObject& root) {
 
   // Sibling order is draw order: screens first, then the pop-ups that lie over them, and the
   // mode banner, which must stay readable above a result dialog, last.
-  // [home] uiLogin, uihome
-  // [menus] uimenu, uiBrainMenu, uilevel, uiBrainLevel
-  // [rewards] uiDaily
+  control.uiLogin = &BuildLogin(canvas);
+  control.uihome = &BuildHome(canvas);
+  control.uimenu = &BuildMenu(canvas);
+  control.uiBrainMenu = &BuildBrainMenu(canvas);
+  control.uilevel = &BuildLevel(canvas);
+  control.uiBrainLevel = &BuildBrainLevel(canvas);
+  control.uiDaily = &BuildDaily(canvas);
   control.uigame = &BuildGame(canvas);
-  // [rewards] uiAchievement
-  // [home] uioption, uitipquit
+  control.uiAchievement = &BuildAchievement(canvas);
+  control.uioption = &BuildOption(canvas);
+  control.uitipquit = &BuildTipQuit(canvas);
   control.uiTipRotateUnLock = &BuildTipRotateUnLock(canvas);
   control.uiTipRotateItemUnlock = &BuildTipRotateItemUnlock(canvas);
   control.uitipscore = &BuildTipScore(canvas);
@@ -37,9 +45,9 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uiTipGetGiftAchievement = &BuildTipGetGift(canvas, "UITipGetGiftAchievement");
   control.uiTipGetGiftReward = &BuildTipGetGift(canvas, "UITipGetGiftReward");
   control.uiTipGetGiftAds = &BuildTipGetGift(canvas, "UITipGetGiftAds");
-  // [rewards] uiTipAchievement
-  // [home] uiQuitWindow
-  // [rewards] uiTipTopNewAchievement
+  control.uiTipAchievement = &BuildTipAchievement(canvas);
+  control.uiQuitWindow = &BuildQuitWindow(canvas);
+  control.uiTipTopNewAchievement = &BuildTipTopNewAchievement(canvas);
   control.uiTipTop = &BuildTipTop(canvas);
   control.uiTipLock = &BuildTipLock(canvas);
   control.uiTipVideoUnavailable = &BuildTipVideoUnavailable(canvas);

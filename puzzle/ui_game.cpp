@@ -99,15 +99,7 @@ void UIGame::AfterShow() {
 }
 
 void UIGame::DoClose() {
-  GameObject* canvas = gameObject().parent();
-  if (UIControl* control = gUIControl(); control && control->canvas) canvas = control->canvas;
-  int shown = 0;
-  if (canvas) {
-    for (UIDialog* d : canvas->GetComponentsInChildren<UIDialog>()) {
-      if (d->IsShow()) ++shown;
-    }
-  }
-  if (shown != 1) return;
+  if (ShownDialogsOnCanvas() != 1) return;
   TipQuit();
   if (CurrentType() != Define::GameMode::daily && !mFinish && !mWin) {
     if (AdSdk* sdk = AdSdk::Instance()) sdk->UmengFailLevel(AnalyticsLevelId());

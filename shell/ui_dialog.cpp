@@ -22,6 +22,22 @@ bool UIDialog::IsShow() const {
   return gameObject().activeSelf();
 }
 
+int UIDialog::ShownDialogsOnCanvas() const {
+  const GameObject* canvas = gameObject().parent();
+  for (const GameObject* o = canvas; o; o = o->parent()) {
+    if (o->name() == "Canvas") {
+      canvas = o;
+      break;
+    }
+  }
+  if (!canvas) return IsShow() ? 1 : 0;
+  int shown = 0;
+  for (UIDialog* d : canvas->GetComponentsInChildren<UIDialog>()) {
+    if (d->IsShow()) ++shown;
+  }
+  return shown;
+}
+
 void UIDialog::Show(bool playAni, UIDialog* last, std::function<void()> callback) {
   gameObject().SetActive(true);
   BeforeShow();

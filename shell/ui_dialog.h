@@ -37,6 +37,9 @@ class UIDialog : public Behaviour {
   }
 
   bool IsShow() const;
+  // How many dialogs are shown under the layout root "Canvas" this one lies on (its parent when
+  // there is none). Screens that must not act beneath another dialog want exactly one: their own.
+  int ShownDialogsOnCanvas() const;
   void Show(bool playAni, UIDialog* last, std::function<void()> callback);
   void Close(bool playAni, bool showlast, std::function<void()> callback);
 

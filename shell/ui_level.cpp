@@ -13,21 +13,6 @@
 #include "shell/ui_scroll_rect_controller.h"
 
 namespace hexfit {
-namespace {
-
-int ShownDialogs(const GameObject& self) {
-  const GameObject* canvas = self.parent();
-  if (UIControl* control = gUIControl(); control && control->canvas) canvas = control->canvas;
-  if (!canvas) return 0;
-  int shown = 0;
-  for (UIDialog* d : canvas->GetComponentsInChildren<UIDialog>()) {
-    if (d->IsShow()) ++shown;
-  }
-  return shown;
-}
-
-}  // namespace
-
 void UILevel::Awake() {
   CreatLevelItem();
 }
@@ -117,7 +102,7 @@ void UILevel::AfterShow() {
 
 void UILevel::DoClose() {
   // Only with the list alone on screen: a dialog over it takes the key for itself.
-  if (ShownDialogs(gameObject()) != 1) return;
+  if (ShownDialogsOnCanvas() != 1) return;
   if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
   Close(true, true, nullptr);
 }

@@ -13,22 +13,6 @@
 #include "shell/ui_scroll_rect_controller.h"
 
 namespace hexfit {
-namespace {
-
-// The dialogs shown on the canvas this menu lies on.
-int ShownDialogs(const GameObject& self) {
-  const GameObject* canvas = self.parent();
-  if (UIControl* control = gUIControl(); control && control->canvas) canvas = control->canvas;
-  if (!canvas) return 0;
-  int shown = 0;
-  for (UIDialog* d : canvas->GetComponentsInChildren<UIDialog>()) {
-    if (d->IsShow()) ++shown;
-  }
-  return shown;
-}
-
-}  // namespace
-
 void UIMenuVertical::Awake() {
   CreatMenuItem();
 }
@@ -124,7 +108,7 @@ void UIMenuVertical::AfterShow() {
 
 void UIMenuVertical::DoClose() {
   // Only with the menu alone on screen: a notice over it takes the key for itself.
-  if (ShownDialogs(gameObject()) != 1) return;
+  if (ShownDialogsOnCanvas() != 1) return;
   if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
   Close(true, true, nullptr);
 }

@@ -196,6 +196,29 @@ ArtImage BackIcon() {
   return WhiteGlyph("back", glyph);
 }
 
+// A speaker with two waves in front of it.
+Shape SpeakerShape() {
+  Shape body = RoundedRect({12, 31, 25, 49}, 2.5f)
+                   .Union(Polygon({{22, 31}, {39, 17}, {39, 63}, {22, 49}}).Offset(1.0f));
+  Shape waves = Arc({38, 40}, 13, -48, 48, 5.5f).Union(Arc({38, 40}, 25, -50, 50, 5.5f));
+  return body.Union(waves);
+}
+
+// Two eighth notes joined by a beam.
+Shape MusicShape() {
+  Shape heads = Ellipse({25, 59}, {10, 7.5f}).Union(Ellipse({55, 53}, {10, 7.5f}));
+  Shape stems = Polyline({{33, 58}, {33, 20}}, 5).Union(Polyline({{63, 52}, {63, 14}}, 5));
+  Shape beam = Polygon({{30.5f, 15}, {65.5f, 8}, {65.5f, 19}, {30.5f, 26}});
+  return heads.Union(stems).Union(beam);
+}
+
+// A screen with a play mark: the rewarded video.
+Shape VideoShape() {
+  Shape screen = RoundedRect({9, 17, 71, 63}, 9).Outline(6);
+  Shape play = Polygon({{33, 28}, {52, 40}, {33, 52}}).Offset(1.5f);
+  return screen.Union(play);
+}
+
 // A round coloured token with a white ring and a white mark.
 ArtImage Token(const std::string& name, Color colour, const Shape& mark) {
   Canvas canvas(kIcon, kIcon);
@@ -247,6 +270,9 @@ void AddIconImages(std::vector<ArtImage>& out) {
   out.push_back(WhiteGlyph("gear", GearShape()));
   out.push_back(ShareIcon());
   out.push_back(BackIcon());
+  out.push_back(WhiteGlyph("sound", SpeakerShape()));
+  out.push_back(WhiteGlyph("music", MusicShape()));
+  out.push_back(WhiteGlyph("video", VideoShape()));
   out.push_back(Token("close", palette::kRed,
                       Polyline({{29, 29}, {51, 51}}, 8).Union(Polyline({{51, 29}, {29, 51}}, 8))));
   out.push_back(Token("check", palette::kGreen, Polyline({{26, 41}, {35.5f, 50.5f}, {54, 31}}, 8)));

@@ -39,7 +39,7 @@ std::vector<Expected> ExpectedImages() {
   e.push_back({"badge", 48, 48, false});
   for (const char* n : {"page_dot", "page_dot_on"}) e.push_back({n, 24, 24, false});
   for (const char* n : {"star", "star_empty", "diamond", "hint", "lock", "gift", "trophy", "gear",
-                        "share", "back", "close", "check"}) {
+                        "share", "back", "close", "check", "sound", "music", "video"}) {
     e.push_back({n, 80, 80, false});
   }
   e.push_back({"hex_logo", 256, 256, false});

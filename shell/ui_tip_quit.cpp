@@ -1,0 +1,18 @@
+#include "shell/ui_tip_quit.h"
+
+#include "foundation/speaker.h"
+#include "puzzle/ui_game.h"
+#include "shell/ui_control.h"
+
+namespace hexfit {
+
+void UITipQuit::ClickToQuit() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  Close(true, false, [] {
+    UIControl* control = gUIControl();
+    // Back to the screen the level was opened from.
+    if (control && control->uigame) control->uigame->Close(true, true, nullptr);
+  });
+}
+
+}  // namespace hexfit
