@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engagement/ui_tip_rate.h"
+#include "layout/centered_row.h"
 #include "layout/popup.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
@@ -75,12 +76,15 @@ T& BuildScore(GameObject& canvas, const std::string& name, const std::string& ic
   next.onClick = [&dialog] { dialog.ClickToNextLevel(); };
   dialog.mNextLevelBtn = &LabelOf(next, "mNextLevelBtn");
 
+  // Either button may be hidden; what is shown stays centred under Retry and Next.
+  GameObject& extras = ui::AddRect(panel, "ExtraButtons", {0, -320}, {520, 100});
+  extras.AddComponent<CenteredRow>().step = 270;
   GameObject& share =
-      AddIconButton(panel, "FBShareBtn", "FBShare", "share", {-135, -320}, "button_orange");
+      AddIconButton(extras, "FBShareBtn", "FBShare", "share", {0, 0}, "button_orange");
   share.Find("FBShare")->GetComponent<Button>()->onClick = [&dialog] { dialog.FBShare(); };
   dialog.FBShareBtn = &share;
   GameObject& trophy =
-      AddIconButton(panel, "TrophyBtn", "Trophy", "trophy", {135, -320}, "button_orange");
+      AddIconButton(extras, "TrophyBtn", "Trophy", "trophy", {0, 0}, "button_orange");
   trophy.Find("Trophy")->GetComponent<Button>()->onClick = [&dialog] { dialog.Trophy(); };
   dialog.TrophyBtn = &trophy;
   return dialog;
@@ -172,11 +176,12 @@ UITipRotateUnLock& BuildTipRotateUnLock(GameObject& canvas) {
 }
 
 UITipTop& BuildTipTop(GameObject& canvas) {
-  // No backdrop: the banner lies over the result dialog without taking its presses.
+  // No backdrop: the banner lies over the result dialog without taking its presses. It sits
+  // below that dialog, where it hides neither the dialog nor the achievement notice at the top.
   GameObject& root = ui::AddStretched(canvas, "UITipTop");
   auto& dialog = root.AddComponent<UITipTop>();
   root.AddComponent<CanvasGroup>();
-  Button& banner = ui::AddButton(root, "GoToBtn", "ribbon", {0, 500}, {660, 120}, "");
+  Button& banner = ui::AddButton(root, "GoToBtn", "ribbon", {0, -500}, {660, 120}, "");
   banner.onClick = [&dialog] { dialog.GoToBtn(); };
   Text& desc = ui::AddText(banner.gameObject(), "mDesc", "", {0, 8}, {440, 70}, 36, Color::White(),
                            TextAlign::MiddleCenter, true);
@@ -190,8 +195,8 @@ UITipTop& BuildTipTop(GameObject& canvas) {
   fade.to = 1;
   fade.duration = 0.2f;
   auto& slide = banner.gameObject().AddComponent<TweenPosition>();
-  slide.from = {0, 720, 0};
-  slide.to = {0, 500, 0};
+  slide.from = {0, -720, 0};
+  slide.to = {0, -500, 0};
   slide.duration = 0.3f;
   slide.ease = Ease::OutCubic;
   dialog.aniDialog = std::vector<Tween*>{&fade, &slide};

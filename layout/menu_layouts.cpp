@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/centered_row.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scroll_view.h"
@@ -220,8 +221,9 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
   s.row = &row;
 
   std::vector<GameObject*> dots;
-  const float dotStep = 40;
-  const float firstDot = -dotStep * (static_cast<float>(pageNames.size()) - 1) / 2;
+  // Lists with fewer pages hide the dots beyond them; the rest stay centred.
+  GameObject& dotRow = ui::AddRect(panel, "PageDots", {0, kDotsY}, {720, 30});
+  dotRow.AddComponent<CenteredRow>().step = 40;
   for (size_t i = 0; i < pageNames.size(); ++i) {
     GameObject& page = row.AddChild(pageNames[i]);
     RectData& pr = page.rect();
@@ -230,8 +232,8 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
     pr.sizeDelta = {720, kViewHeight};
     page.SetAnchoredPosition({720 * static_cast<float>(i), 0});
     s.pages.push_back(&page);
-    Image& dot = ui::AddImage(panel, "PageDot" + std::to_string(i + 1), "page_dot",
-                              {firstDot + dotStep * static_cast<float>(i), kDotsY}, {26, 26});
+    Image& dot =
+        ui::AddImage(dotRow, "PageDot" + std::to_string(i + 1), "page_dot", {0, 0}, {26, 26});
     dot.raycastTarget = false;
     ui::AddImage(dot.gameObject(), "On", "page_dot_on", {0, 0}, {26, 26}).raycastTarget = false;
     dots.push_back(&dot.gameObject());
