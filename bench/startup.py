@@ -65,16 +65,33 @@ def main():
         print(f"start to the home accepting input: first start median {statistics.median(first):.0f} ms, "
               f"later start median {statistics.median(later):.0f} ms ({runs} runs each)")
 
-        tour = os.path.join(os.path.dirname(__file__), "..", "tests", "e2e", "tour.script")
+        tour = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e",
+                            "tour.script")
         if os.path.exists(tour):
+            # Its parts (split at "# restart") are separate runs on one data folder, as the test
+            # runner plays them; the peak is the largest part's.
+            with open(tour) as f:
+                parts = [[]]
+                for line in f:
+                    if line.strip() == "# restart":
+                        parts.append([])
+                    else:
+                        parts[-1].append(line)
             data = os.path.join(tmp, "tour")
             shots = os.path.join(tmp, "shots")
             os.makedirs(shots)
-            # The tour writes its screenshots relative to the working folder.
-            elapsed, rss = run(binary, ["--data-dir", data, "--script", os.path.abspath(tour)]
-                               + clock, cwd=shots)
-            print(f"tour of every screen: {elapsed / 1000:.1f} s, peak RSS {rss / 1024:.1f} MiB")
-
+            total, peak = 0.0, 0
+            for i, part in enumerate(parts):
+                script = os.path.join(tmp, f"tour{i}.script")
+                with open(script, "w") as f:
+                    f.writelines(part)
+                # The tour writes its screenshots relative to the working folder.
+                elapsed, rss = run(os.path.abspath(binary),
+                                   ["--data-dir", data, "--script", script] + clock, cwd=shots)
+                total += elapsed
+                peak = max(peak, rss)
+            print(f"tour of every screen ({len(parts)} runs, {len(os.listdir(shots))} screenshots): "
+                  f"{total / 1000:.1f} s, peak RSS {peak / 1024:.1f} MiB")
 
 if __name__ == "__main__":
     main()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layout/popup.h"
+#include "layout/reward_layouts.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
@@ -146,6 +147,9 @@ UIHome& BuildHome(GameObject& canvas) {
   rise.duration = 0.3f;
   rise.ease = Ease::OutBack;
   home.aniDialog = std::vector<Tween*>{&fade, &rise};
+  // The promotion's gift icon under the options button; it stays hidden until the ad
+  // configuration allows promotions.
+  AddGiftIcon(root, {-282, 440}, false);
   return home;
 }
 
