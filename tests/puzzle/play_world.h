@@ -21,6 +21,7 @@
 #include "puzzle/ui_block_container.h"
 #include "puzzle/ui_game.h"
 #include "shell/ui_control.h"
+#include "tests/support/game_content.h"
 #include "tests/support/world.h"
 
 namespace hexfit::testing {
@@ -35,12 +36,7 @@ class PlayWorld : public World {
     auto sound = std::make_unique<SilentAudio>();
     audio = sound.get();
     ctx.SetAudio(std::move(sound));
-    LoadUiImageSet(ctx.resources());
-    LoadSounds(ctx.resources());
-    DataLevelCsv* levels = DataLevelCsv::Instance();
-    levels->InitPartOne();
-    levels->InitPartTwo();
-    levels->InitPartThree();
+    LoadGameContent(ctx);
     control = &BuildMainScene(ctx.SceneRoot());
     Frames(1);
     ASSERT_EQ(gUIControl(), control);

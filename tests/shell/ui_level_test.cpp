@@ -15,6 +15,7 @@
 #include "shell/ui_level_item.h"
 #include "shell/ui_tip_score.h"
 #include "tests/shell/menu_world.h"
+#include "tests/support/game_content.h"
 
 namespace hexfit {
 namespace {
@@ -246,12 +247,7 @@ class LevelListFlowTest : public testing::World {};
 
 TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
   ctx.SetAudio(std::make_unique<SilentAudio>());
-  LoadUiImageSet(ctx.resources());
-  LoadSounds(ctx.resources());
-  DataLevelCsv* levels = DataLevelCsv::Instance();
-  levels->InitPartOne();
-  levels->InitPartTwo();
-  levels->InitPartThree();
+  testing::LoadGameContent(ctx);
   UIControl& control = BuildMainScene(ctx.SceneRoot());
   Frames(30);
   ASSERT_NE(control.uilevel, nullptr);

@@ -22,6 +22,7 @@
 #include "shell/ui_control.h"
 #include "shell/ui_tip_score.h"
 #include "shell/ui_tip_top.h"
+#include "tests/support/game_content.h"
 #include "tests/support/world.h"
 
 namespace hexfit {
@@ -33,12 +34,7 @@ class WinFlowTest : public testing::World {
 
   void Start(Define::GameMode mode, int chapter, int level) {
     ctx.SetAudio(std::make_unique<SilentAudio>());
-    LoadUiImageSet(ctx.resources());
-    LoadSounds(ctx.resources());
-    DataLevelCsv* levels = DataLevelCsv::Instance();
-    levels->InitPartOne();
-    levels->InitPartTwo();
-    levels->InitPartThree();
+    testing::LoadGameContent(ctx);
     UIControl::SetStartLevel(ctx, UIControl::StartLevel{mode, chapter, level});
     control = &BuildMainScene(ctx.SceneRoot());
     Frames(30);
