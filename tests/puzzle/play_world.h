@@ -107,16 +107,7 @@ class PlayWorld : public World {
 
   // Runs the solver to its end; false when it fails.
   bool Solve(std::string& error, int maxFrames = 3000) {
-    LevelSolver solver(ctx);
-    if (!solver.Begin(error)) return false;
-    for (int i = 0; i < maxFrames; ++i) {
-      LevelSolver::Status s = solver.Tick(error);
-      if (s == LevelSolver::Status::Done) return true;
-      if (s == LevelSolver::Status::Failed) return false;
-      Frames(1);
-    }
-    error = "did not finish";
-    return false;
+    return SolveCurrentLevel(ctx, error, maxFrames);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/services/log.h"
 #include "puzzle/level_solver.h"
 #include "tests/rewards/rewards_world.h"
+#include "tests/support/game_content.h"
 
 namespace hexfit {
 namespace {
@@ -37,16 +38,8 @@ class UIDailyTest : public testing::RewardsWorld {
     return {{count(easy), count(normal), count(hard)}, {easy, normal, hard}};
   }
   void Solve() {
-    LevelSolver solver(ctx);
     std::string error;
-    ASSERT_TRUE(solver.Begin(error)) << error;
-    for (int frame = 0; frame < 60 * 120; ++frame) {
-      LevelSolver::Status s = solver.Tick(error);
-      ASSERT_NE(s, LevelSolver::Status::Failed) << error;
-      if (s == LevelSolver::Status::Done) return;
-      Frames(1);
-    }
-    FAIL() << "the solver did not finish";
+    ASSERT_TRUE(testing::SolveCurrentLevel(ctx, error)) << error;
   }
 };
 

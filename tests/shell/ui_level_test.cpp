@@ -271,15 +271,8 @@ TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
   ASSERT_FALSE(list.IsShow());
   EXPECT_EQ(control.mPresentLevelId, 1);
 
-  LevelSolver solver(ctx);
   std::string error;
-  ASSERT_TRUE(solver.Begin(error)) << error;
-  for (int frame = 0; frame < 60 * 120; ++frame) {
-    LevelSolver::Status s = solver.Tick(error);
-    ASSERT_NE(s, LevelSolver::Status::Failed) << error;
-    if (s == LevelSolver::Status::Done) break;
-    Frames(1);
-  }
+  ASSERT_TRUE(testing::SolveCurrentLevel(ctx, error)) << error;
   Frames(240);
   ASSERT_TRUE(control.uitipscore->IsShow());
   ctx.FindPath("UITipScore/ClickToNextLevel")->GetComponent<Button>()->onClick.Invoke();

@@ -42,16 +42,8 @@ class WinFlowTest : public testing::World {
   }
 
   void Solve() {
-    LevelSolver solver(ctx);
     std::string error;
-    ASSERT_TRUE(solver.Begin(error)) << error;
-    for (int frame = 0; frame < 60 * 120; ++frame) {
-      LevelSolver::Status s = solver.Tick(error);
-      ASSERT_NE(s, LevelSolver::Status::Failed) << error;
-      if (s == LevelSolver::Status::Done) return;
-      Frames(1);
-    }
-    FAIL() << "the solver did not finish";
+    ASSERT_TRUE(testing::SolveCurrentLevel(ctx, error)) << error;
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60)); }
 
