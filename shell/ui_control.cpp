@@ -357,26 +357,23 @@ void UIControl::ShowTipGetGift(bool playAni, UIDialog* last, Callback cb) {
   ShowPanel(uiTipGetGift, playAni, last, std::move(cb));
 }
 
-void UIControl::ShowGetGiftAchievement(int giftnum) {
+void UIControl::ShowGiftCopy(UITipGetGift* gift, int giftnum) {
   PlayShowDialog();
-  if (!uiTipGetGiftAchievement) return;
-  uiTipGetGiftAchievement->Show(true, nullptr, nullptr);
-  uiTipGetGiftAchievement->SetGiftText(giftnum, kGiftText);
+  if (!gift) return;
+  gift->Show(true, nullptr, nullptr);
+  gift->SetGiftText(giftnum, kGiftText);
+}
+
+void UIControl::ShowGetGiftAchievement(int giftnum) {
+  ShowGiftCopy(uiTipGetGiftAchievement, giftnum);
 }
 
 void UIControl::ShowGetGiftReward(int giftnum) {
-  PlayShowDialog();
-  if (!uiTipGetGiftReward) return;
-  uiTipGetGiftReward->Show(true, nullptr, nullptr);
-  uiTipGetGiftReward->SetGiftText(giftnum, kGiftText);
+  ShowGiftCopy(uiTipGetGiftReward, giftnum);
 }
 
 void UIControl::ShowGetGiftAds(int giftnum) {
-  PlayShowDialog();
-  if (uiTipGetGiftAds) {
-    uiTipGetGiftAds->Show(true, nullptr, nullptr);
-    uiTipGetGiftAds->SetGiftText(giftnum, kGiftText);
-  }
+  ShowGiftCopy(uiTipGetGiftAds, giftnum);
   if (uioption && uioption->IsShow()) uioption->UpdateBtnState();
   if (uitipscore) uitipscore->UpdateBtnState();
   if (uihome && uihome->IsShow()) uihome->UpdateFreeHints();

@@ -147,6 +147,8 @@ class UIControl : public Behaviour {
 
  private:
   void ShowPanel(UIDialog* panel, bool playAni, UIDialog* last, Callback cb);
+  // A gift copy with the dialog sound, animated, with the usual gift line.
+  void ShowGiftCopy(UITipGetGift* gift, int giftnum);
   // Opens the play screen on the start level, when one is set (or no home is laid out);
   // false when the home should show instead.
   bool OpenStartLevel();
