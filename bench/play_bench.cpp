@@ -37,6 +37,11 @@ struct PlayScene {
     levels->InitPartThree();
     UIControl& control = BuildMainScene(ctx.SceneRoot());
     ctx.Step(1.0 / 60);
+    // The play screen alone, as the level list leaves it: the home that opens at start (and
+    // the login gift it brings) are put away.
+    for (UIDialog* d : ctx.SceneRoot().GetComponentsInChildren<UIDialog>()) {
+      if (d->IsShow()) d->Close(false, false, nullptr);
+    }
     game = control.uigame;
     control.gameMode = Define::GameMode::normal;
     control.mPresentMode = *DataGameProgress::Instance()->GetGameModeData(kChapter);

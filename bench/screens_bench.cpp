@@ -1,6 +1,7 @@
 // Showing each screen of the main scene, from Show to the end of its show animation: how many
 // frames it takes and the work of its costliest frame (the card and row refreshes are spread
 // over frames so that no frame of a show does much).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "layout/main_scene.h"
 #include "layout/sound_library.h"
 #include "platform/engine/context.h"
+#include "platform/engine/font_library.h"
+#include "platform/engine/scene_renderer.h"
 #include "progression/data_game_progress.h"
 #include "puzzle/data_level_csv.h"
 #include "rewards/ui_achievement.h"
@@ -114,6 +117,48 @@ void BM_ShowAchievement(benchmark::State& s) {
   ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; },
              Define::GameMode::normal);
 }
+// A frame of a screen once it has appeared, drawn by the software renderer (the headless
+// screenshots' and a window's fallback path).
+void DrawnFrame(benchmark::State& state, std::function<UIDialog*(UIControl&)> pick) {
+  MainScene scene;
+  UIDialog* panel = pick(*scene.control);
+  if (!panel) {
+    state.SkipWithError("no such panel in the main scene");
+    return;
+  }
+  panel->Show(false, nullptr, nullptr);
+  for (int i = 0; i < 30; ++i) scene.ctx.Step(1.0 / 60);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  FontLibrary fonts;
+  {
+    SceneRenderer sceneRenderer(renderer, fonts);
+    scene.ctx.SetRenderer(&sceneRenderer);
+    for (auto _ : state) scene.ctx.Step(1.0 / 60);
+    state.counters["draw_calls"] = sceneRenderer.drawCalls();
+    scene.ctx.SetRenderer(nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+void BM_DrawnFrameHome(benchmark::State& s) {
+  DrawnFrame(s, [](UIControl& c) -> UIDialog* { return c.uihome; });
+}
+void BM_DrawnFrameMenu(benchmark::State& s) {
+  DrawnFrame(s, [](UIControl& c) -> UIDialog* { return c.uimenu; });
+}
+void BM_DrawnFrameLevelList(benchmark::State& s) {
+  DrawnFrame(s, [](UIControl& c) -> UIDialog* { return c.uilevel; });
+}
+void BM_DrawnFrameAchievements(benchmark::State& s) {
+  DrawnFrame(s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; });
+}
+BENCHMARK(BM_DrawnFrameHome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameLevelList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameAchievements)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ShowHome)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowBrainMenu)->Unit(benchmark::kMillisecond);

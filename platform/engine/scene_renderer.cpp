@@ -295,6 +295,17 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     mx = {c.x + w / 2, c.y + h / 2};
   }
   Placement p = Place(image.gameObject(), mn, mx, frame.camera, scale_, offsetX_, offsetY_);
+  // Wholly outside the clip (a page beside the current one, rows scrolled away) nothing would
+  // show; the test takes the circle round the picture, which holds it however it is turned.
+  {
+    const SDL_Rect& clip = frame.clips.back();
+    float cx = p.dst.x + p.dst.w * 0.5f, cy = p.dst.y + p.dst.h * 0.5f;
+    float radius = 0.5f * std::sqrt(p.dst.w * p.dst.w + p.dst.h * p.dst.h);
+    if (cx + radius < clip.x || cx - radius > clip.x + clip.w || cy + radius < clip.y ||
+        cy - radius > clip.y + clip.h) {
+      return;
+    }
+  }
   SDL_Texture* tex = sprite && sprite->texture ? TextureFor(*sprite->texture) : white_;
   if (!tex) return;
   SDL_SetTextureColorMod(tex, ToByte(image.color.r), ToByte(image.color.g), ToByte(image.color.b));
@@ -323,8 +334,14 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     db *= shrinkY;
     float sxs[4] = {0, l, tw - r, static_cast<float>(tw)};
     float sys[4] = {0, t, th - b, static_cast<float>(th)};
-    float dxs[4] = {p.dst.x, p.dst.x + dl, p.dst.x + p.dst.w - dr, p.dst.x + p.dst.w};
-    float dys[4] = {p.dst.y, p.dst.y + dt, p.dst.y + p.dst.h - db, p.dst.y + p.dst.h};
+    // The edges between the parts fall on whole pixels: a renderer rounds each part's rect on
+    // its own, and fractional edges would leave one-pixel seams (or overlaps that show as lines
+    // on translucent parts) whenever a panel sits at a fractional place or size, as it does
+    // all through a pop-in animation.
+    float dxs[4] = {std::round(p.dst.x), std::round(p.dst.x + dl),
+                    std::round(p.dst.x + p.dst.w - dr), std::round(p.dst.x + p.dst.w)};
+    float dys[4] = {std::round(p.dst.y), std::round(p.dst.y + dt),
+                    std::round(p.dst.y + p.dst.h - db), std::round(p.dst.y + p.dst.h)};
     for (int yi = 0; yi < 3; ++yi) {
       for (int xi = 0; xi < 3; ++xi) {
         SDL_Rect src{static_cast<int>(sxs[xi]), static_cast<int>(sys[yi]),
