@@ -51,7 +51,7 @@ struct MainScene {
   }
 
   // One show of `panel`: `frames` is the number of frames until its show animation has ended,
-// `worstMs` the costliest frame seen so far.
+  // `worstMs` the costliest frame seen so far.
   void ShowOnce(UIDialog& panel, benchmark::State& state, double& worstMs, int& frames) {
     bool shown = false;
     frames = 0;
@@ -96,26 +96,32 @@ void ShowScreen(benchmark::State& state, std::function<UIDialog*(UIControl&)> pi
 }
 
 void BM_ShowHome(benchmark::State& s) {
-  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uihome; }, Define::GameMode::normal);
+  ShowScreen(
+      s, [](UIControl& c) -> UIDialog* { return c.uihome; }, Define::GameMode::normal);
 }
 void BM_ShowMenu(benchmark::State& s) {
-  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uimenu; }, Define::GameMode::normal);
+  ShowScreen(
+      s, [](UIControl& c) -> UIDialog* { return c.uimenu; }, Define::GameMode::normal);
 }
 void BM_ShowBrainMenu(benchmark::State& s) {
-  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiBrainMenu; }, Define::GameMode::rotate);
+  ShowScreen(
+      s, [](UIControl& c) -> UIDialog* { return c.uiBrainMenu; }, Define::GameMode::rotate);
 }
 void BM_ShowLevel(benchmark::State& s) {
-  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uilevel; }, Define::GameMode::normal);
+  ShowScreen(
+      s, [](UIControl& c) -> UIDialog* { return c.uilevel; }, Define::GameMode::normal);
 }
 void BM_ShowBrainLevel(benchmark::State& s) {
-  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiBrainLevel; }, Define::GameMode::rotate);
+  ShowScreen(
+      s, [](UIControl& c) -> UIDialog* { return c.uiBrainLevel; }, Define::GameMode::rotate);
 }
 void BM_ShowDaily(benchmark::State& s) {
-  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiDaily; }, Define::GameMode::daily);
+  ShowScreen(
+      s, [](UIControl& c) -> UIDialog* { return c.uiDaily; }, Define::GameMode::daily);
 }
 void BM_ShowAchievement(benchmark::State& s) {
-  ShowScreen(s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; },
-             Define::GameMode::normal);
+  ShowScreen(
+      s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; }, Define::GameMode::normal);
 }
 // A frame of a screen once it has appeared, drawn by the software renderer (the headless
 // screenshots' and a window's fallback path).

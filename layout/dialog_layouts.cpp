@@ -9,12 +9,12 @@
 #include "platform/engine/context.h"
 #include "platform/engine/tween.h"
 #include "rewards/ui_tip_get_gift.h"
+#include "shell/ui_tip_notices.h"
 #include "shell/ui_tip_rotate_item_unlock.h"
 #include "shell/ui_tip_rotate_unlock.h"
-#include "shell/ui_tip_notices.h"
 #include "shell/ui_tip_score.h"
-#include "shell/ui_tip_video_add_hints.h"
 #include "shell/ui_tip_top.h"
+#include "shell/ui_tip_video_add_hints.h"
 
 namespace hexfit {
 namespace {
@@ -110,7 +110,8 @@ UITipVideoAddHints& BuildTipVideoAddHints(GameObject& canvas) {
   auto& dialog = *p.root->GetComponent<UITipVideoAddHints>();
   ui::AddImage(*p.panel, "Icon", "hint", {0, 90}, {120, 120});
   AddLine(*p.panel, "Desc", "Watch a short video\nto get more hints!", {0, -25}, {500, 100}, 30);
-  Button& watch = ui::AddButton(*p.panel, "WatchAds", "button_green", {110, -155}, {220, 96}, "Watch");
+  Button& watch =
+      ui::AddButton(*p.panel, "WatchAds", "button_green", {110, -155}, {220, 96}, "Watch");
   watch.onClick = [&dialog] { dialog.WatchAds(); };
   Button& no = ui::AddButton(*p.panel, "DoClose", "button_grey", {-125, -155}, {200, 96}, "No");
   no.onClick = [&dialog] { dialog.DoClose(); };

@@ -2,10 +2,9 @@
 
 #include "engagement/ui_tip_rate.h"
 #include "layout/dialog_layouts.h"
-#include "shell/ui_tip_video_add_hints.h"
 #include "layout/game_layout.h"
-#include "layout/menu_layouts.h"
 #include "layout/home_layout.h"
+#include "layout/menu_layouts.h"
 #include "layout/reward_layouts.h"
 #include "layout/widgets.h"
 #include "rewards/ui_tip_get_gift.h"
@@ -14,6 +13,7 @@
 #include "shell/ui_tip_rotate_unlock.h"
 #include "shell/ui_tip_score.h"
 #include "shell/ui_tip_top.h"
+#include "shell/ui_tip_video_add_hints.h"
 
 namespace hexfit {
 

@@ -26,14 +26,15 @@ Popup AddPopup(GameObject& canvas, const std::string& name, Vec2 panelSize,
   GameObject& root = AddStretched(canvas, name);
   T& dialog = root.AddComponent<T>();
   root.AddComponent<CanvasGroup>();
-  Image& dim = AddImage(root, "Backdrop", "", {0, 0}, {720, 1280}, Color{0.01f, 0.03f, 0.1f, 0.72f});
+  Image& dim =
+      AddImage(root, "Backdrop", "", {0, 0}, {720, 1280}, Color{0.01f, 0.03f, 0.1f, 0.72f});
   dim.raycastTarget = true;
   Image& panel = AddImage(root, "Panel", "panel", {0, 0}, panelSize);
   // The title sits on a ribbon across the panel's top edge.
   // Whole, even sizes: a nine-sliced image at a fractional size shows seams between its parts.
   float ribbonWidth = std::round(panelSize.x * 0.43f) * 2;
-  Image& ribbon =
-      AddImage(panel.gameObject(), "Ribbon", "ribbon", {0, panelSize.y / 2 - 6}, {ribbonWidth, 104});
+  Image& ribbon = AddImage(panel.gameObject(), "Ribbon", "ribbon", {0, panelSize.y / 2 - 6},
+                           {ribbonWidth, 104});
   Text& t = AddText(ribbon.gameObject(), "Title", title, {0, 8}, {panelSize.x * 0.6f, 70}, 40,
                     Color::White(), TextAlign::MiddleCenter, true);
   t.shadow = true;

@@ -64,9 +64,9 @@ bool AllDailyFinished() {
 }  // namespace
 
 const std::map<int, int>& UIGame::StarThresholds() {
-  static const std::map<int, int> table = {
-      {30, 1},   {300, 13}, {360, 14}, {390, 15}, {450, 16}, {510, 17}, {570, 18},
-      {630, 19}, {690, 20}, {750, 21}, {810, 22}, {840, 23}, {900, 24}, {930, 25}};
+  static const std::map<int, int> table = {{30, 1},   {300, 13}, {360, 14}, {390, 15}, {450, 16},
+                                           {510, 17}, {570, 18}, {630, 19}, {690, 20}, {750, 21},
+                                           {810, 22}, {840, 23}, {900, 24}, {930, 25}};
   return table;
 }
 

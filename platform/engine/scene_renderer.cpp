@@ -140,7 +140,8 @@ std::vector<uint8_t> Resample(const Texture& src, int w, int h) {
 SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height,
                                              uint32_t tint) {
   uint64_t key = (texture.id << 40) ^ (static_cast<uint64_t>(width) << 28) ^
-                 (static_cast<uint64_t>(height) << 16) ^ (static_cast<uint64_t>(tint) * 0x9E3779B1u);
+                 (static_cast<uint64_t>(height) << 16) ^
+                 (static_cast<uint64_t>(tint) * 0x9E3779B1u);
   auto it = scaled_.find(key);
   if (it != scaled_.end() && it->second.width == width && it->second.height == height &&
       it->second.tint == tint && it->second.textureId == texture.id) {
@@ -155,7 +156,8 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
     // The tint baked in: SDL's software blitter takes a slow path for any colour modulation.
     const uint32_t mul[3] = {(tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
     for (size_t i = 0; i < pixels.size(); i += 4) {
-      for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * mul[c] + 127) / 255);
+      for (int c = 0; c < 3; ++c)
+        pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * mul[c] + 127) / 255);
     }
   }
   if (it != scaled_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -367,8 +369,8 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     // The plain copy: the software renderer's turning path is several times slower.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     bool wholeSprite = src.x == 0 && src.y == 0 && sprite && src.w == tw && src.h == th;
-    uint32_t tint = (uint32_t{ToByte(image.color.r)} << 16) | (uint32_t{ToByte(image.color.g)} << 8) |
-                    ToByte(image.color.b);
+    uint32_t tint = (uint32_t{ToByte(image.color.r)} << 16) |
+                    (uint32_t{ToByte(image.color.g)} << 8) | ToByte(image.color.b);
     if (software_ && wholeSprite && (w != tw || h != th || tint != 0xFFFFFF) && w > 0 && h > 0 &&
         w <= 2048 && h <= 2048) {
       if (SDL_Texture* scaled = ScaledTextureFor(*sprite->texture, w, h, tint)) {

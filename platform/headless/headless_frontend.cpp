@@ -65,8 +65,7 @@ int HeadlessFrontEnd::Run(ScriptRunner* script, int frames, int maxFrames) {
         return 1;
       }
       if (s == ScriptRunner::Status::Finished) {
-        LogInfo("script finished " + std::to_string(MillisecondsSinceStart()) +
-                " ms after start");
+        LogInfo("script finished " + std::to_string(MillisecondsSinceStart()) + " ms after start");
         return 0;
       }
       Step(dt);

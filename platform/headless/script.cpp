@@ -37,11 +37,10 @@ struct Shape {
   int minArgs, maxArgs;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 1, 1},        {"frames", 1, 1}, {"tap", 1, 2},    {"drag", 5, 5},
-    {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1}, {"expect-hidden", 1, 1},
-    {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},  {"resume", 0, 0},
-    {"screenshot", 1, 1},  {"quit", 0, 0},    {"prepare", 1, 4},
-    {"wait-for", 1, 2},
+    {"wait", 1, 1},        {"frames", 1, 1}, {"tap", 1, 2},     {"drag", 5, 5},
+    {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1},  {"expect-hidden", 1, 1},
+    {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},   {"resume", 0, 0},
+    {"screenshot", 1, 1},  {"quit", 0, 0},   {"prepare", 1, 4}, {"wait-for", 1, 2},
 };
 
 }  // namespace
