@@ -23,8 +23,9 @@ UIControl& BuildMainScene(GameObject& root) {
   auto& control = canvas.AddComponent<UIControl>();
   control.canvas = &canvas;
 
-  // Sibling order is draw order: screens first, then the pop-ups that lie over them, and the
-  // mode banner, which must stay readable above a result dialog, last.
+  // Sibling order is draw order: screens first, then the pop-ups that lie over them. The two
+  // banners (a new achievement, a chapter opened) bring themselves to the front as they show,
+  // and the login gift, made at run time, comes last of all.
   control.uiLogin = &BuildLogin(canvas);
   control.uihome = &BuildHome(canvas);
   control.uimenu = &BuildMenu(canvas);
