@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/bench_main_scene.h"
 #include "layout/image_set.h"
 #include "layout/main_scene.h"
 #include "layout/sound_library.h"
@@ -29,19 +30,8 @@ struct PlayScene {
   UIGame* game = nullptr;
 
   PlayScene() {
-    LoadUiImageSet(ctx.resources());
-    LoadSounds(ctx.resources());
-    DataLevelCsv* levels = DataLevelCsv::Instance();
-    levels->InitPartOne();
-    levels->InitPartTwo();
-    levels->InitPartThree();
-    UIControl& control = BuildMainScene(ctx.SceneRoot());
-    ctx.Step(1.0 / 60);
-    // The play screen alone, as the level list leaves it: the home that opens at start (and
-    // the login gift it brings) are put away.
-    for (UIDialog* d : ctx.SceneRoot().GetComponentsInChildren<UIDialog>()) {
-      if (d->IsShow()) d->Close(false, false, nullptr);
-    }
+    // The play screen alone, as the level list leaves it.
+    UIControl& control = bench::BuildBareMainScene(ctx, 1);
     game = control.uigame;
     control.gameMode = Define::GameMode::normal;
     control.mPresentMode = *DataGameProgress::Instance()->GetGameModeData(kChapter);

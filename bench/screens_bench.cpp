@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#include "bench/bench_main_scene.h"
 #include "layout/image_set.h"
 #include "layout/main_scene.h"
 #include "layout/sound_library.h"
@@ -33,19 +34,8 @@ struct MainScene {
   UIControl* control = nullptr;
 
   MainScene() {
-    LoadUiImageSet(ctx.resources());
-    LoadSounds(ctx.resources());
-    DataLevelCsv* levels = DataLevelCsv::Instance();
-    levels->InitPartOne();
-    levels->InitPartTwo();
-    levels->InitPartThree();
-    control = &BuildMainScene(ctx.SceneRoot());
     // Past the home's first show and the login gift, then every panel hidden again.
-    for (int i = 0; i < 600; ++i) ctx.Step(1.0 / 60);
-    for (UIDialog* d : ctx.SceneRoot().GetComponentsInChildren<UIDialog>()) {
-      if (d->IsShow()) d->Close(false, false, nullptr);
-    }
-    ctx.FlushDestroys();
+    control = &bench::BuildBareMainScene(ctx, 600);
     ctx.Step(1.0 / 60);
     control->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(25);  // 100 levels
   }
