@@ -48,6 +48,14 @@ void NoContext(const std::string& className);
 template <class T>
 class Singleton : public Behaviour {
  public:
+  // The manager if it is alive now; never makes one and says nothing (for letting go of it).
+  static T* Existing() {
+    if (!Context::HasCurrent()) return nullptr;
+    Context& ctx = Context::Current();
+    SingletonState<T>& state = State(ctx);
+    if (state.applicationIsQuitting) return nullptr;
+    return Live(ctx, state) ? state._instance : nullptr;
+  }
   static T* Instance() {
     if (!Context::HasCurrent()) {
       singleton_log::NoContext(ClassName());

@@ -7,7 +7,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
-#include "shell/ui_dialog.h"
 
 namespace hexfit {
 
@@ -137,24 +136,9 @@ void AdSdk::ShowBanner() {}
 void AdSdk::HideBanner() {}
 void AdSdk::ShowInterstitial() {}
 
-namespace {
-
-// The panels the ad manager opens live under the canvas it was given; it finds them by name,
-// hidden ones included, so it needs nothing else of the screens.
-UIDialog* FindPanel(GameObject* canvas, const char* name) {
-  if (!canvas) return nullptr;
-  GameObject* panel = canvas->FindDeep(name, true);
-  return panel ? panel->GetComponent<UIDialog>() : nullptr;
-}
-
-}  // namespace
-
 void AdSdk::ShowQuit() {
   // Without cross-promotion the plain quit window is the answer; with none, the background.
-  if (UIDialog* quit = FindPanel(canvasGo, "UIQuitWindow")) {
-    quit->Show(true, nullptr, nullptr);
-    return;
-  }
+  if (screens && screens->ShowQuitWindow()) return;
   SentToBack();
 }
 
@@ -163,7 +147,7 @@ void AdSdk::SentToBack() {
 }
 
 void AdSdk::ShowMore() {
-  if (UIDialog* more = FindPanel(canvasGo, "UIMore")) more->Show(true, nullptr, nullptr);
+  if (screens) screens->ShowMoreGames();
 }
 
 void AdSdk::ShowRate() {

@@ -17,6 +17,7 @@
 
 #include "foundation/singleton.h"
 #include "monetization/ad_config.h"
+#include "monetization/ad_screens.h"
 #include "platform/engine/routine.h"
 #include "platform/services/android_bridge.h"
 
@@ -43,6 +44,8 @@ class AdSdk : public Singleton<AdSdk> {
   bool umengClass = false;  // the analytics agent was set up (Android only)
   int PopVideoTimes = 0;
   GameObject* canvasGo = nullptr;
+  // The panels the manager opens (the quit window, the more-games list); set by the controller.
+  AdScreens* screens = nullptr;
   std::unique_ptr<AdConfig> adConfg;  // made only where the bridge exists
   bool showSelfAd = false;
   bool isInited = false;

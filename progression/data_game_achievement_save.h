@@ -22,11 +22,11 @@ struct DataGameAchievementSave {
   bool finished = false;  // the reward has been claimed
 
   DataGameAchievementSave() = default;  // what loading from the store starts from
-  DataGameAchievementSave(std::string title, std::string desc, int targetAmount, int rewardAmount)
-      : title(std::move(title)),
-        desc(std::move(desc)),
-        targetAmount(targetAmount),
-        rewardAmount(rewardAmount) {}
+  DataGameAchievementSave(std::string titleText, std::string descText, int target, int reward)
+      : title(std::move(titleText)),
+        desc(std::move(descText)),
+        targetAmount(target),
+        rewardAmount(reward) {}
 
   bool IsComplete() const { return !finished && currentAmount == targetAmount; }
   bool IsClaimed() const { return finished; }

@@ -22,7 +22,7 @@ struct DataGameLevelSave {
 
   // Loading from the store starts from this; the game itself always gives both values.
   DataGameLevelSave() = default;
-  DataGameLevelSave(int id, Define::LevelState levelState) : id(id), levelState(levelState) {}
+  DataGameLevelSave(int levelId, Define::LevelState state) : id(levelId), levelState(state) {}
 
   bool operator==(const DataGameLevelSave&) const = default;
 
@@ -43,8 +43,8 @@ struct DataGameModeSave {
   // What loading from the store starts from.
   DataGameModeSave() = default;
   // A mode whose level 1 is playable and every other level locked.
-  DataGameModeSave(int id, std::string gameModeName, std::string gameDesc,
-                   std::string gameToUnLockDesc, bool isLock, int levelNum);
+  DataGameModeSave(int modeId, std::string name, std::string desc, std::string unlockDesc,
+                   bool locked, int levelCount);
 
   bool operator==(const DataGameModeSave&) const = default;
 

@@ -50,7 +50,7 @@ struct DataFBShareSave {
   int shareTime = 0;  // the day of the last rewarded share
 
   DataFBShareSave() = default;  // what loading from the store starts from
-  explicit DataFBShareSave(int shareTime) : shareTime(shareTime) {}
+  explicit DataFBShareSave(int day) : shareTime(day) {}
 
   bool operator==(const DataFBShareSave&) const = default;
 

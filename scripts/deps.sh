@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth python3
 )
 missing=()
 for p in "${packages[@]}"; do

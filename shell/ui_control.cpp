@@ -86,7 +86,21 @@ void UIControl::SetStartLevel(Context& context, std::optional<StartLevel> level)
 
 void UIControl::Awake() {
   Utils::GetAllPackages();
-  if (AdSdk* sdk = AdSdk::Instance()) sdk->Init(canvas ? *canvas : gameObject());
+  if (AdSdk* sdk = AdSdk::Instance()) {
+    sdk->screens = this;
+    sdk->Init(canvas ? *canvas : gameObject());
+  }
+}
+
+bool UIControl::ShowQuitWindow() {
+  if (!uiQuitWindow) return false;
+  uiQuitWindow->Show(true, nullptr, nullptr);
+  return true;
+}
+
+bool UIControl::ShowMoreGames() {
+  // The more-games list arrives with cross-promotion.
+  return false;
 }
 
 void UIControl::Start() {
@@ -232,6 +246,7 @@ void UIControl::OnDestroy() {
   ControlState& state = State(context());
   if (state.control != this) return;
   state.control = nullptr;
+  if (AdSdk* sdk = AdSdk::Existing(); sdk && sdk->screens == this) sdk->screens = nullptr;
   if (Messenger::HasEvent("GET_GIFTS")) {
     Messenger::RemoveListener("GET_GIFTS", hexfit::Callback<int>(this, &UIControl::ShowGetGiftAds));
   }

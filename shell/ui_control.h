@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "monetization/ad_screens.h"
 #include "platform/engine/component.h"
 #include "progression/data_game_mode_save.h"  // DataGameModeSave, DataGameLevelSave
 #include "puzzle/define.h"
@@ -41,7 +42,7 @@ class UIControl;
 // The one controller, set when it starts; nullptr before that.
 UIControl* gUIControl();
 
-class UIControl : public Behaviour {
+class UIControl : public Behaviour, public AdScreens {
   HEXFIT_COMPONENT(UIControl)
  public:
   using Callback = std::function<void()>;
@@ -127,6 +128,10 @@ class UIControl : public Behaviour {
   int GetGameModeLevelStar(int modeid);
   int GetGameModeLevelCoin(int modeid);
   void UpdateAchievementData();
+
+  // --- what the ad manager opens
+  bool ShowQuitWindow() override;
+  bool ShowMoreGames() override;
 
   // --- lifecycle
   void Awake() override;

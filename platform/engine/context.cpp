@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/event_system.h"
+#include "platform/engine/handler_guard.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
@@ -308,7 +309,7 @@ namespace {
 // The list may be rebuilt while we call into it (a handler shows a panel): walk a copy of the
 // pointers and ask each component whether it is still in play before calling it.
 template <class Fn>
-void ForEachActive(Context& ctx, uint32_t skipTraits, Fn fn) {
+void ForEachActive(Context& ctx, uint32_t skipTraits, const char* where, Fn fn) {
   std::vector<uint64_t> serials;
   const auto& list = ctx.ActiveComponents();
   serials.reserve(list.size());
@@ -317,7 +318,7 @@ void ForEachActive(Context& ctx, uint32_t skipTraits, Fn fn) {
   }
   for (uint64_t s : serials) {
     Component* c = ctx.LiveComponent(s);
-    if (c && c->isActiveAndEnabled()) fn(*c);
+    if (c && c->isActiveAndEnabled()) GuardHandler(where, [&] { fn(*c); });
   }
 }
 
@@ -329,26 +330,28 @@ void Context::Step(double dt) {
   time_ += dt;
   clock_->Advance(dt);
   // By index: a hook may add another (the first HTTP request made inside one).
-  for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
+  for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
+    GuardHandler("frame start hook", [&] { frameStartHooks_[i](); });
+  }
 
   input_.Poll();            // (1)
   eventSystem_->Process();  // (2)
   physics_->Step();         // (3)
   scheduler_->ResumeFixedStep();
-  ForEachActive(*this, kTraitNoUpdate, [](Component& c) {  // (4)
+  ForEachActive(*this, kTraitNoUpdate, "Start", [](Component& c) {  // (4)
     if (!c.started_) {
       c.started_ = true;
       c.Start();
     }
   });
-  ForEachActive(*this, kTraitNoUpdate, [](Component& c) {
+  ForEachActive(*this, kTraitNoUpdate, "Update", [](Component& c) {
     if (c.started_) c.Update();
   });
-  scheduler_->ResumeUpdatePhase();                         // (5)
-  ForEachActive(*this, kTraitNoUpdate, [](Component& c) {  // (6)
+  scheduler_->ResumeUpdatePhase();                                       // (5)
+  ForEachActive(*this, kTraitNoUpdate, "LateUpdate", [](Component& c) {  // (6)
     if (c.started_) c.LateUpdate();
   });
-  ForEachActive(*this, 0, [dt](Component& c) {  // (7)
+  ForEachActive(*this, 0, "tween", [dt](Component& c) {  // (7)
     if (c.traits() & kTraitTween) static_cast<Tween&>(c).Advance(dt);
   });
   if (renderer_) renderer_->RenderFrame(*this);  // (8)
@@ -366,9 +369,9 @@ void Context::RunDeferredDestroys() {
       GameObject* owner = c->gameObject_;
       if (c->onEnableCalled_) {
         c->onEnableCalled_ = false;
-        c->OnDisable();
+        GuardHandler("OnDisable", [c] { c->OnDisable(); });
       }
-      if (c->awoken_) c->OnDestroy();
+      if (c->awoken_) GuardHandler("OnDestroy", [c] { c->OnDestroy(); });
       UnregisterComponent(*c);
       std::erase_if(owner->components_,
                     [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -386,7 +389,7 @@ void Context::RunDeferredDestroys() {
         for (auto& c : g.components_) {
           if (c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
-            c->OnDestroy();
+            GuardHandler("OnDestroy", [&c] { c->OnDestroy(); });
           }
         }
         return true;
@@ -399,7 +402,8 @@ void Context::RunDeferredDestroys() {
 
 void Context::SendApplicationPause(bool paused) {
   if (paused) input_.Reset();
-  ForEachActive(*this, 0, [paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachActive(*this, 0, "OnApplicationPause",
+                [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 }  // namespace hexfit

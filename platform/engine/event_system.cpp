@@ -2,6 +2,7 @@
 
 #include "platform/engine/context.h"
 #include "platform/engine/graphic.h"
+#include "platform/engine/handler_guard.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/render_geometry.h"
 
@@ -17,7 +18,8 @@ void ExecuteOn(GameObject* object, Fn fn) {
   }
   for (uint64_t s : serials) {
     Component* c = object->context().LiveComponent(s);
-    if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+    if (c && c->isActiveAndEnabled())
+      GuardHandler("pointer handler", [&] { fn(*dynamic_cast<H*>(c)); });
   }
 }
 
@@ -137,7 +139,9 @@ void EventSystem::PointerDown(Vec2 screen) {
     std::vector<uint64_t> serials;
     for (auto& c : target->components()) serials.push_back(c->serial());
     for (uint64_t s : serials) {
-      if (Component* c = context_.LiveComponent(s); c && c->isActiveAndEnabled()) c->OnPress();
+      if (Component* c = context_.LiveComponent(s); c && c->isActiveAndEnabled()) {
+        GuardHandler("OnPress", [c] { c->OnPress(); });
+      }
     }
   }
 

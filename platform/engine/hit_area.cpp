@@ -5,6 +5,7 @@
 
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/handler_guard.h"
 
 namespace hexfit {
 
@@ -135,10 +136,11 @@ void Physics::Step() {
     for (uint64_t s : serials) {
       Component* c = context_.LiveComponent(s);
       if (!c || !c->isActiveAndEnabled()) continue;
+      auto& area = static_cast<HitArea&>(*other);
       if (stay) {
-        c->OnOverlapStay(static_cast<HitArea&>(*other));
+        GuardHandler("OnOverlapStay", [&] { c->OnOverlapStay(area); });
       } else {
-        c->OnOverlapExit(static_cast<HitArea&>(*other));
+        GuardHandler("OnOverlapExit", [&] { c->OnOverlapExit(area); });
       }
     }
   };

@@ -1,6 +1,7 @@
 #include "platform/engine/scene_manager.h"
 
 #include "platform/engine/context.h"
+#include "platform/engine/handler_guard.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
@@ -18,7 +19,7 @@ bool SceneManager::LoadScene(const std::string& name) {
   GameObject& root = context_.SceneRoot();
   for (size_t i = 0; i < root.childCount(); ++i) context_.Destroy(root.GetChild(i));
   context_.BeginBuild();
-  for (auto& step : it->second) step(root);
+  for (auto& step : it->second) GuardHandler("scene build step", [&] { step(root); });
   context_.EndBuild();
   active_ = name;
   return true;
@@ -45,7 +46,7 @@ void SceneManager::Tick() {
   const auto& steps = scenes_[loading_->name];
   if (loading_->nextStep < steps.size()) {
     context_.BeginBuild();
-    steps[loading_->nextStep](*loading_->staging);
+    GuardHandler("scene build step", [&] { steps[loading_->nextStep](*loading_->staging); });
     context_.EndBuild();
     ++loading_->nextStep;
     loading_->op->progress = 0.9f * static_cast<float>(loading_->nextStep) / steps.size();

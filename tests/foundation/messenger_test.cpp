@@ -118,6 +118,31 @@ TEST_F(MessengerTest, SignatureMismatchesFailWithTheirMessages) {
   EXPECT_EQ(Messenger::ListenerCount("empty"), 1u);
 }
 
+// A game object that broadcasts with the wrong argument type, as a faulty handler would.
+class WrongBroadcaster : public Component {
+  HEXFIT_COMPONENT(WrongBroadcaster)
+ public:
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    Messenger::Broadcast("GET_GIFTS", std::string("two"));
+  }
+};
+
+TEST_F(MessengerTest, AWrongTypedBroadcastInAFrameEndsThatHandlerOnlyAndTheGameGoesOn) {
+  Listener listener;
+  Messenger::AddListener("GET_GIFTS", Callback<int>(&listener, &Listener::OnGifts));
+  LogCapture log;
+  auto& bad = ctx.CreateObject("bad").AddComponent<WrongBroadcaster>();
+  Frames(3);
+  EXPECT_EQ(bad.updates, 3);
+  EXPECT_EQ(log.Count("Update ended by exception: Broadcasting message \"GET_GIFTS\""), 3);
+  EXPECT_TRUE(listener.heard.empty());
+  // The table is as it was: a right broadcast still reaches its listener.
+  Messenger::Broadcast("GET_GIFTS", 2);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"gifts 2"}));
+}
+
 TEST_F(MessengerTest, UnheardBroadcastsDoNothingAndRemovingTheLastHandlerRemovesTheEntry) {
   EXPECT_NO_THROW(Messenger::Broadcast("GET_GIFTS", 2));
   EXPECT_NO_THROW(Messenger::Broadcast("GET_GIFTS", "wrong type, but nobody listens"));

@@ -162,8 +162,8 @@ TEST_P(HomeRotateUnlock, ThirtyStarsShakeTheLockAndOpenTheVariantThreeAndAHalfSe
 INSTANTIATE_TEST_SUITE_P(Stars, HomeRotateUnlock,
                          ::testing::Values(UnlockCase{0, false}, UnlockCase{29, false},
                                            UnlockCase{30, true}, UnlockCase{62, true}),
-                         [](const ::testing::TestParamInfo<UnlockCase>& info) {
-                           return std::to_string(info.param.stars) + "Stars";
+                         [](const ::testing::TestParamInfo<UnlockCase>& param) {
+                           return std::to_string(param.param.stars) + "Stars";
                          });
 
 TEST_F(HomeWorld, LeavingTheHomeDuringTheWaitPutsTheUnlockOffUntilItsNextShow) {
@@ -245,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Locked: the notice, and the mode is left alone.
                       ButtonCase{"RotateMode", true, Define::GameMode::rotate, true, "UITipLock"},
                       ButtonCase{"Option", true, Define::GameMode::normal, true, "UIOption"}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) {
-      return std::string(info.param.button) + (info.param.locked ? "Locked" : "Open");
+    [](const ::testing::TestParamInfo<ButtonCase>& param) {
+      return std::string(param.param.button) + (param.param.locked ? "Locked" : "Open");
     });
 
 // --- the back key
@@ -326,8 +326,8 @@ TEST_F(HomeWorld, TheVideoButtonTwiceMakesOneNoticeAndOneRequest) {
   const Case cases[] = {{false, "UITipVideoUnavailable", 0}, {true, "UITipVideoOpen", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
-    Context world;
-    HomeScene scene(world);
+    Context fresh;
+    HomeScene scene(fresh);
     scene.Start({.device = c.device, .loginDay = 22});
     scene.Settle();
     LogCapture log;

@@ -26,6 +26,16 @@ class HomeStandIn : public UIDialog {
   void DoClose() override {}
 };
 
+// The controller's part for the ad manager: it opens the window this test built.
+struct QuitScreens : AdScreens {
+  UIQuitWindow* window = nullptr;
+  bool ShowQuitWindow() override {
+    window->Show(true, nullptr, nullptr);
+    return true;
+  }
+  bool ShowMoreGames() override { return false; }
+};
+
 enum class Action { CloseButton, ExitButton, BackKey };
 enum class Where { Desktop, Device };
 
@@ -35,6 +45,7 @@ class UIQuitWindowTest : public testing::World {
  protected:
   std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
   UIQuitWindow* window = nullptr;
+  QuitScreens screens;
   HomeStandIn* home = nullptr;
   int minimised = 0;
 
@@ -49,6 +60,8 @@ class UIQuitWindowTest : public testing::World {
     window->uiExitBtn = &panel.AddChild("uiExitBtn").AddComponent<Button>();
     panel.SetActive(false);
     ctx.EndBuild();
+    screens.window = window;
+    AdSdk::Instance()->screens = &screens;
     AdSdk::Instance()->Init(canvas);
     Frames(1);
   }
@@ -109,8 +122,8 @@ TEST_P(UIQuitWindowWays, OnlyExitSendsTheAppToTheBackgroundAndEveryWayOutLeavesT
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UIQuitWindowWays, ::testing::ValuesIn(kQuitCases),
-                         [](const ::testing::TestParamInfo<QuitCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<QuitCase>& param) {
+                           return std::string(param.param.name);
                          });
 
 TEST_F(UIQuitWindowTest, ButtonsAreWiredOnceHoweverOftenTheWindowOpens) {

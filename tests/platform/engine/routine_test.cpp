@@ -45,9 +45,9 @@ TEST_F(RoutineTest, WaitsCountInFramesOfOneSixtieth) {
   for (Case c : {Case{0, 1}, Case{1.0 / 60, 1}, Case{0.5, 30}, Case{1.5, 90}, Case{2, 120}}) {
     int64_t start = ctx.frameCount();
     int64_t at = FrameOf([&](int64_t& out) -> Routine {
-      return [](Context& ctx, double s, int64_t& o) -> Routine {
+      return [](Context& world, double s, int64_t& o) -> Routine {
         co_await WaitSeconds(s);
-        o = ctx.frameCount();
+        o = world.frameCount();
       }(ctx, c.seconds, out);
     });
     EXPECT_EQ(at - start, c.framesLater) << "WaitSeconds(" << c.seconds << ")";
@@ -79,10 +79,10 @@ TEST_F(RoutineTest, EachWaitResumesInItsPhaseAndRoutinesKeepStartOrder) {
 
 TEST_F(RoutineTest, EndOfFrameWaitMadeAtTheEndOfAFrameWaitsForTheNextOne) {
   std::vector<int64_t> frames;
-  host.StartRoutine([](Context& ctx, std::vector<int64_t>& f) -> Routine {
+  host.StartRoutine([](Context& c, std::vector<int64_t>& f) -> Routine {
     for (int i = 0; i < 3; ++i) {
       co_await EndOfFrame();
-      f.push_back(ctx.frameCount());
+      f.push_back(c.frameCount());
     }
   }(ctx, frames));
   Frames(4);
@@ -134,9 +134,9 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn) {
     co_await NextFrame();
     s.push_back("inner 2");
   };
-  host.StartRoutine([](std::vector<std::string>& s, auto inner) -> Routine {
+  host.StartRoutine([](std::vector<std::string>& s, auto nested) -> Routine {
     s.push_back("outer 1");
-    co_await inner(s);
+    co_await nested(s);
     s.push_back("outer 2");
   }(log, inner));
   EXPECT_EQ(log, (std::vector<std::string>{"outer 1", "inner 1"}));

@@ -29,7 +29,7 @@ class PreferenceStoreTest : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+                         [](const auto& param) { return param.param ? "File" : "Memory"; });
 
 TEST_P(PreferenceStoreTest, ReadsWhatWasWrittenAndForgetsWhatWasRemoved) {
   EXPECT_EQ(store_->Read("DataGameUserSave"), std::nullopt);
