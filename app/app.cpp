@@ -17,7 +17,9 @@
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/frontend/front_end.h"
 #include "platform/headless/headless_frontend.h"
+#include "platform/script/script.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window_frontend.h"
 #include "platform/services/data_folder.h"
@@ -25,7 +27,6 @@
 #include "platform/services/preference_store.h"
 #include "puzzle/level_solver.h"
 #include "shell/ui_control.h"
-#include "shell/ui_quit_window.h"
 
 namespace hexfit {
 namespace {
@@ -41,6 +42,26 @@ std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
     return nullptr;
   }
   return std::make_unique<ScriptRunner>(ctx, std::move(parsed.commands));
+}
+
+// The window unless a headless run was asked for or no window can be had; then headless.
+// nullptr when neither can draw.
+std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts) {
+  if (!opts.headless) {
+    std::string error;
+    if (std::unique_ptr<WindowFrontEnd> window =
+            WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error)) {
+      // Sound only with a window: a headless run stays silent (and fast).
+      ctx.SetAudio(SdlAudio::Open());
+      return window;
+    }
+    std::fprintf(stderr, "hexfit: no display (%s); running headless\n", error.c_str());
+  }
+  // Without a script a headless run shows a few seconds of the game and ends.
+  auto headless =
+      std::make_unique<HeadlessFrontEnd>(ctx, fonts, opts.frames >= 0 ? opts.frames : 180);
+  if (!headless->ready()) return nullptr;
+  return headless;
 }
 
 // SDL's own start-up, once per process; the subsystems a front end needs are added by it.
@@ -122,33 +143,14 @@ int RunApp(int argc, char** argv) {
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene
                                : opts.demo   ? kDemoScene
                                              : kLoadingScene);
-  std::unique_ptr<WindowFrontEnd> window;
-  if (!opts.headless) {
-    std::string error;
-    window = WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error);
-    if (!window) {
-      std::fprintf(stderr, "hexfit: no display (%s); running headless\n", error.c_str());
-    }
-  }
-  int status = 0;
-  if (window) {
-    // Sound only with a window: a headless run stays silent (and fast).
-    ctx.SetAudio(SdlAudio::Open());
-    // Without an Android bridge, "send the app to the background" minimises the window.
-    UIQuitWindow::sendToBackground = [w = window.get()] { w->MoveToBack(); };
-    status = window->Run(script.get());
-    if (!opts.screenshot.empty() && !window->Screenshot(opts.screenshot))
-      status = status ? status : 1;
-  } else {
-    HeadlessFrontEnd headless(ctx, fonts);
-    if (!headless.ready()) return 1;
-    // Without a script a headless run shows a few seconds of the game and ends.
-    int frames = opts.frames >= 0 ? opts.frames : 180;
-    status = headless.Run(script.get(), frames);
-    if (!opts.screenshot.empty() && !headless.Screenshot(opts.screenshot))
-      status = status ? status : 1;
-  }
-  UIQuitWindow::sendToBackground = nullptr;
+  // The front end installs its way of sending the app to the background in the context and
+  // removes it when it goes, so it is gone before the log closes.
+  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts);
+  if (!frontEnd) return 1;
+  int status = frontEnd->Run(script.get());
+  if (!opts.screenshot.empty() && !frontEnd->Screenshot(opts.screenshot))
+    status = status ? status : 1;
+  frontEnd.reset();
   log::CloseFile();
   return status;
 }

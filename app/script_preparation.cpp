@@ -3,7 +3,7 @@
 #include <charconv>
 #include <map>
 
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
 #include "puzzle/ui_game.h"

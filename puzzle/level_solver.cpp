@@ -4,7 +4,7 @@
 
 #include "platform/engine/context.h"
 #include "platform/engine/event_system.h"
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 #include "puzzle/ui_block.h"
 #include "puzzle/ui_block_container.h"
 #include "puzzle/ui_game.h"

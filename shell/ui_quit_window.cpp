@@ -14,7 +14,9 @@ void UIQuitWindow::Awake() {
 
 void UIQuitWindow::Exit() {
   if (AdSdk* sdk = AdSdk::Instance()) sdk->SentToBack();
-  if (!context().bridge().IsAvailable() && sendToBackground) sendToBackground();
+  // With a bridge the task has been moved already; the front end's way as well would send the
+  // app back twice.
+  if (!context().bridge().IsAvailable()) context().MoveToBack();
   DoClose();
 }
 

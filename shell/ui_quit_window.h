@@ -3,8 +3,6 @@
 // closes the window, so the home is showing when the player comes back.
 #pragma once
 
-#include <functional>
-
 #include "shell/ui_dialog.h"
 
 namespace hexfit {
@@ -14,15 +12,11 @@ class Button;
 class UIQuitWindow : public UIDialog {
   HEXFIT_COMPONENT(UIQuitWindow)
  public:
-  // Without an Android bridge nothing can move the app to the background, so the window front
-  // end sets this to minimise its window (a front end without one leaves it empty). Not called
-  // where the bridge exists: the app's task is moved there instead. Empty by default.
-  static inline std::function<void()> sendToBackground;
-
   Button* uiCloseBtn = nullptr;
   Button* uiExitBtn = nullptr;
 
-  // Bound to uiExitBtn.
+  // Bound to uiExitBtn. Where the Android bridge exists the ad manager moves the app's task to
+  // the background; elsewhere the front end's own way does it (the window minimises).
   void Exit();
 
   void Awake() override;

@@ -70,6 +70,14 @@ void Context::SetBridge(std::unique_ptr<AndroidBridge> bridge) {
   if (bridge) bridge_ = std::move(bridge);
 }
 
+bool Context::MoveToBack() {
+  if (!moveToBack_) return false;
+  // A copy, so a hook that replaces or removes itself does not run on a destroyed function.
+  std::function<void()> hook = moveToBack_;
+  hook();
+  return true;
+}
+
 HttpClient& Context::http() {
   if (!http_) {
     http_ = std::make_unique<HttpClient>();

@@ -115,6 +115,11 @@ class Context {
   HttpClient& http();
   AndroidBridge& bridge() { return *bridge_; }
   void SetBridge(std::unique_ptr<AndroidBridge> bridge);
+  // How the app is sent to the background where no bridge can move its task: the front end
+  // that shows the game installs its own way (the window minimises itself) and removes it when
+  // it goes. A fresh context has none; MoveToBack then does nothing and answers false.
+  void SetMoveToBack(std::function<void()> moveToBack) { moveToBack_ = std::move(moveToBack); }
+  bool MoveToBack();
   // The app's data folder (empty when none could be made: nothing is then kept on disk).
   std::filesystem::path dataFolder;
 
@@ -185,6 +190,7 @@ class Context {
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<AndroidBridge> bridge_;
+  std::function<void()> moveToBack_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
   int buildDepth_ = 0;
   std::vector<uint64_t> pendingActivation_;

@@ -4,12 +4,15 @@
 
 #include <cstdio>
 
+#include "platform/script/script.h"
 #include "platform/services/log.h"
 #include "platform/services/process_time.h"
 
 namespace hexfit {
 
-HeadlessFrontEnd::HeadlessFrontEnd(Context& context, FontLibrary& fonts) : context_(context) {
+HeadlessFrontEnd::HeadlessFrontEnd(Context& context, FontLibrary& fonts, int frames)
+    : frames_(frames), context_(context) {
+  context_.SetMoveToBack([this] { MoveToBack(); });
   const Camera& cam = context.mainCamera();
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(cam.screenSize.x),
                                             static_cast<int>(cam.screenSize.y), 32,
@@ -24,6 +27,7 @@ HeadlessFrontEnd::HeadlessFrontEnd(Context& context, FontLibrary& fonts) : conte
 }
 
 HeadlessFrontEnd::~HeadlessFrontEnd() {
+  context_.SetMoveToBack(nullptr);
   sceneRenderer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -40,6 +44,11 @@ bool HeadlessFrontEnd::Screenshot(const std::filesystem::path& file) {
   return true;
 }
 
+void HeadlessFrontEnd::MoveToBack() {
+  ++movedToBack_;
+  LogInfo("sent to the background (headless: nothing to hide, the frames go on)");
+}
+
 void HeadlessFrontEnd::Step(double dt) {
   // The first frame is drawn like a window's would be, so start-up can be timed to a
   // presented frame; later ones are drawn only for screenshots.
@@ -53,11 +62,11 @@ void HeadlessFrontEnd::Step(double dt) {
   }
 }
 
-int HeadlessFrontEnd::Run(ScriptRunner* script, int frames, int maxFrames) {
+int HeadlessFrontEnd::Run(ScriptRunner* script) {
   const double dt = 1.0 / 60.0;
   if (script) {
     script->screenshot = [this](const std::filesystem::path& f) { return Screenshot(f); };
-    for (int i = 0; i < maxFrames; ++i) {
+    for (int i = 0; i < maxScriptFrames; ++i) {
       ScriptRunner::Status s = script->Tick();
       if (s == ScriptRunner::Status::Failed) {
         std::fprintf(stderr, "%s\n", script->failure().c_str());
@@ -70,10 +79,10 @@ int HeadlessFrontEnd::Run(ScriptRunner* script, int frames, int maxFrames) {
       }
       Step(dt);
     }
-    std::fprintf(stderr, "script did not finish within %d frames\n", maxFrames);
+    std::fprintf(stderr, "script did not finish within %d frames\n", maxScriptFrames);
     return 1;
   }
-  for (int i = 0; i < frames; ++i) Step(dt);
+  for (int i = 0; i < frames_; ++i) Step(dt);
   return 0;
 }
 

@@ -12,27 +12,35 @@
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
-#include "platform/headless/script.h"
+#include "platform/frontend/front_end.h"
 
 namespace hexfit {
 
-class HeadlessFrontEnd {
+class HeadlessFrontEnd : public FrontEnd {
  public:
-  HeadlessFrontEnd(Context& context, FontLibrary& fonts);
-  ~HeadlessFrontEnd();
+  // Without a script, Run shows `frames` frames of the game and ends.
+  HeadlessFrontEnd(Context& context, FontLibrary& fonts, int frames = 0);
+  ~HeadlessFrontEnd() override;
   HeadlessFrontEnd(const HeadlessFrontEnd&) = delete;
   HeadlessFrontEnd& operator=(const HeadlessFrontEnd&) = delete;
 
   bool ready() const { return renderer_ != nullptr; }
-  // Runs the script to its end (or `frames` frames when there is none). Returns the exit
-  // status: 0 done, 1 a script line failed (message on stderr).
-  int Run(ScriptRunner* script, int frames, int maxFrames = 60 * 60 * 30);
-  // Draws the world as it stands and writes it as a PNG.
-  bool Screenshot(const std::filesystem::path& file);
+  // Runs the script to its end (or the frames given at construction when there is none); a
+  // script still running after `maxScriptFrames` frames fails the run.
+  int Run(ScriptRunner* script) override;
+  bool Screenshot(const std::filesystem::path& file) override;
+  // There is nothing to hide: the request is noted (and counted) and the frames go on, as an
+  // app in the background keeps running.
+  void MoveToBack() override;
+  int movedToBack() const { return movedToBack_; }
   SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
+
+  int maxScriptFrames = 60 * 60 * 30;
 
  private:
   void Step(double dt);
+  int frames_;
+  int movedToBack_ = 0;
   bool presented_ = false;
   Context& context_;
   SDL_Surface* surface_ = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/script/script.h"
 #include "platform/services/log.h"
 #include "platform/services/process_time.h"
 
@@ -55,9 +56,11 @@ WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Rendere
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, fonts);
   SDL_StartTextInput();
   UpdateViewport();
+  context_.SetMoveToBack([this] { MoveToBack(); });
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+  context_.SetMoveToBack(nullptr);
   sceneRenderer_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);

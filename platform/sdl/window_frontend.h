@@ -13,24 +13,24 @@
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
-#include "platform/headless/script.h"
+#include "platform/frontend/front_end.h"
 
 namespace hexfit {
 
-class WindowFrontEnd {
+class WindowFrontEnd : public FrontEnd {
  public:
   // nullptr with `error` set when no window can be had (no display, say).
   static std::unique_ptr<WindowFrontEnd> Open(Context& context, FontLibrary& fonts,
                                               float windowScale, std::string& error);
-  ~WindowFrontEnd();
+  ~WindowFrontEnd() override;
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-  // Runs until the window is closed or the script ends. Exit status as the headless run's.
-  int Run(ScriptRunner* script);
-  bool Screenshot(const std::filesystem::path& file);
-  // Sends the app to the background: on the desktop the window is minimised.
-  void MoveToBack();
+  // Runs until the window is closed or the script ends.
+  int Run(ScriptRunner* script) override;
+  bool Screenshot(const std::filesystem::path& file) override;
+  // On the desktop the window is minimised (which pauses the app until it is restored).
+  void MoveToBack() override;
   void RequestQuit() { quit_ = true; }
 
  private:

@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HomeBackKey,
 
 TEST_F(HomeWorld, LeavingThroughTheQuitWindowSendsTheAppBackAndLeavesTheHomeShowing) {
   int sentBack = 0;
-  UIQuitWindow::sendToBackground = [&sentBack] { ++sentBack; };
+  ctx.SetMoveToBack([&sentBack] { ++sentBack; });
   Start({.loginDay = 22});
   Settle();
   BackKey();
@@ -311,7 +311,6 @@ TEST_F(HomeWorld, LeavingThroughTheQuitWindowSendsTheAppBackAndLeavesTheHomeShow
   EXPECT_EQ(sentBack, 1);
   EXPECT_FALSE(quitWindow->IsShow());
   EXPECT_TRUE(home->IsShow());
-  UIQuitWindow::sendToBackground = nullptr;
 }
 
 // --- the video for hints

@@ -65,7 +65,6 @@ class UIQuitWindowTest : public testing::World {
     AdSdk::Instance()->Init(canvas);
     Frames(1);
   }
-  void TearDown() override { UIQuitWindow::sendToBackground = nullptr; }
 
   void Do(Action action) {
     switch (action) {
@@ -109,7 +108,7 @@ class UIQuitWindowWays : public UIQuitWindowTest, public ::testing::WithParamInt
 
 TEST_P(UIQuitWindowWays, OnlyExitSendsTheAppToTheBackgroundAndEveryWayOutLeavesTheHome) {
   const QuitCase& c = GetParam();
-  if (c.hookSet) UIQuitWindow::sendToBackground = [this] { ++minimised; };
+  if (c.hookSet) ctx.SetMoveToBack([this] { ++minimised; });
   Build(c.where);
 
   AdSdk::Instance()->ShowQuit();
@@ -127,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UIQuitWindowWays, ::testing::ValuesIn(kQuitCases
                          });
 
 TEST_F(UIQuitWindowTest, ButtonsAreWiredOnceHoweverOftenTheWindowOpens) {
-  UIQuitWindow::sendToBackground = [this] { ++minimised; };
+  ctx.SetMoveToBack([this] { ++minimised; });
   Build(Where::Desktop);
   for (int i = 0; i < 3; ++i) {
     AdSdk::Instance()->ShowQuit();
