@@ -8,9 +8,9 @@
 //   play          HitTip, UpdateHintsNum, BeginShakeTip, StopShakeTip, CheckWin
 //   win           DeleteBlockMatchContainer, the fall-away
 //   buttons       Option, TipQuit, ShowAchievement (and HitTip, ReStartGame)
-// in ui_game.cpp; what follows a win (gifts, rate prompt, score dialog, achievement checks, the
-// records a win changes: ResultFlow, DailyResult, ShowRateAndScore, ShowScore, ShowWin) in
-// ui_game_result.cpp.
+//   result        ResultFlow, DailyResult, ShowRateAndScore, ShowScore, ShowWin, in
+//                 ui_game_result.cpp: the gifts, the rate prompt, the score dialog, the
+//                 achievement checks and the records a win changes
 //
 // The hint count follows the wallet: every change of tipGifts reaches the screen through the
 // wallet's signal, while it is shown at once and otherwise when it comes back.
