@@ -9,13 +9,6 @@
 #include "shell/ui_control.h"
 
 namespace hexfit {
-namespace {
-
-void Click() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
-}
-
-}  // namespace
 
 void UITipRate::Awake() {
   init = false;
@@ -61,7 +54,7 @@ void UITipRate::StarFive(bool ison) {
 
 void UITipRate::StarMark(int num) {
   LogInfo("Starnum: " + std::to_string(num));
-  Click();
+  PlayClick();
   Close(true, false, [this, num] {
     if (RateController* rate = RateController::Instance()) rate->Rate(num);
     UIControl* control = gUIControl();
@@ -80,7 +73,7 @@ void UITipRate::StarMark(int num) {
 }
 
 void UITipRate::CloseDialog() {
-  Click();
+  PlayClick();
   Close(true, true, nullptr);
   if (onClickCallback) onClickCallback();
 }

@@ -87,4 +87,8 @@ void Speaker::PlayBlockWrong() {
   PlayEffect(mBlockWrong);
 }
 
+void PlayClick() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+}
+
 }  // namespace hexfit

@@ -47,4 +47,7 @@ class Speaker : public Singleton<Speaker> {
   std::optional<SoundPlayer> sound_;
 };
 
+// The click that begins a button's action (the speaker's PlayOnClick, when there is a speaker).
+void PlayClick();
+
 }  // namespace hexfit

@@ -6,6 +6,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween.h"
+#include "puzzle/cell_name.h"
 
 namespace hexfit {
 namespace {
@@ -68,7 +69,7 @@ void BuildDemoContent(GameObject& root) {
                             72, Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   ui::AddText(canvas, "Subtitle", "Drag the hexagon. Tap the button.", {0, 140}, {640, 50}, 28,
-              Color::FromHex(0xB8C4E8));
+              ui::kMuted);
 
   // A small patch of board places with a few coloured cells on it.
   static const char* kColours[] = {"pink",   "yellow",     "darkblue", "green",
@@ -79,7 +80,7 @@ void BuildDemoContent(GameObject& root) {
     for (int r = 0; r < 3; ++r) {
       float x = (c - 2.5f) * 70.2f;
       float y = (1 - r) * 81.9f + (c % 2 == 0 ? 41.4f * 0.5f : -41.4f * 0.5f);
-      std::string name = "Block" + std::to_string(c + 1) + "_" + std::to_string(r + 1);
+      std::string name = CellName(c + 1, r + 1);
       ui::AddImage(board, name + "_bg", "g_board_bg_center", {x, y}, {108 * 0.9f, 95 * 0.9f});
       int index = c * 3 + r;
       std::string sprite = index % 4 == 3

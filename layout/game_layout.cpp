@@ -6,6 +6,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/tween.h"
+#include "puzzle/cell_name.h"
 #include "puzzle/ui_block.h"
 #include "puzzle/ui_block_board_control.h"
 #include "puzzle/ui_block_container.h"
@@ -22,12 +23,6 @@ constexpr float kCellHeight = 91;
 // Where the board's middle and the tray's middle sit on the 720 × 1280 page (y up).
 constexpr float kBoardY = 150;
 constexpr float kTrayY = -335;
-constexpr float kTopBarY = 566;
-constexpr float kBottomBarY = -572;
-
-std::string CellName(int column, int row) {
-  return "Block" + std::to_string(column) + "_" + std::to_string(row);
-}
 
 // The middle of board place (column, row), relative to the board's centre.
 Vec2 PlacePosition(int column, int row) {
@@ -98,25 +93,26 @@ void BuildBoard(UIGame& game, GameObject& panel) {
 }
 
 void BuildBars(UIGame& game, GameObject& panel) {
-  const Color muted = Color::FromHex(0xB8C4E8);
-  Text& title = ui::AddText(panel, "uiLevelName", "", {0, kTopBarY}, {460, 70}, 40, Color::White(),
-                            TextAlign::MiddleCenter, true);
+  Text& title = ui::AddText(panel, "uiLevelName", "", {0, ui::kTopBarY}, {460, 70}, 40,
+                            Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   title.bestFit = true;
   game.uiLevelName = &title;
-  AddIconButton(panel, "TipQuit", "button_blue", "back", {-292, kTopBarY}, {104, 92}).onClick =
-      [&game] { game.TipQuit(); };
-  AddIconButton(panel, "Option", "button_blue", "gear", {292, kTopBarY}, {104, 92}).onClick =
-      [&game] { game.Option(); };
-  ui::AddText(panel, "Hint", "Drag every piece onto the board", {0, kTopBarY - 68}, {600, 40}, 24,
-              muted);
+  AddIconButton(panel, "TipQuit", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
+                ui::kBarButtonSize)
+      .onClick = [&game] { game.TipQuit(); };
+  AddIconButton(panel, "Option", "button_blue", "gear", {ui::kBarButtonX, ui::kTopBarY},
+                ui::kBarButtonSize)
+      .onClick = [&game] { game.Option(); };
+  ui::AddText(panel, "Hint", "Drag every piece onto the board", {0, ui::kTopBarY - 68}, {600, 40},
+              24, ui::kMuted);
 
-  Button& restart = ui::AddButton(panel, "ReStartGame", "button_orange", {-236, kBottomBarY},
+  Button& restart = ui::AddButton(panel, "ReStartGame", "button_orange", {-236, ui::kBottomBarY},
                                   {196, 96}, "Restart", 30);
   restart.onClick = [&game] { game.ReStartGame(); };
 
   Button& hint =
-      ui::AddButton(panel, "HitTip", "button_green", {0, kBottomBarY}, {196, 96}, "", 30);
+      ui::AddButton(panel, "HitTip", "button_green", {0, ui::kBottomBarY}, {196, 96}, "", 30);
   hint.onClick = [&game] { game.HitTip(); };
   Image& bulb = ui::AddImage(hint.gameObject(), "Icon", "hint", {-42, 5}, {58, 58});
   bulb.raycastTarget = false;
@@ -137,7 +133,7 @@ void BuildBars(UIGame& game, GameObject& panel) {
   game.mHitAnim = &pulse;
 
   Button& trophy = AddIconButton(panel, "ShowAchievement", "button_blue", "trophy",
-                                 {236, kBottomBarY}, {196, 96});
+                                 {236, ui::kBottomBarY}, {196, 96});
   trophy.onClick = [&game] { game.ShowAchievement(); };
   Text& achieved =
       AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", {84, 38}, "0");

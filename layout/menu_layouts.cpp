@@ -26,16 +26,13 @@ using ui::AddLine;
 using ui::kGold;
 using ui::kLine;
 
-// The bars of every list screen line up with the play screen's.
-constexpr float kTopBarY = 566;
 constexpr float kCounterY = 474;
 // The paged area: the whole page width, between the counter row and the page dots.
 constexpr float kViewTop = 424;
 constexpr float kViewBottom = -530;
 constexpr float kViewHeight = kViewTop - kViewBottom;
-constexpr float kDotsY = -572;
-
-const Color kMuted = Color::FromHex(0xB8C4E8);
+// The page dots sit on the line of the play screen's bottom bar.
+constexpr float kDotsY = ui::kBottomBarY;
 
 // --- mode cards
 
@@ -69,7 +66,8 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const char* progressIcon) {
                             Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   title.bestFit = true;
-  Text& desc = AddLine(face, "mContentDescTxt", "", {0, 20}, {kModeCard.x - 24, 30}, 19, kMuted);
+  Text& desc =
+      AddLine(face, "mContentDescTxt", "", {0, 20}, {kModeCard.x - 24, 30}, 19, ui::kMuted);
   desc.bestFit = true;
   GameObject& progress = ui::AddRect(face, "Progress", {0, -38}, {kModeCard.x - 24, 48});
   ui::AddImage(progress, "Icon", progressIcon, {-38, 0}, {38, 38}).raycastTarget = false;
@@ -174,15 +172,16 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
   GameObject& panel = dialog.gameObject();
   Screen s{&panel, nullptr, nullptr, nullptr, {}, nullptr};
 
-  AddIconButton(panel, "DoClose", "button_blue", "back", {-292, kTopBarY}, {104, 92}).onClick =
-      [&dialog] { dialog.DoClose(); };
-  Text& title = ui::AddText(panel, "Title", titleText, {0, kTopBarY}, {400, 70}, 42, Color::White(),
-                            TextAlign::MiddleCenter, true);
+  AddIconButton(panel, "DoClose", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
+                ui::kBarButtonSize)
+      .onClick = [&dialog] { dialog.DoClose(); };
+  Text& title = ui::AddText(panel, "Title", titleText, {0, ui::kTopBarY}, {400, 70}, 42,
+                            Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   title.bestFit = true;
   s.title = &title;
-  Button& trophy =
-      AddIconButton(panel, "ShowAchievement", "button_blue", "trophy", {292, kTopBarY}, {104, 92});
+  Button& trophy = AddIconButton(panel, "ShowAchievement", "button_blue", "trophy",
+                                 {ui::kBarButtonX, ui::kTopBarY}, ui::kBarButtonSize);
   trophy.onClick = [&dialog] { dialog.ShowAchievement(); };
   Text& achieved =
       AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", {40, 34}, "0");
@@ -379,8 +378,8 @@ UIBrainLevel& BuildBrainLevel(GameObject& canvas) {
   UIBrainLevel& list =
       BuildLevelList<UIBrainLevel, UIBrainLevelItem>(canvas, "UIBrainLevel", "diamond");
   // The options sit by the diamonds; opening them brings its own sound.
-  Button& option =
-      AddIconButton(list.gameObject(), "Option", "button_blue", "gear", {292, kCounterY}, {92, 80});
+  Button& option = AddIconButton(list.gameObject(), "Option", "button_blue", "gear",
+                                 {ui::kBarButtonX, kCounterY}, {92, 80});
   option.onClick = [&list] { list.Option(); };
   ctx.EndBuild();
   return list;

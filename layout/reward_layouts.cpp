@@ -12,6 +12,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
+#include "progression/daily_catalogue.h"
 #include "rewards/ui_achievement.h"
 #include "rewards/ui_achievement_item.h"
 #include "rewards/ui_daily.h"
@@ -31,10 +32,6 @@ using ui::kGold;
 using ui::kLine;
 
 constexpr const char* kDailyGiftTemplate = "Prefabs/UITipDailyGift";
-const Color kMuted = Color::FromHex(0xB8C4E8);
-
-// The screens' shared top bar: back button on the left, title in the middle.
-constexpr float kTopBarY = 566;
 
 // One row of the achievements list, and the gap between two.
 constexpr float kRowWidth = 660;
@@ -102,9 +99,10 @@ T& AddScreen(GameObject& canvas, const std::string& name, const std::string& tit
   GameObject& root = ui::AddStretched(canvas, name);
   T& screen = root.AddComponent<T>();
   root.AddComponent<CanvasGroup>();
-  AddTitle(root, "Title", title, {0, kTopBarY}, {420, 70}, 44);
-  AddIconButton(root, "DoClose", "button_blue", "back", {-292, kTopBarY}, {104, 92}).onClick =
-      [&screen] { screen.DoClose(); };
+  AddTitle(root, "Title", title, {0, ui::kTopBarY}, {420, 70}, 44);
+  AddIconButton(root, "DoClose", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
+                ui::kBarButtonSize)
+      .onClick = [&screen] { screen.DoClose(); };
   auto& fade = root.AddComponent<TweenAlpha>();
   fade.from = 0;
   fade.to = 1;
@@ -164,8 +162,8 @@ GameObject& BuildAchievementRow(GameObject& parent) {
   const Vec2 faceSize{152, 76};
   GameObject& content = ui::AddRect(body, "mContent", facePos, faceSize);
   ui::AddImage(content, "Plate", "panel_dark", {0, 0}, faceSize).raycastTarget = false;
-  ui::AddText(content, "Label", "In progress", {0, 0}, {faceSize.x - 30, 40}, 22, kMuted).bestFit =
-      true;
+  ui::AddText(content, "Label", "In progress", {0, 0}, {faceSize.x - 30, 40}, 22, ui::kMuted)
+      .bestFit = true;
   item.mContent = &content;
 
   GameObject& complete = ui::AddRect(body, "mComplete", facePos, faceSize);
@@ -175,7 +173,8 @@ GameObject& BuildAchievementRow(GameObject& parent) {
 
   GameObject& finish = ui::AddRect(body, "mFinish", facePos, faceSize);
   ui::AddImage(finish, "Check", "check", {-38, 0}, {56, 56}).raycastTarget = false;
-  ui::AddText(finish, "Label", "Done", {24, 0}, {76, 40}, 28, kMuted, TextAlign::MiddleLeft, true);
+  ui::AddText(finish, "Label", "Done", {24, 0}, {76, 40}, 28, ui::kMuted, TextAlign::MiddleLeft,
+              true);
   item.mFinish = &finish;
   content.SetActive(false);
   complete.SetActive(false);
@@ -375,8 +374,8 @@ UIDaily& BuildDaily(GameObject& canvas) {
   auto& screen = AddScreen<UIDaily>(canvas, "UIDaily", "Daily Puzzles");
   GameObject& root = screen.gameObject();
 
-  Button& trophy =
-      AddIconButton(root, "ShowAchievement", "button_blue", "trophy", {292, kTopBarY}, {104, 92});
+  Button& trophy = AddIconButton(root, "ShowAchievement", "button_blue", "trophy",
+                                 {ui::kBarButtonX, ui::kTopBarY}, ui::kBarButtonSize);
   trophy.onClick = [&screen] { screen.ShowAchievement(); };
   Text& badge =
       AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", {44, 36}, "0");
@@ -386,12 +385,16 @@ UIDaily& BuildDaily(GameObject& canvas) {
 
   screen.mStarTxt = &AddCounter(root, "Stars", "mStarTxt", "star", {0, 460}, {220, 80});
   AddLine(root, "Hint", "A new puzzle every day in three sizes.\nSolve each one for hints!",
-          {0, 360}, {600, 90}, 28, kMuted);
+          {0, 360}, {600, 90}, 28, ui::kMuted);
 
-  DailyEntry easy = AddDailyEntry(root, "DailyEasy", "Easy", "g_block_green_medium", 3, 150);
+  // Each entry shows what the first win of its puzzle pays.
+  const auto& modes = DailyCatalogue();
+  DailyEntry easy =
+      AddDailyEntry(root, "DailyEasy", "Easy", "g_block_green_medium", modes[0].hints, 150);
   DailyEntry normal =
-      AddDailyEntry(root, "DailyNormal", "Normal", "g_block_orange_medium", 5, -110);
-  DailyEntry hard = AddDailyEntry(root, "DailyHard", "Hard", "g_block_red_medium", 10, -370);
+      AddDailyEntry(root, "DailyNormal", "Normal", "g_block_orange_medium", modes[1].hints, -110);
+  DailyEntry hard =
+      AddDailyEntry(root, "DailyHard", "Hard", "g_block_red_medium", modes[2].hints, -370);
   root.Find("DailyEasy")->GetComponent<Button>()->onClick = [&screen] { screen.DailyEasy(); };
   root.Find("DailyNormal")->GetComponent<Button>()->onClick = [&screen] { screen.DailyNormal(); };
   root.Find("DailyHard")->GetComponent<Button>()->onClick = [&screen] { screen.DailyHard(); };

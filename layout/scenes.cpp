@@ -21,8 +21,7 @@ void BuildLoadingScene(GameObject& root) {
   fill.type = Image::Type::FilledHorizontal;
   fill.fillAmount = 0;
   auto& loading = canvas.AddComponent<UILoadingScene>();
-  loading.uiLoading =
-      &ui::AddText(canvas, "uiLoading", "", {0, -360}, {300, 50}, 30, Color::FromHex(0xB8C4E8));
+  loading.uiLoading = &ui::AddText(canvas, "uiLoading", "", {0, -360}, {300, 50}, 30, ui::kMuted);
   loading.uiProgressFill = &fill;
 }
 

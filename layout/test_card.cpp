@@ -35,7 +35,7 @@ void BuildTestCard(GameObject& root) {
       image.type = Image::Type::Simple;  // the art as drawn, not stretched by its slices
       if (s.name == "g_block_border_medium") image.color = {0.024f, 0.046f, 0.11f, 1};
       Text& label = ui::AddText(grid, s.name + "_label", s.name, {at.x, at.y - 36}, {cell - 4, 22},
-                                14, Color::FromHex(0xB8C4E8));
+                                14, ui::kMuted);
       label.bestFit = true;
       label.minSize = 8;
       ++index;

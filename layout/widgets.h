@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "layout/page_style.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 
@@ -23,10 +24,6 @@ Text& AddText(GameObject& parent, const std::string& name, const std::string& te
 // A rounded button from the image set with a white bold label in a child named "Text".
 Button& AddButton(GameObject& parent, const std::string& name, const std::string& sprite,
                   Vec2 position, Vec2 size, const std::string& label, int fontSize = 36);
-
-// The colours of the pop-ups' body text and of counts (stars, amounts).
-inline const Color kLine = Color::FromHex(0xDCE4FF);
-inline const Color kGold = Color::FromHex(0xFFD23F);
 
 // A line of body text with a shadow.
 Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,

@@ -40,6 +40,7 @@ void DataGameUser::FixAchievement() {
 void DataGameUser::AddUserTipGifts(int giftnum) {
   dataGameUserSave.tipGifts += giftnum;
   Save();
+  tipGiftsChanged.Invoke(dataGameUserSave.tipGifts);
 }
 
 void DataGameUser::AddUserCoins(int coinnum) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "platform/engine/signal.h"
 #include "progression/data_game_user_save.h"
 
 namespace hexfit {
@@ -25,6 +26,10 @@ class DataGameUser : public Singleton<DataGameUser> {
 
   DataGameUserSave dataGameUserSave;
   DataFBShareSave dataFBShareSave;
+
+  // Raised with the new count after every change of tipGifts, once it is saved. Screens that
+  // show the count listen instead of being told by whoever credited or spent the hints.
+  Signal<int> tipGiftsChanged;
 
   // The live record; read its fields directly, change it through the operations below.
   const DataGameUserSave& GetDataGameUser() const { return dataGameUserSave; }

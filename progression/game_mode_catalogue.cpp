@@ -34,4 +34,15 @@ const std::array<GameModeEntry, kGameModeCount>& GameModeCatalogue() {
   return kModes;
 }
 
+const std::map<int, int>& StarUnlockTable() {
+  static const std::map<int, int> table = [] {
+    std::map<int, int> t{{kRotateUnlockStars, kRotateUnlockModeId}};
+    for (const GameModeEntry& mode : GameModeCatalogue()) {
+      if (mode.unlockStars > 0) t.emplace(mode.unlockStars, mode.id);
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace hexfit

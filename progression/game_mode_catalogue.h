@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 namespace hexfit {
 
@@ -26,5 +27,15 @@ inline constexpr int kAlwaysOpenModeCount = 12;
 inline constexpr const char* kRotateUnlockText = "Click To Unlock";
 
 const std::array<GameModeEntry, kGameModeCount>& GameModeCatalogue();
+
+// The star total at which the whole rotate variant opens ("Brain Mode"). Its first mode is open
+// from creation; the others are bought with diamonds.
+inline constexpr int kRotateUnlockStars = 30;
+// The rotate variant's entry in StarUnlockTable: the notice names the variant, not a mode.
+inline constexpr int kRotateUnlockModeId = 1;
+
+// Star total -> the mode a win reaching exactly that total opens: the normal modes by their
+// unlock stars, and the rotate variant at kRotateUnlockStars (keyed to kRotateUnlockModeId).
+const std::map<int, int>& StarUnlockTable();
 
 }  // namespace hexfit

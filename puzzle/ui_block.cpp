@@ -4,6 +4,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/hit_area.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/tween.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
@@ -56,17 +57,13 @@ const char* UIBlock::ColorImageName(int id) {
 }
 
 UIBlock* UIBlock::Create(GameObject& parent, const std::string& name, float localscale) {
-  Context& ctx = parent.context();
-  GameObject* made = ctx.resources().Instantiate(ctx, kTemplate, parent);
-  if (!made) return nullptr;
-  made->SetName(name);
-  made->SetLocalScale(localscale);
-  made->SetLocalPosition({0, 0, 0});
-  auto* block = made->GetComponent<UIBlock>();
-  if (!block) {
-    LogError("UIBlock Create: the template has no UIBlock");
-    return nullptr;
-  }
+  auto* block =
+      InstantiateAs<UIBlock>(parent, kTemplate, "UIBlock Create: the template has no UIBlock");
+  if (!block) return nullptr;
+  GameObject& made = block->gameObject();
+  made.SetName(name);
+  made.SetLocalScale(localscale);
+  made.SetLocalPosition({0, 0, 0});
   block->SetColliderRadius(kCreatedRadius);
   block->canRotate = false;
   if (block->mAniFall) block->mAniFall->SetEnabled(false);

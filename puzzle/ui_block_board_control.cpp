@@ -4,14 +4,11 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
+#include "puzzle/cell_name.h"
 #include "puzzle/ui_block.h"
 
 namespace hexfit {
 namespace {
-
-std::string CellName(int column, int row) {
-  return "Block" + std::to_string(column) + "_" + std::to_string(row);
-}
 
 void ShowChildren(GameObject* group, bool show) {
   if (!group) return;

@@ -7,7 +7,9 @@
 #include "foundation/speaker.h"
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
+#include "platform/engine/instantiate.h"
 #include "platform/services/log.h"
+#include "puzzle/cell_name.h"
 #include "puzzle/ui_block.h"
 #include "puzzle/ui_game.h"
 #include "shell/ui_control.h"
@@ -29,10 +31,6 @@ bool Slate() {
 Vec2 PointerPosition(const Input& in) {
   if (!Slate() && in.touchCount() > 0) return in.GetTouch(0).position;
   return in.mousePosition();
-}
-
-std::string CellName(int column, int row) {
-  return "Block" + std::to_string(column) + "_" + std::to_string(row);
 }
 
 // Degrees kept within [0, 360), so a piece turned round and round stays exact.
@@ -57,14 +55,10 @@ UIBlockContainer* UIBlockContainer::Creat(GameObject& parent,
     LogError("UIBlockContainer Creat: a piece needs at least one cell");
     return nullptr;
   }
-  Context& ctx = parent.context();
-  GameObject* made = ctx.resources().Instantiate(ctx, kTemplate, parent);
-  if (!made) return nullptr;
-  auto* piece = made->GetComponent<UIBlockContainer>();
-  if (!piece) {
-    LogError("UIBlockContainer Creat: the template has no UIBlockContainer");
-    return nullptr;
-  }
+  auto* piece = InstantiateAs<UIBlockContainer>(
+      parent, kTemplate, "UIBlockContainer Creat: the template has no UIBlockContainer");
+  if (!piece) return nullptr;
+  GameObject* made = &piece->gameObject();
   made->SetLocalScale(1.0f);
   made->SetLocalPosition({0, 0, 0});
 

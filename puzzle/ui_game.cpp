@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engagement/rate_controller.h"
-#include "engagement/ui_tip_rate.h"
 #include "foundation/speaker.h"
 #include "monetization/ad_sdk.h"
 #include "platform/engine/graphic.h"
@@ -14,60 +12,34 @@
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
 #include "progression/data_statistics.h"
+#include "progression/game_mode_catalogue.h"
 #include "puzzle/data_level_csv.h"
 #include "puzzle/ui_block.h"
 #include "puzzle/ui_block_board_control.h"
 #include "puzzle/ui_block_container.h"
-#include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_control.h"
-#include "shell/ui_tip_top.h"
+#include "shell/ui_helpers.h"
 
 namespace hexfit {
 namespace {
-
-constexpr const char* kGiftText = "Congratulations!\nGot a gift!";
-constexpr const char* kDailyAgainText = "Congratulations!\nCompleted the Daily level!";
-
-void Click() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
-}
 
 int TipGifts() {
   DataGameUser* user = DataGameUser::Instance();
   return user ? user->GetDataGameUser().tipGifts : 0;
 }
 
-// Whether the level's stored record says it was won before; false when there is none.
-bool LevelFinished(Define::GameMode type, int modeId, int levelId) {
+}  // namespace
+
+const std::map<int, int>& UIGame::StarThresholds() {
+  return StarUnlockTable();
+}
+
+bool UIGame::LevelFinished(Define::GameMode type, int modeId, int levelId) {
   DataGameProgress* progress = DataGameProgress::Instance();
   if (!progress) return false;
   auto record = type == Define::GameMode::rotate ? progress->GetRotateGameLevelData(modeId, levelId)
                                                  : progress->GetGameLevelData(modeId, levelId);
   return record && record->levelState == Define::LevelState::isFinish;
-}
-
-bool RotateLevelExists(int modeId, int levelId) {
-  DataGameProgress* progress = DataGameProgress::Instance();
-  return progress && progress->GetRotateGameLevelData(modeId, levelId);
-}
-
-bool AllDailyFinished() {
-  DataGameUser* user = DataGameUser::Instance();
-  if (!user) return false;
-  const auto& u = user->GetDataGameUser();
-  auto done = [](const auto& task) {
-    return task && task->levelState == Define::LevelState::isFinish;
-  };
-  return done(u.dailyEasyTask) && done(u.dailyNormalTask) && done(u.dailyHardTask);
-}
-
-}  // namespace
-
-const std::map<int, int>& UIGame::StarThresholds() {
-  static const std::map<int, int> table = {{30, 1},   {300, 13}, {360, 14}, {390, 15}, {450, 16},
-                                           {510, 17}, {570, 18}, {630, 19}, {690, 20}, {750, 21},
-                                           {810, 22}, {840, 23}, {900, 24}, {930, 25}};
-  return table;
 }
 
 void UIGame::Awake() {
@@ -90,6 +62,7 @@ void UIGame::BeforeShow() {
   if (UIControl* control = gUIControl()) control->UpdateAchievementData();
   if (mHitAnim) mHitAnim->SetEnabled(false);
   mTipNum = TipGifts();
+  ListenToWallet();
   StartNewGame();
 }
 
@@ -170,7 +143,7 @@ void UIGame::StartNewGame() {
 }
 
 void UIGame::ReStartGame() {
-  Click();
+  PlayClick();
   mFinish = false;
   StartNewGame();
 }
@@ -333,143 +306,10 @@ void UIGame::FallAway() {
   }
 }
 
-void UIGame::ResultFlow() {
-  Define::GameMode type = CurrentType();
-  if (type == Define::GameMode::daily) {
-    DailyResult();
-  } else {
-    bool rotate = type == Define::GameMode::rotate;
-    int modeId = gameMode.id;
-    int levelId = gameLevelId;
-    bool wasFinished = LevelFinished(type, modeId, levelId);
-    float rest = restTime_;
-    auto check = [rotate, modeId, levelId, wasFinished, rest] {
-      DataGameAchievement* ach = DataGameAchievement::Instance();
-      if (!ach) return;
-      ach->CheckFirstTry(1);
-      if (rest >= 0) ach->CheckFinishLevelIn10s(1);
-      if (wasFinished) return;
-      if (rotate) {
-        ach->CheckDiamond(1);
-        if (!RotateLevelExists(modeId, levelId + 1)) {
-          if (DataGameUser* user = DataGameUser::Instance()) user->AddUserCoins(10);
-          ach->CheckDiamond(10);
-        }
-      } else {
-        ach->CheckLevel(modeId - 1, 1);
-        ach->CheckStar(1);
-        ach->CheckChapter(modeId - 1, 1);
-      }
-    };
-    UIControl* control = gUIControl();
-    if (levelId >= 10 && levelId % 10 == 0 && !wasFinished && control && control->uiTipGetGift) {
-      control->ShowTipGetGift(true, nullptr, nullptr);
-      control->uiTipGetGift->SetGiftText(1, kGiftText);
-      control->uiTipGetGift->SetClickCallback(
-          [this, check] { DoWaitFor(0.3, [this, check] { ShowRateAndScore(check); }); });
-    } else {
-      ShowRateAndScore(check);
-    }
-  }
-  for (UIBlockContainer* piece : blockContainerList) piece->gameObject().SetActive(false);
-}
-
-void UIGame::DailyResult() {
-  UIControl* control = gUIControl();
-  if (!control || !control->uiTipGetGift) return;
-  UITipGetGift& gift = *control->uiTipGetGift;
-  auto leave = [this] { Close(true, true, nullptr); };
-  if (control->mDailyLevel && control->mDailyLevel->levelState == Define::LevelState::isFinish) {
-    control->ShowTipGetGift(true, nullptr, nullptr);
-    gift.SetGiftText(0, kDailyAgainText);
-    gift.SetClickCallback(leave);
-    return;
-  }
-  DataGameUser* user = DataGameUser::Instance();
-  if (!user) return;
-  const std::string& name = gameMode.gameModeName;
-  int hints = 0;
-  if (name == "DailyEasy") {
-    user->FinishEasyDailyTaskState();
-    hints = 3;
-  } else if (name == "DailyNormal") {
-    user->FinishNormalDailyTaskState();
-    hints = 5;
-  } else if (name == "DailyHard") {
-    user->FinishHardDailyTaskState();
-    hints = 10;
-  } else {
-    return;
-  }
-  float rest = restTime_;
-  auto check = [rest] {
-    DataGameAchievement* ach = DataGameAchievement::Instance();
-    if (!ach) return;
-    ach->CheckFirstTry(1);
-    if (rest >= 0) ach->CheckFinishLevelIn10s(1);
-    if (AllDailyFinished()) ach->CheckDailyPuzzle(1);
-  };
-  control->ShowTipGetGift(true, nullptr, check);
-  gift.SetGiftText(hints, kGiftText);
-  gift.SetClickCallback(leave);
-}
-
-void UIGame::ShowRateAndScore(std::function<void()> cb) {
-  UIControl* control = gUIControl();
-  RateController* rate = RateController::Instance();
-  if (rate && control && control->uiTipRate && rate->IsShowRate()) {
-    control->ShowTipRate(true, nullptr, nullptr);
-    control->uiTipRate->SetClickCallback(
-        [this, cb] { DoWaitFor(0.3, [this, cb] { ShowScore(cb); }); });
-    return;
-  }
-  ShowScore(cb);
-}
-
-void UIGame::ShowScore(std::function<void()> cb) {
-  if (cb) cb();
-  UIControl* control = gUIControl();
-  if (!control) return;
-  int modeId = gameMode.id;
-  int levelId = gameLevelId;
-  if (CurrentType() == Define::GameMode::rotate) {
-    control->ShowTipScoreRotate(true, nullptr, [modeId, levelId] {
-      if (DataGameProgress* progress = DataGameProgress::Instance()) {
-        progress->SetRotateGameModeLevelFinish(modeId, levelId);
-        progress->OpenRotateNextLevel(modeId, levelId);
-      }
-    });
-    return;
-  }
-  std::map<int, int> dic = gameModeDic;
-  control->ShowTipScore(true, nullptr, [modeId, levelId, dic] {
-    DataGameProgress* progress = DataGameProgress::Instance();
-    UIControl* c = gUIControl();
-    if (!progress || !c) return;
-    progress->SetGameModeLevelFinish(modeId, levelId);
-    progress->OpenNextLevel(modeId, levelId);
-    int stars = c->GetPresentStar();
-    auto it = dic.find(stars);
-    if (it == dic.end()) return;
-    c->ShowTipTop(true, nullptr, nullptr);
-    if (!c->uiTipTop) return;
-    if (stars == 30) {
-      c->uiTipTop->SetDesc(UITipTop::kBrainMode);
-    } else {
-      c->uiTipTop->SetDesc(progress->GetGameModeName(it->second));
-      progress->OpenGameMode(it->second);
-    }
-  });
-}
-
-void UIGame::ShowWin() {
-  if (UIControl* control = gUIControl()) control->ShowTipScore(true, nullptr, nullptr);
-}
-
 // --- hints and the shake tip
 
 void UIGame::HitTip() {
-  Click();
+  PlayClick();
   UIControl* control = gUIControl();
   if (mTipNum <= 0) {
     if (control) control->ShowTipVideoAddHints(true, nullptr, nullptr);
@@ -492,6 +332,40 @@ void UIGame::HitTip() {
 
 void UIGame::UpdateHintsNum() {
   mTipNum = TipGifts();
+}
+
+// Joined on the first showing, which reads the wallet anyway: the screen's count means nothing
+// before that, and the wallet is not made any earlier than the game has always made it.
+void UIGame::ListenToWallet() {
+  if (wallet_.listener) return;
+  DataGameUser* user = DataGameUser::Instance();
+  if (!user) return;
+  wallet_.walletSerial = user->serial();
+  wallet_.listener =
+      user->tipGiftsChanged.AddListener([this](int tipGifts) { OnTipGiftsChanged(tipGifts); });
+}
+
+void UIGame::OnTipGiftsChanged(int tipGifts) {
+  if (IsShow()) {
+    mTipNum = tipGifts;
+  } else {
+    // Hidden under another screen (the achievements screen hides what it covers): the hints
+    // claimed there are counted when this screen comes back.
+    tipNumStale_ = true;
+  }
+}
+
+void UIGame::OnEnable() {
+  if (!tipNumStale_) return;
+  tipNumStale_ = false;
+  UpdateHintsNum();
+}
+
+void UIGame::OnDestroy() {
+  // At shutdown the wallet may have gone first; only a live one is told.
+  auto* user = dynamic_cast<DataGameUser*>(context().LiveComponent(wallet_.walletSerial));
+  if (user && wallet_.listener) user->tipGiftsChanged.RemoveListener(wallet_.listener);
+  wallet_.listener = 0;
 }
 
 void UIGame::BeginShakeTip() {
@@ -520,23 +394,22 @@ void UIGame::StopShakeTip() {
 // --- buttons
 
 void UIGame::Option() {
-  Click();
+  PlayClick();
   if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
 }
 
 void UIGame::TipQuit() {
-  Click();
+  PlayClick();
   Close(true, true, nullptr);
 }
 
 void UIGame::ShowAchievement() {
-  Click();
+  PlayClick();
   if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
 }
 
 void UIGame::UpdateAchievementData(int numTip) {
-  if (mAchievementNumText) mAchievementNumText->text = std::to_string(numTip);
-  if (mAchievementNumObj) mAchievementNumObj->SetActive(numTip != 0);
+  ShowAchievementBadge(mAchievementNumObj, mAchievementNumText, numTip);
 }
 
 // --- waiting

@@ -6,12 +6,20 @@
 //
 //   level start   StartNewGame, ReStartGame, CreatBlockBoard, CreatBlockContainerBoard
 //   play          HitTip, UpdateHintsNum, BeginShakeTip, StopShakeTip, CheckWin
-//   win           DeleteBlockMatchContainer, ShowRateAndScore, ShowScore, ShowWin
+//   win           DeleteBlockMatchContainer, the fall-away
 //   buttons       Option, TipQuit, ShowAchievement (and HitTip, ReStartGame)
+//   result        ResultFlow, DailyResult, ShowRateAndScore, ShowScore, ShowWin, in
+//                 ui_game_result.cpp: the gifts, the rate prompt, the score dialog, the
+//                 achievement checks and the records a win changes
+//
+// The hint count follows the wallet: every change of tipGifts reaches the screen through the
+// wallet's signal, while it is shown at once and otherwise when it comes back.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "progression/data_game_mode_save.h"
@@ -56,7 +64,8 @@ class UIGame : public UIDialog {
   // Star total -> mode to open (30 stands for the rotate variant).
   std::map<int, int> gameModeDic;
   // The star totals at which a won level opens a chapter (30 opens the rotate variant's
-  // announcement instead, keyed to mode 1): the screen's copy starts as this table.
+  // announcement instead, keyed to mode 1), as the mode catalogue gives them: the screen's copy
+  // starts as this table.
   static const std::map<int, int>& StarThresholds();
   float mCountDownTime = kQuickWinSeconds;
 
@@ -85,23 +94,42 @@ class UIGame : public UIDialog {
   void CreatBlockContainerBoard();
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void BeforeShow() override;
   void AfterShow() override;
   void DoClose() override;
+  void OnDestroy() override;
   void RemapReferences(const ReferenceMap& map) override;
 
  private:
+  // The wallet this screen listens to. A copy of the screen starts unconnected: the listener
+  // belongs to the original.
+  struct WalletLink {
+    uint64_t walletSerial = 0;
+    int listener = 0;
+    WalletLink() = default;
+    WalletLink(const WalletLink&) {}
+    WalletLink& operator=(const WalletLink&) { return *this; }
+  };
+
   Routine WaitFor(double time, std::function<void()> cb);
   void Win();
   void FallAway();
   void ResultFlow();
   void DailyResult();
+  void ListenToWallet();
+  void OnTipGiftsChanged(int tipGifts);
   std::string AnalyticsLevelId() const;
   Define::GameMode CurrentType() const;
+  // Whether the level's stored record says it was won before; false when there is none.
+  static bool LevelFinished(Define::GameMode type, int modeId, int levelId);
   // Which variant the stored mode record belongs to (normal and rotate share mode ids).
   Define::GameMode gameType_ = Define::GameMode::normal;
   float restTime_ = 0;
+  WalletLink wallet_;
+  // The wallet's count changed while the screen was hidden.
+  bool tipNumStale_ = false;
 };
 
 }  // namespace hexfit

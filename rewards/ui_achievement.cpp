@@ -8,7 +8,6 @@
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
 #include "progression/data_game_achievement.h"
-#include "puzzle/ui_game.h"
 #include "rewards/ui_achievement_item.h"
 #include "rewards/ui_tip_top_new_achievement.h"
 #include "shell/ui_control.h"
@@ -95,7 +94,7 @@ Routine UIAchievement::FillRows() {
 }
 
 void UIAchievement::DoClose() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   CloseWindow();
 }
 
@@ -103,12 +102,7 @@ void UIAchievement::CloseWindow() {
   Close(true, false, [this] {
     filling_ = false;
     RestoreDialogs();
-    UIControl* control = gUIControl();
-    if (!control) return;
-    // Hints claimed here were credited while the play screen was hidden, so it has not
-    // counted them yet.
-    if (control->uigame && control->uigame->IsShow()) control->uigame->UpdateHintsNum();
-    control->UpdateAchievementData();
+    if (UIControl* control = gUIControl()) control->UpdateAchievementData();
   });
 }
 

@@ -4,28 +4,21 @@
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "progression/data_game_achievement.h"
 #include "shell/ui_control.h"
 
 namespace hexfit {
-namespace {
-
-void Click() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
-}
-
-}  // namespace
 
 UIAchievementItem* UIAchievementItem::Creat(GameObject& parent) {
-  Context& ctx = parent.context();
-  GameObject* made = ctx.resources().Instantiate(ctx, kTemplate, parent);
-  if (!made) return nullptr;
-  made->SetLocalPosition({0, 0, 0});
-  made->SetLocalScale(1.0f);
-  auto* item = made->GetComponent<UIAchievementItem>();
-  if (!item) LogError(std::string("UIAchievementItem.Creat: ") + kTemplate + " has no row on it");
+  auto* item = InstantiateAs<UIAchievementItem>(
+      parent, kTemplate,
+      std::string("UIAchievementItem.Creat: ") + kTemplate + " has no row on it");
+  if (!item) return nullptr;
+  item->gameObject().SetLocalPosition({0, 0, 0});
+  item->gameObject().SetLocalScale(1.0f);
   return item;
 }
 
@@ -63,7 +56,7 @@ DataGameAchievementSave* UIAchievementItem::LiveRecord() const {
 }
 
 void UIAchievementItem::OnClick() {
-  Click();
+  PlayClick();
   DataGameAchievementSave* record = LiveRecord();
   if (!record) {
     if (gameAchievement) LogWarning("UIAchievementItem.OnClick: the row's record is gone");
@@ -77,7 +70,7 @@ void UIAchievementItem::OnClick() {
 }
 
 void UIAchievementItem::OnTipClick() {
-  Click();
+  PlayClick();
   DataGameAchievementSave* record = LiveRecord();
   if (!record) return;
   if (UIControl* control = gUIControl()) {

@@ -8,19 +8,13 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
+#include "progression/daily_catalogue.h"
 #include "progression/data_game_user.h"
 #include "shell/ui_control.h"
+#include "shell/ui_helpers.h"
 
 namespace hexfit {
 namespace {
-
-void Click() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
-}
-
-void SetShown(GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 
 bool Solved(const std::optional<DataGameLevelSave>& task) {
   return task && task->levelState == Define::LevelState::isFinish;
@@ -36,10 +30,18 @@ const DataGameUserSave* UserSave() {
   return user ? &user->GetDataGameUser() : nullptr;
 }
 
+// Today's puzzle of the difficulty `mode` stands for; none before the first login day.
+std::optional<DataGameLevelSave> TodaysPuzzle(const DataGameModeSave& mode) {
+  const DataGameUserSave* save = UserSave();
+  const DailyModeEntry* entry = FindDailyMode(mode.id);
+  if (!save || !entry) return std::nullopt;
+  return save->*entry->task;
+}
+
 // Opens the play screen on today's puzzle of one difficulty, with `daily` to come back to.
-void StartDaily(UIDaily& daily, const DataGameModeSave& mode,
-                std::optional<DataGameLevelSave> task) {
-  Click();
+void StartDaily(UIDaily& daily, const DataGameModeSave& mode) {
+  std::optional<DataGameLevelSave> task = TodaysPuzzle(mode);
+  PlayClick();
   if (mode.isLock) return;
   UIControl* control = gUIControl();
   if (!control) return;
@@ -60,17 +62,16 @@ void StartDaily(UIDaily& daily, const DataGameModeSave& mode,
 }  // namespace
 
 UIDaily::UIDaily()
-    : DailyEasyMode(26, "DailyEasy", "block 3 to 6 levels", "0 To Unlock", false, 1),
-      DailyNormalMode(27, "DailyNormal", "block 5 to 7 levels", "60 To Unlock", false, 1),
-      DailyHardMode(28, "DailyHard", "block 7 to 10 levels", "120 To Unlock", false, 1) {}
+    : DailyEasyMode(MakeDailyMode(DailyCatalogue()[0])),
+      DailyNormalMode(MakeDailyMode(DailyCatalogue()[1])),
+      DailyHardMode(MakeDailyMode(DailyCatalogue()[2])) {}
 
 void UIDaily::UpdateAchievementData(int numTip) {
-  if (mAchievementNumText) mAchievementNumText->text = std::to_string(numTip);
-  SetShown(mAchievementNumObj, numTip != 0);
+  ShowAchievementBadge(mAchievementNumObj, mAchievementNumText, numTip);
 }
 
 void UIDaily::ShowAchievement() {
-  Click();
+  PlayClick();
   if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
 }
 
@@ -101,18 +102,15 @@ void UIDaily::AfterShow() {
 }
 
 void UIDaily::DailyEasy() {
-  const DataGameUserSave* save = UserSave();
-  StartDaily(*this, DailyEasyMode, save ? save->dailyEasyTask : std::nullopt);
+  StartDaily(*this, DailyEasyMode);
 }
 
 void UIDaily::DailyNormal() {
-  const DataGameUserSave* save = UserSave();
-  StartDaily(*this, DailyNormalMode, save ? save->dailyNormalTask : std::nullopt);
+  StartDaily(*this, DailyNormalMode);
 }
 
 void UIDaily::DailyHard() {
-  const DataGameUserSave* save = UserSave();
-  StartDaily(*this, DailyHardMode, save ? save->dailyHardTask : std::nullopt);
+  StartDaily(*this, DailyHardMode);
 }
 
 void UIDaily::RemapReferences(const ReferenceMap& map) {

@@ -23,8 +23,8 @@ class UIDaily : public UIDialog {
   GameObject* mEasyLevelChecked = nullptr;
   GameObject* mNormalLevelChecked = nullptr;
   GameObject* mHardLevelChecked = nullptr;
-  // The three daily modes (ids 26 to 28), made with the screen and never stored. Their names
-  // are how the play screen tells the difficulties apart when a daily puzzle is won.
+  // The three daily modes (ids 26 to 28) of the daily catalogue, made with the screen and never
+  // stored. Their ids are how the play screen tells the difficulties apart when one is won.
   DataGameModeSave DailyEasyMode;
   DataGameModeSave DailyNormalMode;
   DataGameModeSave DailyHardMode;

@@ -71,7 +71,7 @@ Routine UITipDailyLogin::MarkCollectedLater(int day) {
 }
 
 void UITipDailyLogin::OKBtn() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   int date = mDate;
   Close(true, false, [this, date] {
     if (DataGameAchievement* achievements = DataGameAchievement::Instance()) {

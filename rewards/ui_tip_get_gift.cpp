@@ -4,8 +4,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "progression/data_game_user.h"
-#include "puzzle/ui_game.h"
-#include "shell/ui_control.h"
 
 namespace hexfit {
 
@@ -23,11 +21,10 @@ void UITipGetGift::SetGiftText(int giftnum, const std::string& desc) {
 }
 
 void UITipGetGift::OKBtn() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   Close(true, false, [this] {
+    // The wallet tells the screens that show the count.
     if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(tipsNum);
-    UIControl* control = gUIControl();
-    if (control && control->uigame && control->uigame->IsShow()) control->uigame->UpdateHintsNum();
     if (onClickCallback) {
       // Cleared before it runs: it may open this dialog again with a callback of its own.
       auto cb = std::move(onClickCallback);

@@ -28,7 +28,7 @@ Routine UITipTopNewAchievement::CloseLater() {
 }
 
 void UITipTopNewAchievement::GetBtn() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   // A tap within the two seconds must not let the timer close the banner a second time.
   StopAllRoutines();
   Close(true, false, [] {

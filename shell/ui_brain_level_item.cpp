@@ -6,6 +6,7 @@
 #include "foundation/speaker.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "progression/data_game_progress.h"
@@ -14,13 +15,9 @@
 namespace hexfit {
 
 UIBrainLevelItem* UIBrainLevelItem::Creat(GameObject& parent, int levelid, Callback cbclick) {
-  GameObject* made = parent.context().resources().Instantiate(parent.context(), kTemplate, parent);
-  if (!made) return nullptr;
-  auto* card = made->GetComponent<UIBrainLevelItem>();
-  if (!card) {
-    LogError(std::string("The template ") + kTemplate + " has no card on it");
-    return nullptr;
-  }
+  auto* card = InstantiateAs<UIBrainLevelItem>(
+      parent, kTemplate, std::string("The template ") + kTemplate + " has no card on it");
+  if (!card) return nullptr;
   card->Bind(parent, levelid, std::move(cbclick));
   return card;
 }
@@ -34,7 +31,7 @@ void UIBrainLevelItem::OnClick() {
   LogInfo("Click gamelevel is " + (level ? ToSaveJson(*level).dump() : std::string("null")));
   // Silent on a locked level: the sound answers only a level that opens.
   if (!IsPlayable(level)) return;
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   if (callback) callback(gameLevelId);
 }
 

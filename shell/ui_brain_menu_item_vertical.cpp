@@ -5,6 +5,7 @@
 #include "foundation/speaker.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "progression/data_game_progress.h"
@@ -15,13 +16,9 @@ namespace hexfit {
 UIBrainMenuItemVertical* UIBrainMenuItemVertical::Creat(GameObject& parent,
                                                         const DataGameModeSave& modedata,
                                                         Callback cbclick) {
-  GameObject* made = parent.context().resources().Instantiate(parent.context(), kTemplate, parent);
-  if (!made) return nullptr;
-  auto* card = made->GetComponent<UIBrainMenuItemVertical>();
-  if (!card) {
-    LogError(std::string("The template ") + kTemplate + " has no card on it");
-    return nullptr;
-  }
+  auto* card = InstantiateAs<UIBrainMenuItemVertical>(
+      parent, kTemplate, std::string("The template ") + kTemplate + " has no card on it");
+  if (!card) return nullptr;
   card->Bind(parent, modedata, std::move(cbclick));
   return card;
 }
@@ -37,7 +34,7 @@ const std::string& UIBrainMenuItemVertical::LockDesc(const DataGameModeSave&) co
 }
 
 void UIBrainMenuItemVertical::OnClick() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   const DataGameModeSave* data = gameMode();
   if (!data) return;
   if (data->isLock) {

@@ -10,6 +10,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
+#include "progression/daily_catalogue.h"
 #include "progression/data_game_achievement.h"
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
@@ -53,19 +54,6 @@ void PlayShowDialog() {
 }
 
 const char* const kGiftText = "Congratulations!\nGot a gift!";
-
-// The daily puzzles as the play screen knows them: one mode record each, never stored.
-struct DailyMode {
-  int id;
-  const char* name;
-  const char* desc;
-  const char* unlock;
-};
-constexpr DailyMode kDailyModes[] = {
-    {26, "DailyEasy", "block 3 to 6 levels", "0 To Unlock"},
-    {27, "DailyNormal", "block 5 to 7 levels", "60 To Unlock"},
-    {28, "DailyHard", "block 7 to 10 levels", "120 To Unlock"},
-};
 
 }  // namespace
 
@@ -172,6 +160,7 @@ bool UIControl::OpenStartLevel() {
   DataGameProgress* progress = DataGameProgress::Instance();
   if (!progress) return false;
   const DataGameModeSave* mode = nullptr;
+  const DailyModeEntry* dailyEntry = nullptr;
   std::optional<DataGameModeSave> daily;
   switch (start->mode) {
     case Define::GameMode::normal:
@@ -183,9 +172,9 @@ bool UIControl::OpenStartLevel() {
     case Define::GameMode::daily: {
       // Chapter 1 to 3 are easy, normal and hard; 26 to 28 name the same by their ids.
       int index = start->chapter >= 26 ? start->chapter - 26 : start->chapter - 1;
-      if (index >= 0 && index < 3) {
-        const DailyMode& d = kDailyModes[index];
-        daily = DataGameModeSave(d.id, d.name, d.desc, d.unlock, false, 1);
+      if (index >= 0 && index < kDailyModeCount) {
+        dailyEntry = &DailyCatalogue()[static_cast<size_t>(index)];
+        daily = MakeDailyMode(*dailyEntry);
         mode = &*daily;
       }
       break;
@@ -211,13 +200,10 @@ bool UIControl::OpenStartLevel() {
   mPresentMode = *mode;
   mPresentLevelId = start->level;
   mDailyLevel.reset();
-  if (start->mode == Define::GameMode::daily) {
+  if (dailyEntry) {
     DataGameLevelSave level(start->level, Define::LevelState::unLock);
     if (DataGameUser* user = DataGameUser::Instance()) {
-      const DataGameUserSave& save = user->GetDataGameUser();
-      const std::optional<DataGameLevelSave>& task = mode->id == 26   ? save.dailyEasyTask
-                                                     : mode->id == 27 ? save.dailyNormalTask
-                                                                      : save.dailyHardTask;
+      const std::optional<DataGameLevelSave>& task = user->GetDataGameUser().*dailyEntry->task;
       // Today's puzzle keeps its own state; any other number is played as a fresh one.
       if (task && task->id == start->level) level = *task;
     }

@@ -109,7 +109,7 @@ void UIDialog::AfterClose() {
 }
 
 void UIDialog::DoClose() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   Close(true, true, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/context.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/tween.h"
@@ -29,11 +30,9 @@ class UIDialog : public Behaviour {
   template <class T>
   static T* Create(GameObject& parent, const std::string& templateName = "") {
     std::string name = templateName.empty() ? T::StaticTypeName() : templateName;
-    GameObject* made =
-        parent.context().resources().Instantiate(parent.context(), "Prefabs/" + name, parent);
-    if (!made) return nullptr;
-    Stretch(*made);
-    return made->GetComponent<T>();
+    T* panel = InstantiateAs<T>(parent, "Prefabs/" + name);
+    if (panel) Stretch(panel->gameObject());
+    return panel;
   }
 
   bool IsShow() const;

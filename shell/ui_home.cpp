@@ -13,23 +13,17 @@
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
 #include "shell/ui_control.h"
+#include "shell/ui_helpers.h"
 #include "shell/ui_tip_rotate_unlock.h"
 #include "shell/ui_tip_video_add_hints.h"
 
 namespace hexfit {
-namespace {
-
-void Click() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
-}
-
-}  // namespace
 
 // --- buttons
 
 void UIHome::Play() {
   if (!mCanClick) return;
-  Click();
+  PlayClick();
   UIControl* control = gUIControl();
   if (!control) return;
   control->gameMode = Define::GameMode::normal;
@@ -40,7 +34,7 @@ void UIHome::Play() {
 
 void UIHome::DailyTask() {
   if (!mCanClick) return;
-  Click();
+  PlayClick();
   UIControl* control = gUIControl();
   if (!control) return;
   control->gameMode = Define::GameMode::daily;
@@ -51,7 +45,7 @@ void UIHome::DailyTask() {
 
 void UIHome::RotateMode() {
   if (!mCanClick) return;
-  Click();
+  PlayClick();
   UIControl* control = gUIControl();
   DataGameProgress* progress = DataGameProgress::Instance();
   if (!control || !progress) return;
@@ -67,32 +61,31 @@ void UIHome::RotateMode() {
 
 void UIHome::Option() {
   if (!mCanClick) return;
-  Click();
+  PlayClick();
   // The home stays open beneath.
   if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
 }
 
 void UIHome::ShowAchievement() {
   if (!mCanClick) return;
-  Click();
+  PlayClick();
   if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
 }
 
 void UIHome::FBShare() {
-  Click();
+  PlayClick();
   if (FBSdk* sdk = FBSdk::Instance()) sdk->Share();
 }
 
 void UIHome::WatchAds() {
-  Click();
+  PlayClick();
   UITipVideoAddHints::RequestVideo();
 }
 
 // --- refreshes
 
 void UIHome::UpdateAchievementData(int numTip) {
-  if (mAchievementNumText) mAchievementNumText->text = std::to_string(numTip);
-  if (mAchievementNumObj) mAchievementNumObj->SetActive(numTip != 0);
+  ShowAchievementBadge(mAchievementNumObj, mAchievementNumText, numTip);
 }
 
 void UIHome::UpdateFreeHints() {
@@ -174,7 +167,7 @@ Routine UIHome::WaitFor(float time, std::function<void()> cb) {
 void UIHome::DoClose() {
   if (!mCanClick) return;
   if (ShownDialogsOnCanvas() != 1) return;
-  Click();
+  PlayClick();
   if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowQuit();
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "progression/game_mode_catalogue.h"
 #include "shell/ui_dialog.h"
 
 namespace hexfit {
@@ -17,7 +18,7 @@ class UIHome : public UIDialog {
   HEXFIT_COMPONENT(UIHome)
  public:
   // The star total at which the rotate variant opens by itself.
-  static constexpr int kRotateUnlockStars = 30;
+  static constexpr int kRotateUnlockStars = hexfit::kRotateUnlockStars;
   // How long the lock shakes before it opens.
   static constexpr float kRotateUnlockSeconds = 3.5f;
 

@@ -9,6 +9,7 @@
 #include "platform/services/log.h"
 #include "puzzle/ui_game.h"
 #include "shell/ui_control.h"
+#include "shell/ui_helpers.h"
 #include "shell/ui_level_item.h"
 #include "shell/ui_scroll_rect_controller.h"
 
@@ -55,13 +56,12 @@ void UILevel::UpdateItemState() {
 }
 
 void UILevel::ShowAchievement() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
 }
 
 void UILevel::UpdateAchievementData(int numTip) {
-  if (mAchievementNumText) mAchievementNumText->text = std::to_string(numTip);
-  if (mAchievementNumObj) mAchievementNumObj->SetActive(numTip != 0);
+  ShowAchievementBadge(mAchievementNumObj, mAchievementNumText, numTip);
 }
 
 void UILevel::BeforeShow() {
@@ -103,7 +103,7 @@ void UILevel::AfterShow() {
 void UILevel::DoClose() {
   // Only with the list alone on screen: a dialog over it takes the key for itself.
   if (ShownDialogsOnCanvas() != 1) return;
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   Close(true, true, nullptr);
 }
 

@@ -7,28 +7,19 @@
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "progression/data_game_progress.h"
 #include "shell/ui_control.h"
+#include "shell/ui_helpers.h"
 
 namespace hexfit {
-namespace {
-
-void SetShown(GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
 
 UILevelItem* UILevelItem::Creat(GameObject& parent, int levelid, Callback cbclick) {
-  GameObject* made = parent.context().resources().Instantiate(parent.context(), kTemplate, parent);
-  if (!made) return nullptr;
-  auto* card = made->GetComponent<UILevelItem>();
-  if (!card) {
-    LogError(std::string("The template ") + kTemplate + " has no card on it");
-    return nullptr;
-  }
+  auto* card = InstantiateAs<UILevelItem>(
+      parent, kTemplate, std::string("The template ") + kTemplate + " has no card on it");
+  if (!card) return nullptr;
   card->Bind(parent, levelid, std::move(cbclick));
   return card;
 }
@@ -95,7 +86,7 @@ void UILevelItem::ShowState() {
 }
 
 void UILevelItem::OnClick() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   UIControl* control = gUIControl();
   DataGameProgress* progress = DataGameProgress::Instance();
   const DataGameLevelSave* level =

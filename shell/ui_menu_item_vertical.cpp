@@ -6,9 +6,11 @@
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "progression/data_game_progress.h"
+#include "shell/ui_helpers.h"
 
 namespace hexfit {
 namespace {
@@ -17,24 +19,12 @@ void SetText(Text* text, const std::string& value) {
   if (text && text->text != value) text->text = value;
 }
 
-void SetShown(GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 }  // namespace
-
-template <class Card>
-static Card* MakeCard(GameObject& parent, const char* path) {
-  GameObject* made = parent.context().resources().Instantiate(parent.context(), path, parent);
-  if (!made) return nullptr;
-  Card* card = made->GetComponent<Card>();
-  if (!card) LogError(std::string("The template ") + path + " has no card on it");
-  return card;
-}
 
 UIMenuItemVertical* UIMenuItemVertical::Creat(GameObject& parent, const DataGameModeSave& modedata,
                                               Callback cbclick) {
-  UIMenuItemVertical* card = MakeCard<UIMenuItemVertical>(parent, kTemplate);
+  auto* card = InstantiateAs<UIMenuItemVertical>(
+      parent, kTemplate, std::string("The template ") + kTemplate + " has no card on it");
   if (card) card->Bind(parent, modedata, std::move(cbclick));
   return card;
 }
@@ -78,7 +68,7 @@ void UIMenuItemVertical::ShowState() {
 }
 
 void UIMenuItemVertical::OnClick() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   const DataGameModeSave* data = gameMode();
   if (!data || data->isLock) return;
   if (callback) callback(*data);

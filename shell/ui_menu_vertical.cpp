@@ -9,6 +9,7 @@
 #include "platform/services/log.h"
 #include "progression/data_game_progress.h"
 #include "shell/ui_control.h"
+#include "shell/ui_helpers.h"
 #include "shell/ui_menu_item_vertical.h"
 #include "shell/ui_scroll_rect_controller.h"
 
@@ -82,13 +83,12 @@ Routine UIMenuVertical::AsyncUpdateItemState() {
 }
 
 void UIMenuVertical::ShowAchievement() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
 }
 
 void UIMenuVertical::UpdateAchievementData(int numTip) {
-  if (mAchievementNumText) mAchievementNumText->text = std::to_string(numTip);
-  if (mAchievementNumObj) mAchievementNumObj->SetActive(numTip != 0);
+  ShowAchievementBadge(mAchievementNumObj, mAchievementNumText, numTip);
 }
 
 void UIMenuVertical::BeforeShow() {
@@ -109,7 +109,7 @@ void UIMenuVertical::AfterShow() {
 void UIMenuVertical::DoClose() {
   // Only with the menu alone on screen: a notice over it takes the key for itself.
   if (ShownDialogsOnCanvas() != 1) return;
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   Close(true, true, nullptr);
 }
 

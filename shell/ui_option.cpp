@@ -28,7 +28,7 @@ void UIOption::UpdateBtnState() {
 void UIOption::ClickToggleSound(bool isOn) {
   LogInfo(std::string("ToggleSound is ") + OnOff(isOn));
   // Before the switch changes: turning sound off still clicks, turning it on does not.
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   if (DataSetting* setting = DataSetting::Instance()) setting->SetGameSound(isOn);
 }
 
@@ -41,7 +41,7 @@ void UIOption::ClickToggleMusic(bool isOn) {
 }
 
 void UIOption::FBShare() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   if (FBSdk* sdk = FBSdk::Instance()) sdk->Share();
 }
 

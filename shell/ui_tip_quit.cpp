@@ -7,7 +7,7 @@
 namespace hexfit {
 
 void UITipQuit::ClickToQuit() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   Close(true, false, [] {
     UIControl* control = gUIControl();
     // Back to the screen the level was opened from.

@@ -9,7 +9,7 @@
 namespace hexfit {
 
 void UITipRotateItemUnlock::Unlock() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   DataGameUser* user = DataGameUser::Instance();
   UIControl* control = gUIControl();
   if (user && user->GetDataGameUser().coins >= kPrice) {

@@ -1,7 +1,6 @@
 #include "shell/ui_tip_score.h"
 
 #include "engagement/fb_sdk.h"
-
 #include "foundation/speaker.h"
 #include "monetization/ad_sdk.h"
 #include "platform/engine/game_object.h"
@@ -15,10 +14,6 @@
 
 namespace hexfit {
 namespace {
-
-void Click() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
-}
 
 std::optional<DataGameLevelSave> Copy(const DataGameLevelSave* level) {
   if (!level) return std::nullopt;
@@ -104,12 +99,12 @@ void UITipScore::CloseModeBanner() {
 }
 
 void UITipScore::ClickToNextLevel() {
-  Click();
+  PlayClick();
   Close(true, false, [this] { GoToNextLevel(); });
 }
 
 void UITipScore::ClickToRetry() {
-  Click();
+  PlayClick();
   Close(true, false, [] {
     UIControl* control = gUIControl();
     if (control && control->uigame) control->uigame->ReStartGame();
@@ -118,12 +113,12 @@ void UITipScore::ClickToRetry() {
 }
 
 void UITipScore::FBShare() {
-  Click();
+  PlayClick();
   if (FBSdk* share = FBSdk::Instance()) share->Share();
 }
 
 void UITipScore::Trophy() {
-  Click();
+  PlayClick();
   UIControl* control = gUIControl();
   if (control && control->uiMore) control->uiMore->Show(true, nullptr, nullptr);
 }
@@ -161,7 +156,7 @@ void UITipRotateScore::BeforeShow() {
 }
 
 void UITipRotateScore::ClickToNextLevel() {
-  Click();
+  PlayClick();
   Close(true, false, [this] { GoToNextLevel(); });
 }
 

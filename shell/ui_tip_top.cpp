@@ -33,7 +33,7 @@ Routine UITipTop::CloseLater() {
 }
 
 void UITipTop::GoToBtn() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   // A press during the two seconds must not also let the timer close it again later.
   StopAllRoutines();
   Close(true, false, [this] {

@@ -8,7 +8,7 @@
 namespace hexfit {
 
 void UITipVideoAddHints::WatchAds() {
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayOnClick();
+  PlayClick();
   Close(true, false, [] { RequestVideo(); });
 }
 
@@ -18,7 +18,8 @@ void UITipVideoAddHints::RequestVideo() {
   if (!control || !ads) return;
   bool can = ads->canWatchVideo();
   if (can) {
-    if (control->uiTipVideoOpen && control->uiTipVideoOpen->gameObject().activeInHierarchy()) return;
+    if (control->uiTipVideoOpen && control->uiTipVideoOpen->gameObject().activeInHierarchy())
+      return;
     control->ShowTipVideoOpen(true, nullptr, nullptr);
     LogInfo(std::string("AdSdk.Instance.canWatchVideo: ") + (can ? "True" : "False"));
     ads->ShowRewardedVideo();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services/log.h"
 #include "tests/progression/progression_world.h"
@@ -181,6 +184,31 @@ TEST_F(DataGameUserTest, BalancesAndTasksAreSavedWithEveryChange) {
 
   Restart();
   EXPECT_EQ(DataGameUser::Instance()->GetDataGameUser(), user.GetDataGameUser());
+}
+
+TEST_F(DataGameUserTest, EveryChangeOfTheHintsIsSignalledOnceSavedWithTheNewCount) {
+  DataGameUser& user = Start();
+  user.RollOverLoginDay();
+  // What a listener sees: the count it is given, and the count already in the store.
+  std::vector<std::pair<int, bool>> heard;
+  int id = user.tipGiftsChanged.AddListener([&](int tipGifts) {
+    bool saved = Stored("DataGameUserSave").find("\"tipGifts\":" + std::to_string(tipGifts)) !=
+                 std::string::npos;
+    heard.emplace_back(tipGifts, saved);
+  });
+  user.AddUserTipGifts(-1);
+  user.AddUserTipGifts(20);
+  // Nothing else the wallet does touches the hints.
+  user.AddUserCoins(3);
+  user.FinishEasyDailyTaskState();
+  user.SetUserShareTime();
+  user.RollOverLoginDay();
+  const std::vector<std::pair<int, bool>> want = {{4, true}, {24, true}};
+  EXPECT_EQ(heard, want);
+
+  user.tipGiftsChanged.RemoveListener(id);
+  user.AddUserTipGifts(1);
+  EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(DataGameUserTest, FinishingATaskBeforeTheFirstLoginDayIsAnErrorThatChangesNothing) {

@@ -242,6 +242,37 @@ TEST_F(UIGameTest, AFinishedLevelOpensSolvedAndARestartMakesItPlayableAgain) {
   EXPECT_TRUE(game->mWin);
 }
 
+TEST_F(UIGameTest, TheHintCountFollowsTheWalletWhileTheScreenLives) {
+  SetHints(3);
+  Play(Define::GameMode::normal, 1, 1);
+  DataGameUser& wallet = *DataGameUser::Instance();
+  // Credited while shown: counted at once and drawn the next frame.
+  wallet.AddUserTipGifts(2);
+  EXPECT_EQ(game->mTipNum, 5);
+  Frames(1);
+  EXPECT_EQ(game->uiLevelTipNum->text, "5");
+  // Spent while hidden under another screen: counted when the screen comes back.
+  game->gameObject().SetActive(false);
+  wallet.AddUserTipGifts(-4);
+  EXPECT_EQ(game->mTipNum, 5);
+  game->gameObject().SetActive(true);
+  EXPECT_EQ(game->mTipNum, 1);
+  // A copy of the screen does not take the original's place as the listener.
+  const size_t listeners = wallet.tipGiftsChanged.listenerCount();
+  GameObject& copy = ctx.Instantiate(game->gameObject(), game->gameObject().parent());
+  ctx.Destroy(copy);
+  Frames(1);
+  EXPECT_EQ(wallet.tipGiftsChanged.listenerCount(), listeners);
+  wallet.AddUserTipGifts(1);
+  EXPECT_EQ(game->mTipNum, 2);
+  // Gone, it listens no more.
+  ctx.Destroy(game->gameObject());
+  Frames(1);
+  EXPECT_EQ(wallet.tipGiftsChanged.listenerCount(), listeners - 1);
+  wallet.AddUserTipGifts(1);
+  EXPECT_EQ(Hints(), 3);
+}
+
 TEST_F(UIGameTest, TheTitleNamesTheModeAndLevel) {
   Play(Define::GameMode::normal, 1, 7);
   EXPECT_EQ(game->uiLevelName->text, DataGameProgress::Instance()->GetGameModeName(1) + " Level 7");
