@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tools/levelgen/chapters.h"
-#include "tools/levelgen/level_line.h"
 #include "tools/levelgen/level_maker.h"
+#include "tools/levelgen/puzzle_rules.h"
 #include "tools/levelgen/verifier.h"
 
 namespace hexfit::levelgen {

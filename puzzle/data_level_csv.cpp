@@ -1,35 +1,10 @@
 #include "puzzle/data_level_csv.h"
 
-#include <charconv>
-
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
+#include "puzzle/rules/level_line.h"
 
 namespace hexfit {
-namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    size_t at = s.find(sep, start);
-    parts.push_back(
-        s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
-}  // namespace
 
 void DataLevelCsv::InitPartOne() {
   for (const std::string* n :
@@ -87,38 +62,17 @@ bool DataLevelCsv::Load(const std::string& dataName,
     target.emplace_back();
     return false;
   }
-  std::string replaced;
-  replaced.reserve(text->size());
-  for (size_t i = 0; i < text->size(); ++i) {
-    if ((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n') continue;
-    replaced += (*text)[i];
-  }
-  LogInfo("replaceStr = " + replaced);
-  std::vector<std::string_view> pieces = Split(replaced, '\n');
-  LogInfo("lines.count = " + std::to_string(pieces.size()));
-  std::vector<std::string> lines;
-  for (std::string_view p : pieces) {
-    if (!p.empty()) lines.emplace_back(p);
-  }
-  target.push_back(std::move(lines));
+  rules::LevelFileLines file = rules::SplitLevelFile(*text);
+  LogInfo("replaceStr = " + file.unified);
+  LogInfo("lines.count = " + std::to_string(file.pieces));
+  target.push_back(std::move(file.lines));
   return true;
 }
 
 bool DataLevelCsv::ParseLevelLine(std::string_view line, LevelGrid& out) {
-  LevelGrid grid;
-  for (std::string_view column : Split(line, ',')) {
-    std::vector<int> cells;
-    for (std::string_view value : Split(column, ';')) {
-      std::string_view v = Trim(value);
-      if (!v.empty() && v.front() == '+') v.remove_prefix(1);
-      int n = 0;
-      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return false;
-      cells.push_back(n);
-    }
-    grid.push_back(std::move(cells));
-  }
-  out = std::move(grid);
+  rules::ParsedLine parsed = rules::ParseLevelLine(line);
+  if (!parsed.ok) return false;
+  out = std::move(parsed.columns);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/instantiate.h"
 #include "platform/services/log.h"
 #include "puzzle/cell_name.h"
+#include "puzzle/rules/piece_box.h"
 #include "puzzle/ui_block.h"
 #include "puzzle/ui_game.h"
 #include "shell/ui_control.h"
@@ -43,10 +44,8 @@ float Wrap(float degrees) {
 
 Vec2 UIBlockContainer::CellPosition(int column, int row, bool beginWithZero, int offY, int width,
                                     int height) {
-  int x = column % 2 == 0 ? (column / 2 - 1) * 78 + 68 : ((column + 1) / 2 - 1) * 78 + 29;
-  int y = column % 2 == 0 ? offY - 53 : offY - 30;
-  return {static_cast<float>(x) + (beginWithZero ? 40.0f : 0.0f) - 0.55f * width,
-          static_cast<float>(y) - 45.5f * (row - 1) + 0.52f * height};
+  const rules::Point p = rules::PieceCellPosition(column, row, beginWithZero, offY, width, height);
+  return {p.x, p.y};
 }
 
 UIBlockContainer* UIBlockContainer::Creat(GameObject& parent,
@@ -62,26 +61,13 @@ UIBlockContainer* UIBlockContainer::Creat(GameObject& parent,
   made->SetLocalScale(1.0f);
   made->SetLocalPosition({0, 0, 0});
 
-  int c0 = blockList.front()->columnIndex;
-  int c1 = blockList.back()->columnIndex;
-  int rmin = blockList.front()->rowIndex, rmax = rmin;
-  for (UIBlock* b : blockList) {
-    rmin = std::min(rmin, b->rowIndex);
-    rmax = std::max(rmax, b->rowIndex);
-  }
-  int columns = c1 - c0 + 1;
-  int rows = rmax - rmin + 1;
-  piece->containerBlockColumnNum = columns;
-  piece->containerBlockRowNum = rows;
-  bool topOdd = false, bottomEven = false;
-  for (UIBlock* b : blockList) {
-    if (b->rowIndex == rmin && b->columnIndex % 2 == 1) topOdd = true;
-    if (b->rowIndex == rmax && b->columnIndex % 2 == 0) bottomEven = true;
-  }
-  int offY = topOdd ? 0 : 25;
-  int hAdj = topOdd && bottomEven ? 30 : (!topOdd && !bottomEven ? -30 : 0);
-  piece->containerWidth = 50 * columns - 10 * (columns - 1);
-  piece->containerHeight = 50 * rows + hAdj;
+  std::vector<rules::Place> places;
+  for (UIBlock* b : blockList) places.push_back({b->columnIndex, b->rowIndex});
+  const rules::PieceBox box = rules::MeasurePiece(places);
+  piece->containerBlockColumnNum = box.columns;
+  piece->containerBlockRowNum = box.rows;
+  piece->containerWidth = box.width;
+  piece->containerHeight = box.height;
   Vec2 size{static_cast<float>(piece->containerWidth), static_cast<float>(piece->containerHeight)};
   made->SetSize(size);
   if (piece->mHitArea) {
@@ -89,11 +75,10 @@ UIBlockContainer* UIBlockContainer::Creat(GameObject& parent,
     piece->mHitArea->offset = {0, 0};
   }
 
-  piece->colBeginWithZero = c0 % 2 == 0;
-  int base = c0 - c0 % 2;
-  int first = c0 % 2;
-  for (int L = first; L < first + columns; ++L) {
-    for (int i = 1; i <= rows; ++i) {
+  piece->colBeginWithZero = box.colBeginWithZero;
+  const int first = box.FirstLocalColumn();
+  for (int L = first; L < first + box.columns; ++L) {
+    for (int i = 1; i <= box.rows; ++i) {
       UIBlock* cell = UIBlock::Create(*made, CellName(L, i), kCellScale);
       if (!cell) continue;
       cell->mType = Define::BlockType::container;
@@ -103,15 +88,15 @@ UIBlockContainer* UIBlockContainer::Creat(GameObject& parent,
       cell->mTip = false;
       piece->uiBlocksBoardList.push_back(cell);
       cell->gameObject().SetAsFirstSibling();
-      Vec2 p = CellPosition(L, i, piece->colBeginWithZero, offY, piece->containerWidth,
+      Vec2 p = CellPosition(L, i, piece->colBeginWithZero, box.offY, piece->containerWidth,
                             piece->containerHeight);
       cell->gameObject().SetLocalPosition({p.x, p.y, 0});
     }
   }
   int pieceId = blockList.front()->id;
   for (UIBlock* b : blockList) {
-    int L = b->columnIndex - base;
-    int i = b->rowIndex - rmin + 1;
+    int L = box.LocalColumn(b->columnIndex);
+    int i = box.LocalRow(b->rowIndex);
     GameObject* o = made->Find(CellName(L, i));
     UIBlock* cell = o ? o->GetComponent<UIBlock>() : nullptr;
     if (!cell) continue;
@@ -286,141 +271,19 @@ void UIBlockContainer::RemapReferences(const ReferenceMap& map) {
 
 // --- the tray
 
-namespace {
-
-int SumWidths(const std::vector<TrayPieceSize>& p, const std::vector<int>& which, size_t count) {
-  int sum = 0;
-  for (size_t k = 0; k < count && k < which.size(); ++k) sum += p[which[k]].width;
-  return sum;
-}
-
-// Random distinct pieces until `count` are drawn, skipping those in `exclude`.
-std::vector<int> DrawDistinct(int pieceCount, int count, const std::vector<int>& exclude,
-                              const DrawInt& drawInt) {
-  std::vector<int> drawn;
-  int available = pieceCount - static_cast<int>(exclude.size());
-  count = std::min(count, std::max(0, available));
-  while (static_cast<int>(drawn.size()) < count) {
-    int k = drawInt(0, pieceCount - 1);
-    if (std::find(exclude.begin(), exclude.end(), k) != exclude.end()) continue;
-    if (std::find(drawn.begin(), drawn.end(), k) != drawn.end()) continue;
-    drawn.push_back(k);
-  }
-  return drawn;
-}
-
-}  // namespace
-
 TrayLayout LayOutTray(const std::vector<TrayPieceSize>& p, bool rotateMode,
                       const DrawInt& drawInt) {
+  const rules::TrayLayout layout = rules::LayOutTray(p);
   TrayLayout out;
-  int n = static_cast<int>(p.size());
+  out.twoRows = layout.twoRows;
   out.slots.resize(p.size());
-  if (n == 0) return out;
-  auto oneRowY = [](const TrayPieceSize& s) {
-    return -static_cast<float>((kTrayHeight - s.height) / 2) - 0.55f * s.height;
-  };
-  int total = 0;
-  for (const TrayPieceSize& s : p) total += s.width;
-
-  std::vector<int> candidates;
-  int turnMax = 5;
-  if (total <= kTrayWidth) {
-    // A one-piece level is outside what the level data promises; it simply gets no gap.
-    int gap = n > 1 ? (kTrayWidth - total) / (n - 1) : 0;
-    int before = 0;
-    for (int k = 0; k < n; ++k) {
-      out.slots[k].position = {before + k * gap + 0.55f * p[k].width, oneRowY(p[k])};
-      before += p[k].width;
-      out.order.push_back(k);
-    }
-    for (int k = 1; k <= n - 2; ++k) {
-      if (p[k].width <= 300 && p[k].height <= p[k].width + gap) candidates.push_back(k);
-    }
-  } else {
-    out.twoRows = true;
-    turnMax = 6;
-    std::vector<int> top, bottom, rest;
-    auto used = [&](int k) {
-      return std::find(top.begin(), top.end(), k) != top.end() ||
-             std::find(bottom.begin(), bottom.end(), k) != bottom.end();
-    };
-    for (int k = 0; k < n; ++k) {
-      if (used(k)) continue;
-      int best = -1;
-      for (int q = 0; q < n; ++q) {
-        if (q == k || used(q)) continue;
-        if (p[k].height + p[q].height > kTrayHeight || p[q].width > p[k].width) continue;
-        if (best < 0 || p[k].width - p[q].width < p[k].width - p[best].width) best = q;
-      }
-      if (best >= 0) {
-        top.push_back(k);
-        bottom.push_back(best);
-      }
-    }
-    for (int k = 0; k < n; ++k) {
-      if (!used(k)) rest.push_back(k);
-    }
-    int restWidth = SumWidths(p, rest, rest.size());
-    int topWidth = SumWidths(p, top, top.size());
-    int t = topWidth + restWidth;
-    int slots = static_cast<int>(top.size() + rest.size()) + 1;
-    int a = t <= kTrayWidth ? (kTrayWidth - t) / slots : 0;
-    int d = 0;
-    for (size_t k = 0; k < top.size(); ++k) {
-      const TrayPieceSize& up = p[top[k]];
-      const TrayPieceSize& low = p[bottom[k]];
-      float x = static_cast<float>(a * static_cast<int>(k + 1) + SumWidths(p, top, k));
-      out.slots[top[k]].position = {x + 0.55f * up.width, -0.55f * up.height};
-      d = std::max(0, 280 - up.height - low.height);
-      out.slots[bottom[k]].position = {x + 0.55f * low.width,
-                                       -static_cast<float>(d + up.height) - 0.55f * low.height};
-    }
-    for (size_t g = 0; g < rest.size(); ++g) {
-      const TrayPieceSize& s = p[rest[g]];
-      float x = static_cast<float>(a * static_cast<int>(top.size() + g + 1) + topWidth +
-                                   SumWidths(p, rest, g)) +
-                0.55f * s.width;
-      out.slots[rest[g]].position = {x, oneRowY(s)};
-    }
-    out.order = top;
-    out.order.insert(out.order.end(), bottom.begin(), bottom.end());
-    out.order.insert(out.order.end(), rest.begin(), rest.end());
-
-    if (rest.size() >= 2) {
-      for (size_t g = 0; g + 1 < rest.size(); ++g) {
-        const TrayPieceSize& s = p[rest[g]];
-        if (s.width <= 300 && s.height <= s.width + a) candidates.push_back(rest[g]);
-      }
-    }
-    if (top.size() >= 2) {
-      int last = rest.empty() ? static_cast<int>(top.size()) - 2 : static_cast<int>(top.size()) - 1;
-      auto fits = [&](const TrayPieceSize& s) {
-        return s.width <= s.height + d && s.height <= s.width + a;
-      };
-      for (int k = 1; k <= last; ++k) {
-        if (fits(p[top[k]])) {
-          candidates.push_back(top[k]);
-        } else if (fits(p[bottom[k]])) {
-          candidates.push_back(bottom[k]);
-        }
-      }
-    }
+  for (const rules::TrayRect& r : layout.rects) {
+    out.slots[r.piece].position = {r.CentreX(), r.CentreY()};
+    out.order.push_back(r.piece);
   }
-
   if (!rotateMode) return out;
-  int half = n / 2;
-  int count = static_cast<int>(candidates.size());
-  auto randomTurn = [&] { return 60.0f * static_cast<float>(drawInt(1, turnMax)); };
-  if (count == 0) {
-    for (int k : DrawDistinct(n, half, {}, drawInt)) out.slots[k].rotation = 180;
-  } else if (count >= half) {
-    for (int k = 0; k < half; ++k) out.slots[candidates[k]].rotation = randomTurn();
-  } else {
-    std::vector<int> drawn = DrawDistinct(n, half - count, candidates, drawInt);
-    for (int k : candidates) out.slots[k].rotation = randomTurn();
-    for (int k : drawn) out.slots[k].rotation = 180;
-  }
+  const std::vector<int> turns = rules::ScrambleTurns(layout, drawInt);
+  for (size_t k = 0; k < turns.size(); ++k) out.slots[k].rotation = static_cast<float>(turns[k]);
   return out;
 }
 

@@ -5,14 +5,14 @@
 // on release or flies back, and in the rotate mode turns by 60 degrees when tapped.
 //
 // The tray layout of all pieces of a level (one or two rows, and the rotate-mode scrambling)
-// is at the end: pure arithmetic on the pieces' sizes, used by the play screen.
+// is at the end, used by the play screen.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "puzzle/rules/tray_layout.h"
 
 namespace hexfit {
 
@@ -72,14 +72,16 @@ class UIBlockContainer : public Behaviour {
 
 // --- the tray
 
+// The tray arithmetic itself is the puzzle's rules (puzzle/rules/tray_layout.h); this is its
+// form in the play screen's units.
+using TrayPieceSize = rules::TrayPieceSize;
+using DrawInt = rules::DrawInt;
+inline constexpr int kTrayWidth = rules::kTrayWidth;
+inline constexpr int kTrayHeight = rules::kTrayHeight;
+
 struct TraySlot {
   Vec2 position;  // anchored in the tray: x from its left edge, y up from its top edge
   float rotation = 0;
-};
-
-struct TrayPieceSize {
-  int width = 0;
-  int height = 0;
 };
 
 // Where each piece of a level lies in the 700 × 300 tray, and the order the play screen keeps
@@ -90,12 +92,6 @@ struct TrayLayout {
   std::vector<int> order;
   bool twoRows = false;
 };
-
-inline constexpr int kTrayWidth = 700;
-inline constexpr int kTrayHeight = 300;
-
-// Draws an integer from `min` to `maxInclusive`, uniformly.
-using DrawInt = std::function<int(int min, int maxInclusive)>;
 
 TrayLayout LayOutTray(const std::vector<TrayPieceSize>& pieces, bool rotateMode,
                       const DrawInt& drawInt);

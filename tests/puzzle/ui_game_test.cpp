@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
 #include "progression/data_game_user.h"
+#include "puzzle/rules/exact_cover.h"
+#include "puzzle/rules/level_line.h"
+#include "puzzle/rules/tray_layout.h"
 #include "puzzle/ui_block_board_control.h"
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_tip_score.h"
@@ -54,6 +59,43 @@ TEST_F(UIGameTest, SolvedThroughInputEachLevelIsWonAndTheScoreDialogFollows) {
       EXPECT_FALSE(piece->gameObject().activeSelf());
     }
     score->Close(false, false, nullptr);
+  }
+}
+
+// The level tools pass a level on the tray they lay out from its cells; the player gets the
+// tray the play screen builds from its board. The two must be one and the same.
+TEST_F(UIGameTest, PiecesLieInTheTrayWhereTheLevelToolsCheckedThem) {
+  struct Case {
+    Define::GameMode mode;
+    int chapter, level;
+  };
+  // Two rows with unpaired pieces beside them, two rows only, and a rotate level.
+  for (const Case& c : {Case{Define::GameMode::normal, 1, 1}, Case{Define::GameMode::normal, 25, 1},
+                        Case{Define::GameMode::rotate, 1, 2}}) {
+    SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.level));
+    Play(c.mode, c.chapter, c.level);
+    const DataLevelCsv& levels = *DataLevelCsv::Instance();
+    const auto& chapters =
+        c.mode == Define::GameMode::rotate ? levels.allRotateLevelData : levels.allLevelData;
+    const rules::ParsedLine line =
+        rules::ParseLevelLine(chapters.at(c.chapter - 1).at(c.level - 1));
+    rules::Cells cells{};
+    std::string error;
+    ASSERT_TRUE(rules::ColumnsToCells(line.columns, cells, error)) << error;
+    const int pieces = *std::max_element(cells.begin(), cells.end());
+    const rules::TrayLayout tray =
+        rules::LayOutTray(rules::PieceSizes(rules::PieceSets(cells, pieces)));
+    ASSERT_EQ(game->blockContainerList.size(), tray.rects.size());
+    for (size_t k = 0; k < tray.rects.size(); ++k) {
+      const rules::TrayRect& r = tray.rects[k];
+      const UIBlockContainer& piece = *game->blockContainerList[k];
+      EXPECT_EQ(piece.id, r.piece + 1) << "slot " << k;
+      EXPECT_EQ(piece.containerWidth, r.width) << "piece " << piece.id;
+      EXPECT_EQ(piece.containerHeight, r.height) << "piece " << piece.id;
+      const Vec2 at = piece.gameObject().anchoredPosition();
+      EXPECT_EQ(at.x, r.CentreX()) << "piece " << piece.id;
+      EXPECT_EQ(at.y, r.CentreY()) << "piece " << piece.id;
+    }
   }
 }
 

@@ -3,7 +3,7 @@
 // layout, with some edge cells carved away and now and then a fixed cell inside for the shape.
 #pragma once
 
-#include "tools/levelgen/lattice.h"
+#include "tools/levelgen/puzzle_rules.h"
 #include "tools/levelgen/rng.h"
 
 namespace hexfit::levelgen {

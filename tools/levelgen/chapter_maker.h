@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tools/levelgen/chapters.h"
-#include "tools/levelgen/level_line.h"
+#include "tools/levelgen/puzzle_rules.h"
 
 namespace hexfit::levelgen {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/exact_cover.h"
+#include "tools/levelgen/puzzle_rules.h"
 
 namespace hexfit::levelgen {
 

@@ -4,8 +4,7 @@
 #include <bit>
 
 #include "tools/levelgen/board_shape.h"
-#include "tools/levelgen/piece_box.h"
-#include "tools/levelgen/tray_layout.h"
+#include "tools/levelgen/puzzle_rules.h"
 
 namespace hexfit::levelgen {
 namespace {
@@ -219,15 +218,14 @@ SolveCount MeasureLevel(const Cells& cells, int pieces, Motion motion, uint64_t 
 
 bool NumberForTray(const std::vector<PlaceSet>& pieces, bool roomToTurn, Rng& rng,
                    std::vector<int>& order) {
-  std::vector<PieceBox> boxes;
-  for (PlaceSet p : pieces) boxes.push_back(MeasurePiece(p));
+  const std::vector<TrayPieceSize> sizes = PieceSizes(pieces);
   order.resize(pieces.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
   std::vector<int> fitting;
   for (int attempt = 0; attempt < 80; ++attempt) {
     if (attempt > 0) rng.Shuffle(order);
-    std::vector<PieceBox> ordered;
-    for (int k : order) ordered.push_back(boxes[k]);
+    std::vector<TrayPieceSize> ordered;
+    for (int k : order) ordered.push_back(sizes[k]);
     const TrayLayout layout = LayOutTray(ordered);
     if (!FindTrayProblem(layout).empty()) continue;
     if (!roomToTurn || TurnedPiecesHaveRoom(layout)) return true;

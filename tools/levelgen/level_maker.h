@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levelgen/exact_cover.h"
-#include "tools/levelgen/level_line.h"
+#include "tools/levelgen/puzzle_rules.h"
 #include "tools/levelgen/rng.h"
 
 namespace hexfit::levelgen {

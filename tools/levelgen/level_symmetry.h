@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tools/levelgen/level_line.h"
+#include "tools/levelgen/puzzle_rules.h"
 
 namespace hexfit::levelgen {
 

@@ -10,12 +10,9 @@
 #include "platform/services/log.h"
 #include "tools/levelgen/board_shape.h"
 #include "tools/levelgen/chapter_maker.h"
-#include "tools/levelgen/exact_cover.h"
-#include "tools/levelgen/level_line.h"
 #include "tools/levelgen/level_maker.h"
 #include "tools/levelgen/level_symmetry.h"
-#include "tools/levelgen/piece_box.h"
-#include "tools/levelgen/tray_layout.h"
+#include "tools/levelgen/puzzle_rules.h"
 
 namespace hexfit::levelgen {
 namespace {
@@ -186,9 +183,7 @@ LevelFindings CheckLevel(std::string_view line, const Chapter& chapter) {
                          std::to_string(chapter.minPieces) + " to " +
                          std::to_string(chapter.maxPieces));
   }
-  std::vector<PieceBox> boxes;
-  for (PlaceSet p : pieces) boxes.push_back(MeasurePiece(p));
-  const TrayLayout layout = LayOutTray(boxes);
+  const TrayLayout layout = LayOutTray(PieceSizes(pieces));
   const std::string tray = FindTrayProblem(layout);
   if (!tray.empty()) f.problems.push_back("tray: " + tray);
   if (chapter.kind == ChapterKind::Rotate) f.turnRoom = TurnedPiecesHaveRoom(layout);

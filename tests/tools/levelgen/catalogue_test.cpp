@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "tools/levelgen/chapters.h"
-#include "tools/levelgen/level_line.h"
+#include "tools/levelgen/puzzle_rules.h"
 #include "tools/levelgen/regenerate.h"
 #include "tools/levelgen/verifier.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 
 inline constexpr int kColumns = 9;
 inline constexpr int kRows = 6;
@@ -60,4 +60,4 @@ bool IsConnected(PlaceSet set);
 int CountPlaces(PlaceSet set);
 int LowestPlace(PlaceSet set);
 
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

@@ -1,33 +1,28 @@
-#include "tools/levelgen/level_line.h"
+#include "puzzle/rules/level_line.h"
 
 #include <charconv>
-#include <limits>
 
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 namespace {
 
+// Only what a hand-edited file on any system leaves around a value; a form feed or a vertical
+// tab is not a level file's business.
 std::string_view Trim(std::string_view s) {
-  const char* ws = " \t\r\n\f\v";
-  const auto b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
 }
 
 bool ParseValue(std::string_view text, int& value) {
-  text = Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-  long long magnitude = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (ec != std::errc() || end != text.data() + text.size()) return false;
-  const long long v = negative ? -magnitude : magnitude;
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-  value = static_cast<int>(v);
+  std::string_view v = Trim(text);
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  if (v.empty()) return false;
+  int n = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || end != v.data() + v.size()) return false;
+  value = n;
   return true;
 }
 
@@ -97,18 +92,23 @@ std::string FormatLevelLine(const Cells& cells) {
   return out;
 }
 
-std::vector<std::string> SplitLevelText(std::string_view text) {
-  std::string unified;
-  unified.reserve(text.size());
+LevelFileLines SplitLevelFile(std::string_view text) {
+  LevelFileLines out;
+  out.unified.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    unified += text[i];
+    out.unified += text[i];
   }
-  std::vector<std::string> lines;
-  for (std::string_view part : Split(unified, '\n')) {
-    if (!part.empty()) lines.emplace_back(part);
+  const std::vector<std::string_view> parts = Split(out.unified, '\n');
+  out.pieces = parts.size();
+  for (std::string_view part : parts) {
+    if (!part.empty()) out.lines.emplace_back(part);
   }
-  return lines;
+  return out;
 }
 
-}  // namespace hexfit::levelgen
+std::vector<std::string> SplitLevelText(std::string_view text) {
+  return SplitLevelFile(text).lines;
+}
+
+}  // namespace hexfit::rules

@@ -1,4 +1,4 @@
-#include "tools/levelgen/lattice.h"
+#include "puzzle/rules/lattice.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 namespace {
 
 std::set<std::pair<int, int>> NeighbourPlaces(int column, int row) {
@@ -87,4 +87,4 @@ TEST(LatticeTest, Connectivity) {
 }
 
 }  // namespace
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

@@ -1,45 +1,12 @@
-#include "tools/levelgen/tray_layout.h"
+#include "puzzle/rules/tray_layout.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
-
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 namespace {
 
-PlaceSet Cells(std::initializer_list<std::pair<int, int>> places) {
-  PlaceSet s = 0;
-  for (auto [c, r] : places) s |= Bit(PlaceIndex(c, r));
-  return s;
-}
-
-PieceBox Box(int w, int h) {
-  PieceBox b;
-  b.width = w;
-  b.height = h;
-  return b;
-}
-
-TEST(PieceBoxTest, SizesFromColumnsRowsAndHalfCells) {
-  struct Case {
-    const char* what;
-    PlaceSet piece;
-    int width, height;
-  } cases[] = {
-      {"one cell, odd column", Cells({{3, 2}}), 50, 50},
-      {"one cell, even column", Cells({{4, 2}}), 50, 50},
-      {"three columns in one row", Cells({{3, 2}, {4, 2}, {5, 2}}), 130, 80},
-      {"odd column only, two rows", Cells({{3, 2}, {3, 3}}), 50, 100},
-      // top cell in an even column, bottom cell in an odd one: both half cells are missing
-      {"even top, odd bottom", Cells({{2, 2}, {3, 3}}), 90, 70},
-      {"odd top, even bottom", Cells({{3, 2}, {4, 3}}), 90, 130},
-  };
-  for (const Case& c : cases) {
-    const PieceBox b = MeasurePiece(c.piece);
-    EXPECT_EQ(b.width, c.width) << c.what;
-    EXPECT_EQ(b.height, c.height) << c.what;
-  }
+TrayPieceSize Box(int w, int h) {
+  return {w, h};
 }
 
 TEST(TrayLayoutTest, SevenHundredIsOneRowSevenHundredAndOneIsTwo) {
@@ -52,10 +19,10 @@ TEST(TrayLayoutTest, OneRowPositionsByHand) {
   const TrayLayout t = LayOutTray({Box(130, 100), Box(90, 50)});
   ASSERT_EQ(t.rects.size(), 2u);
   EXPECT_EQ(t.gap, 480);
-  EXPECT_EQ(t.rects[0].x100, 7150);    // 0.55 * 130
-  EXPECT_EQ(t.rects[0].y100, -15500);  // -(200 / 2) - 0.55 * 100
-  EXPECT_EQ(t.rects[1].x100, 65950);   // 130 + 480 + 0.55 * 90
-  EXPECT_EQ(t.rects[1].y100, -15250);  // -(250 / 2) - 27.5
+  EXPECT_EQ(t.rects[0].X100(), 7150);    // 0.55 * 130
+  EXPECT_EQ(t.rects[0].Y100(), -15500);  // -(200 / 2) - 0.55 * 100
+  EXPECT_EQ(t.rects[1].X100(), 65950);   // 130 + 480 + 0.55 * 90
+  EXPECT_EQ(t.rects[1].Y100(), -15250);  // -(250 / 2) - 27.5
   // The last piece ends at 659.5 + 45 = 704.5: the exact gap leaves no room for its 0.55.
   EXPECT_NE(FindTrayProblem(t).find("leaves the tray"), std::string::npos);
 }
@@ -79,12 +46,12 @@ TEST(TrayLayoutTest, TwoRowsPositionsByHand) {
   EXPECT_EQ(t.rest, std::vector<int>{2});
   EXPECT_EQ(t.gap, 93);  // (700 - 420) / 3
   ASSERT_EQ(t.rects.size(), 3u);
-  EXPECT_EQ(t.rects[0].x100, 29650);  // 93 + 203.5
-  EXPECT_EQ(t.rects[0].y100, -5500);
-  EXPECT_EQ(t.rects[1].x100, 27450);   // 93 + 181.5
-  EXPECT_EQ(t.rects[1].y100, -23500);  // -(80 + 100) - 55
-  EXPECT_EQ(t.rects[2].x100, 58350);   // 2 * 93 + 370 + 27.5
-  EXPECT_EQ(t.rects[2].y100, -15250);
+  EXPECT_EQ(t.rects[0].X100(), 29650);  // 93 + 203.5
+  EXPECT_EQ(t.rects[0].Y100(), -5500);
+  EXPECT_EQ(t.rects[1].X100(), 27450);   // 93 + 181.5
+  EXPECT_EQ(t.rects[1].Y100(), -23500);  // -(80 + 100) - 55
+  EXPECT_EQ(t.rects[2].X100(), 58350);   // 2 * 93 + 370 + 27.5
+  EXPECT_EQ(t.rects[2].Y100(), -15250);
   EXPECT_TRUE(FindTrayProblem(t).empty());
 }
 
@@ -111,4 +78,4 @@ TEST(TrayLayoutTest, FindsOverlapsBetweenAPairsPieces) {
 }
 
 }  // namespace
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

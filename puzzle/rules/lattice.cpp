@@ -1,10 +1,10 @@
-#include "tools/levelgen/lattice.h"
+#include "puzzle/rules/lattice.h"
 
 #include <array>
 #include <bit>
 #include <cstdlib>
 
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 namespace {
 
 int FloorHalf(int q) {
@@ -91,4 +91,4 @@ bool IsConnected(PlaceSet set) {
   return reached == set;
 }
 
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

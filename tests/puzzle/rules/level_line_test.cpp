@@ -1,8 +1,8 @@
-#include "tools/levelgen/level_line.h"
+#include "puzzle/rules/level_line.h"
 
 #include <gtest/gtest.h>
 
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 namespace {
 
 TEST(LevelLineTest, ParsesTheTwoColumnExample) {
@@ -18,7 +18,9 @@ TEST(LevelLineTest, ToleratesSignsAndSpaces) {
 }
 
 TEST(LevelLineTest, RefusesWhatIsNotAnInteger) {
-  for (const char* bad : {"1;x", "1;;2", "", "1,", "1;2.5", "1;+", "1;99999999999", "- 1", "1 2"}) {
+  // A form feed or vertical tab is no white space the game lets stand around a value.
+  for (const char* bad :
+       {"1;x", "1;;2", "", "1,", "1;2.5", "1;+", "1;99999999999", "- 1", "1 2", "1;\v2", "\f1"}) {
     const ParsedLine p = ParseLevelLine(bad);
     EXPECT_FALSE(p.ok) << bad;
     EXPECT_FALSE(p.error.empty()) << bad;
@@ -54,7 +56,12 @@ TEST(LevelLineTest, SplitsFilesLikeTheGame) {
   EXPECT_EQ(SplitLevelText("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(SplitLevelText("a\n\n\nb"), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(SplitLevelText("\r\n\n").empty());
+  // The game logs the text and the count of pieces, empty ones included, as it loads a file.
+  const LevelFileLines file = SplitLevelFile("a\r\n\r\nb\r\n");
+  EXPECT_EQ(file.unified, "a\n\nb\n");
+  EXPECT_EQ(file.pieces, 4u);
+  EXPECT_EQ(file.lines, (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

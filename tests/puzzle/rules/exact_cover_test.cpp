@@ -1,15 +1,14 @@
-#include "tools/levelgen/exact_cover.h"
+#include "puzzle/rules/exact_cover.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <random>
 #include <set>
 
-#include "tools/levelgen/rng.h"
-
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 namespace {
 
 PlaceSet P(int c, int r) {
@@ -100,8 +99,20 @@ std::set<std::vector<std::pair<std::vector<Axial>, PlaceSet>>> Pictures(
   return out;
 }
 
+// A fixed stream with a fixed mapping to ranges, so the sampled cuttings are the same on every
+// standard library.
+class Draws {
+ public:
+  explicit Draws(uint64_t seed) : gen_(seed) {}
+  int Between(int lo, int hi) { return lo + static_cast<int>(gen_() % (hi - lo + 1)); }
+  int Below(int n) { return static_cast<int>(gen_() % n); }
+
+ private:
+  std::mt19937_64 gen_;
+};
+
 TEST(ExactCoverTest, AgreesWithABruteForceCountOnSmallCuttings) {
-  Rng rng(11);
+  Draws rng(11);
   int checked = 0, ambiguous = 0;
   for (int round = 0; round < 60; ++round) {
     // A random connected patch of 6 to 9 places cut into 2 or 3 connected pieces.
@@ -160,4 +171,4 @@ TEST(ExactCoverTest, ShapesUpToTurnsAndTranslation) {
 }
 
 }  // namespace
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

@@ -1,10 +1,10 @@
-#include "tools/levelgen/exact_cover.h"
+#include "puzzle/rules/exact_cover.h"
 
 #include <algorithm>
 #include <bit>
 #include <map>
 
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 namespace {
 
 std::vector<Axial> Normalised(std::vector<Axial> cells) {
@@ -138,4 +138,4 @@ std::vector<std::vector<PlaceSet>> ExactCover::Find(int limit) const {
   return found;
 }
 
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levelgen/lattice.h"
-#include "tools/levelgen/level_line.h"
+#include "puzzle/rules/lattice.h"
+#include "puzzle/rules/level_line.h"
 
-namespace hexfit::levelgen {
+namespace hexfit::rules {
 
 enum class Motion { Translate, Turn };
 
@@ -48,4 +48,4 @@ class ExactCover {
 
 std::vector<PlaceSet> PieceSets(const Cells& cells, int pieceCount);
 
-}  // namespace hexfit::levelgen
+}  // namespace hexfit::rules

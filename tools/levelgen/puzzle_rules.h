@@ -1,0 +1,59 @@
+// The puzzle's rules that the level tools build on: the lattice, level lines, piece boxes, the
+// tray layout and the exact-cover solver. They are the game's own (puzzle/rules), so what the
+// verifier passes is what the player's tray and board do; here they go by their short names.
+#pragma once
+
+#include "puzzle/rules/exact_cover.h"
+#include "puzzle/rules/lattice.h"
+#include "puzzle/rules/level_line.h"
+#include "puzzle/rules/piece_box.h"
+#include "puzzle/rules/tray_layout.h"
+
+namespace hexfit::levelgen {
+
+using rules::Axial;
+using rules::Bit;
+using rules::CountPlaces;
+using rules::FromAxial;
+using rules::HexDistance;
+using rules::IndexOfAxial;
+using rules::InLayout;
+using rules::IsConnected;
+using rules::kColumns;
+using rules::kPlaces;
+using rules::kRows;
+using rules::LowestPlace;
+using rules::Neighbours;
+using rules::Place;
+using rules::PlaceAt;
+using rules::PlaceIndex;
+using rules::PlaceSet;
+using rules::Symmetry;
+using rules::ToAxial;
+using rules::Turn;
+
+using rules::Cells;
+using rules::ColumnsToCells;
+using rules::FormatLevelLine;
+using rules::kMaxPieces;
+using rules::ParsedLine;
+using rules::ParseLevelLine;
+using rules::SplitLevelText;
+
+using rules::MeasurePiece;
+using rules::PieceBox;
+
+using rules::FindTrayProblem;
+using rules::LayOutTray;
+using rules::PieceSizes;
+using rules::TrayLayout;
+using rules::TrayPieceSize;
+using rules::TurnedPiecesHaveRoom;
+
+using rules::CanonicalShape;
+using rules::ExactCover;
+using rules::Motion;
+using rules::PieceSets;
+using rules::SolveCount;
+
+}  // namespace hexfit::levelgen
