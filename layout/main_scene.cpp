@@ -1,5 +1,7 @@
 #include "layout/main_scene.h"
 
+#include <string>
+
 #include "engagement/ui_tip_rate.h"
 #include "layout/dialog_layouts.h"
 #include "layout/game_layout.h"
@@ -7,6 +9,7 @@
 #include "layout/menu_layouts.h"
 #include "layout/reward_layouts.h"
 #include "layout/widgets.h"
+#include "platform/services/log.h"
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_control.h"
 #include "shell/ui_tip_rotate_item_unlock.h"
@@ -16,6 +19,54 @@
 #include "shell/ui_tip_video_add_hints.h"
 
 namespace hexfit {
+
+int LogUnboundPanels(const UIControl& control) {
+  // The controller shows a missing panel as nothing at all, so a panel forgotten here would
+  // only be noticed as a button that does nothing. The promotion dialogs (uiMore,
+  // uiAdInterstitial, uiAdQuit) come with cross-promotion and are not laid out yet.
+  struct Member {
+    const char* name;
+    const void* panel;
+  };
+  const Member members[] = {
+      {"uiLogin", control.uiLogin},
+      {"uihome", control.uihome},
+      {"uimenu", control.uimenu},
+      {"uiBrainMenu", control.uiBrainMenu},
+      {"uilevel", control.uilevel},
+      {"uiBrainLevel", control.uiBrainLevel},
+      {"uigame", control.uigame},
+      {"uioption", control.uioption},
+      {"uitipquit", control.uitipquit},
+      {"uitipscore", control.uitipscore},
+      {"uiTipRotateScore", control.uiTipRotateScore},
+      {"uiTipRate", control.uiTipRate},
+      {"uiTipTop", control.uiTipTop},
+      {"uiTipTopNewAchievement", control.uiTipTopNewAchievement},
+      {"uiDaily", control.uiDaily},
+      {"uiQuitWindow", control.uiQuitWindow},
+      {"uiTipLock", control.uiTipLock},
+      {"uiTipVideoUnavailable", control.uiTipVideoUnavailable},
+      {"uiTipVideoOpen", control.uiTipVideoOpen},
+      {"uiTipVideoAddHints", control.uiTipVideoAddHints},
+      {"uiTipRotateUnLock", control.uiTipRotateUnLock},
+      {"uiTipRotateItemUnlock", control.uiTipRotateItemUnlock},
+      {"uiTipNoDiamond", control.uiTipNoDiamond},
+      {"uiTipGetGift", control.uiTipGetGift},
+      {"uiTipGetGiftAchievement", control.uiTipGetGiftAchievement},
+      {"uiTipGetGiftReward", control.uiTipGetGiftReward},
+      {"uiTipGetGiftAds", control.uiTipGetGiftAds},
+      {"uiAchievement", control.uiAchievement},
+      {"uiTipAchievement", control.uiTipAchievement},
+  };
+  int unbound = 0;
+  for (const Member& m : members) {
+    if (m.panel) continue;
+    LogError(std::string("MainScene: the controller's ") + m.name + " is not bound to a panel");
+    ++unbound;
+  }
+  return unbound;
+}
 
 UIControl& BuildMainScene(GameObject& root) {
   GameObject& canvas = ui::MakeCanvas(root, "Canvas");
@@ -55,6 +106,7 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uiTipVideoOpen = &BuildTipVideoOpen(canvas);
   control.uiTipVideoAddHints = &BuildTipVideoAddHints(canvas);
   control.uiTipNoDiamond = &BuildTipNoDiamond(canvas);
+  LogUnboundPanels(control);
   return control;
 }
 

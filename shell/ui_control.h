@@ -48,9 +48,9 @@ class UIControl : public Behaviour, public AdScreens {
   using Callback = std::function<void()>;
 
   GameObject* canvas = nullptr;
-  // The panels, in the controller's order. A layout may leave any of them out (the tests build
-  // only what they look at; the promotion dialogs come with cross-promotion): every operation
-  // below tolerates nullptr.
+  // The panels, in the controller's order. The main scene binds every one (and logs any it
+  // leaves out) but the promotion dialogs, which come with cross-promotion; every operation
+  // below still tolerates nullptr, so a fault in the layout costs a panel, not the game.
   UILogin* uiLogin = nullptr;
   UIHome* uihome = nullptr;
   UIMenuVertical* uimenu = nullptr;

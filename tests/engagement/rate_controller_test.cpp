@@ -10,8 +10,8 @@
 #include "monetization/ad_sdk.h"
 #include "platform/services/preference_store.h"
 #include "platform/services/url_opener.h"
-#include "tests/monetization/fake_device.h"
 #include "tests/platform/services/temp_folder.h"
+#include "tests/support/fake_device.h"
 #include "tests/support/world.h"
 
 namespace hexfit {

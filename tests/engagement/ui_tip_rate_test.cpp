@@ -5,22 +5,22 @@
 #include "engagement/rate_controller.h"
 #include "platform/services/url_opener.h"
 #include "progression/data_game_user.h"
-#include "tests/shell/dialog_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UITipRateTest : public testing::DialogWorld {
+class UITipRateTest : public testing::GameWorld {
  protected:
   int continued = 0;
   std::string previousOpener;
+  // The dialogs alone, with every screen put away.
   void SetUp() override {
-    DialogWorld::SetUp();
+    Start({.onHome = false});
     previousOpener = UrlOpenerProgram();
     SetUrlOpenerProgram("true");
   }
   void TearDown() override { SetUrlOpenerProgram(previousOpener); }
-  int Hints() { return DataGameUser::Instance()->GetDataGameUser().tipGifts; }
   void Open() {
     control->ShowTipRate(true, nullptr, nullptr);
     control->uiTipRate->SetClickCallback([this] { ++continued; });

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_device.h"
 #include "monetization/ad_sdk.h"
+#include "tests/support/fake_device.h"
 #include "tests/support/world.h"
 
 namespace hexfit {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "fake_device.h"
 #include "platform/services/log.h"
+#include "tests/support/fake_device.h"
 #include "tests/support/world.h"
 
 namespace hexfit {

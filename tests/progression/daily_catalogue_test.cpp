@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "progression/data_game_user.h"
-#include "tests/progression/progression_world.h"
+#include "tests/progression/expected_texts.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 using namespace testing;
 
-class DailyCatalogueTest : public ProgressionWorld {};
+class DailyCatalogueTest : public GameWorld {
+ protected:
+  DailyCatalogueTest() { StartServices({.clock = kDay}); }
+};
 
 TEST_F(DailyCatalogueTest, EachDifficultyIsItsModeGiftAndOwnTask) {
   struct Want {

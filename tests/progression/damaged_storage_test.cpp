@@ -8,18 +8,22 @@
 #include "progression/data_game_user.h"
 #include "progression/data_statistics.h"
 #include "tests/progression/expected_texts.h"
-#include "tests/progression/progression_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 using namespace testing;
 
-using DamagedStorageTest = ProgressionWorld;
+class DamagedStorageTest : public GameWorld {
+ protected:
+  // The app opened on an ordinary day; the managers start when a test first touches them.
+  DamagedStorageTest() { StartServices({.clock = kDay}); }
+};
 
 TEST_F(DamagedStorageTest, EveryKeyKeepsItsDamagedTextAndStartsAfresh) {
   // A player who has played before: everything stored by a first start.
-  StartAll();
+  StartManagers();
   const std::map<std::string, std::string> before = FirstStartTexts(16);
   for (const auto& [key, text] : before) ASSERT_EQ(Stored(key), text) << key;
   // Built afresh means as for a missing key: the diamond family then no longer holds the
@@ -39,7 +43,7 @@ TEST_F(DamagedStorageTest, EveryKeyKeepsItsDamagedTextAndStartsAfresh) {
 
       Restart();
       LogCapture log;
-      StartAll();
+      StartManagers();
       EXPECT_EQ(Stored(key + ".damaged"), bad);
       EXPECT_TRUE(log.Contains(LogLevel::Error, key)) << "the error names the key";
       EXPECT_EQ(Stored(key), afresh[key]);
@@ -56,7 +60,7 @@ TEST_F(DamagedStorageTest, EveryKeyKeepsItsDamagedTextAndStartsAfresh) {
 }
 
 TEST_F(DamagedStorageTest, TheRecordsAfreshAreTheLiveOnesAndOtherRecordsKeepThePlayersProgress) {
-  StartAll();
+  StartManagers();
   DataGameProgress::Instance()->SetGameModeLevelFinish(1, 1);
   DataGameProgress::Instance()->OpenNextLevel(1, 1);
   DataGameUser::Instance()->AddUserTipGifts(20);
@@ -66,7 +70,7 @@ TEST_F(DamagedStorageTest, TheRecordsAfreshAreTheLiveOnesAndOtherRecordsKeepTheP
   Put("DataStatistics", "{\"playtimes\":\"many\"}");
 
   Restart();
-  StartAll();
+  StartManagers();
   // The progress list is built again from the level states, which still say level 1 was won.
   EXPECT_EQ(DataGameProgress::Instance()->GetDataGameModeProgressList()[0], 1);
   EXPECT_EQ(Stored("DataGameModeProgressSave").substr(0, 4), "[1,0");
@@ -78,7 +82,7 @@ TEST_F(DamagedStorageTest, TheRecordsAfreshAreTheLiveOnesAndOtherRecordsKeepTheP
 }
 
 TEST_F(DamagedStorageTest, ACatalogueBuiltAfreshGetsItsProgressListBuiltAfreshToo) {
-  StartAll();
+  StartManagers();
   for (int level = 1; level <= 3; ++level) {
     DataGameProgress::Instance()->SetGameModeLevelFinish(2, level);
     DataGameProgress::Instance()->SetRotateGameModeLevelFinish(1, level);
@@ -87,7 +91,7 @@ TEST_F(DamagedStorageTest, ACatalogueBuiltAfreshGetsItsProgressListBuiltAfreshTo
   Put("DataRotateGameModeSave", "{}");
 
   Restart();
-  StartAll();
+  StartManagers();
   // Counting the old progress against fresh levels would give stars for levels not finished.
   EXPECT_EQ(Stored("DataGameModeProgressSave"), ZerosJson(25));
   EXPECT_EQ(Stored("DataRotateGameModeProgressSave"), ZerosJson(25));
@@ -97,18 +101,18 @@ TEST_F(DamagedStorageTest, ACatalogueBuiltAfreshGetsItsProgressListBuiltAfreshTo
 
 TEST_F(DamagedStorageTest, ADamagedProgressListBesideAMissingCatalogueIsStillKept) {
   Put("DataRotateGameModeProgressSave", "[[");
-  StartAll();
+  StartManagers();
   EXPECT_EQ(Stored("DataRotateGameModeProgressSave.damaged"), "[[");
   EXPECT_EQ(Stored("DataRotateGameModeProgressSave"), ZerosJson(25));
 }
 
 TEST_F(DamagedStorageTest, ADamagedCatchUpFlagDoesNotCreditTheSameProgressTwice) {
-  StartAll();
+  StartManagers();
   Put("DataUserFixAchievementTimes", "tru");
   Put("DataProgressFixAchievementTimes", "{}");
   Restart();
   AchievementEvents events;
-  StartAll();
+  StartManagers();
   EXPECT_TRUE(events.titles.empty());
   EXPECT_EQ(DataGameAchievement::Instance()->dataDiamond[0].currentAmount, 5);
   EXPECT_EQ(Stored("DataUserFixAchievementTimes"), "1");

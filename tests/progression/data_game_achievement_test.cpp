@@ -6,16 +6,19 @@
 
 #include "progression/data_game_progress.h"
 #include "tests/progression/expected_texts.h"
-#include "tests/progression/progression_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 using namespace testing;
 
-class DataGameAchievementTest : public ProgressionWorld {
+class DataGameAchievementTest : public GameWorld {
  protected:
-  DataGameAchievement& Start() { return *DataGameAchievement::Instance(); }
+  // The app opened on an ordinary day; the managers start when a test first touches them.
+  DataGameAchievementTest() { StartServices({.clock = kDay}); }
+
+  DataGameAchievement& StartAchievements() { return *DataGameAchievement::Instance(); }
 
   // The list text with each record at its own count.
   static std::string ListAt(const std::vector<AchievementRow>& rows,
@@ -75,14 +78,14 @@ TEST_F(DataGameAchievementTest, ListChecksCompleteEveryRecordTheyReachWithOneEve
     SCOPED_TRACE(c.name);
     NewInstall(kDay);
     AchievementEvents events;
-    c.act(Start());
+    c.act(StartAchievements());
     EXPECT_EQ(Stored(c.key), c.text);
     EXPECT_EQ(events.Take(), c.events);
   }
 }
 
 TEST_F(DataGameAchievementTest, LevelChecksCountPerModeAndStopAtTheTwelfthMode) {
-  DataGameAchievement& a = Start();
+  DataGameAchievement& a = StartAchievements();
   AchievementEvents events;
   std::vector<std::vector<std::string>> seen;
   for (int i = 0; i < 3; ++i) {
@@ -112,7 +115,7 @@ TEST_F(DataGameAchievementTest, LevelChecksCountPerModeAndStopAtTheTwelfthMode) 
 }
 
 TEST_F(DataGameAchievementTest, ChapterAndSingleChecksSaveAsTheGameExpects) {
-  DataGameAchievement& a = Start();
+  DataGameAchievement& a = StartAchievements();
   AchievementEvents events;
   store->writes.clear();
 
@@ -155,7 +158,7 @@ TEST_F(DataGameAchievementTest, ChapterAndSingleChecksSaveAsTheGameExpects) {
 }
 
 TEST_F(DataGameAchievementTest, AllSortedAndProgressFollowTheThreeStates) {
-  DataGameAchievement& a = Start();
+  DataGameAchievement& a = StartAchievements();
   std::vector<std::string> expectedTitles = {kFirstTryRow.title, kFirstHintRow.title,
                                              kSpeedRow.title};
   for (const auto& r : DailyRows()) expectedTitles.push_back(r.title);
@@ -193,7 +196,7 @@ TEST_F(DataGameAchievementTest, AllSortedAndProgressFollowTheThreeStates) {
   EXPECT_NE(Stored("dataStarName").find(AchievementJson(StarRows()[0], 50, true)),
             std::string::npos);
   Restart();
-  DataGameAchievement& again = Start();
+  DataGameAchievement& again = StartAchievements();
   EXPECT_TRUE(again.dataStar[0].finished);
   EXPECT_EQ(again.GetProgress(), "3/94");
   EXPECT_EQ(titles(again.GetSortAchievement()), sorted);
@@ -219,7 +222,7 @@ TEST_F(DataGameAchievementTest, TheProgressCatchUpCreditsAStoredCatalogueOnce) {
                                                      "Simple 40", "Simple 55", "Simple"}));
   EXPECT_EQ(Stored("dataStarName"), ListAt(StarRows(), {50, 60, 60, 60, 60, 60, 60, 60, 60}));
   EXPECT_EQ(Stored("DataProgressFixAchievementTimes"), "1");
-  DataGameAchievement& a = Start();
+  DataGameAchievement& a = StartAchievements();
   EXPECT_EQ(a.dataChapter[0].currentAmount, 60);
   EXPECT_EQ(a.dataChapter[1].currentAmount, 0);
   EXPECT_EQ(a.GetProgress(), "10/94");
@@ -232,7 +235,7 @@ TEST_F(DataGameAchievementTest, TheProgressCatchUpCreditsAStoredCatalogueOnce) {
 }
 
 TEST_F(DataGameAchievementTest, AFamilyMissingFromTheStoreIsTheOnlyOneBuiltAgain) {
-  DataGameAchievement& a = Start();
+  DataGameAchievement& a = StartAchievements();
   a.CheckStar(60);
   a.CheckFirstTry(1);
   a.CheckLevel(0, 5);
@@ -241,7 +244,7 @@ TEST_F(DataGameAchievementTest, AFamilyMissingFromTheStoreIsTheOnlyOneBuiltAgain
   std::string levels = Stored("dataLevelName");
 
   Restart();
-  DataGameAchievement& again = Start();
+  DataGameAchievement& again = StartAchievements();
   EXPECT_EQ(Stored("dataChapterName"), AchievementListJson(ChapterRows()));
   EXPECT_EQ(Stored("dataStarName"), stars);
   EXPECT_EQ(Stored("dataLevelName"), levels);

@@ -6,7 +6,7 @@
 
 #include "platform/services/log.h"
 #include "tests/progression/expected_texts.h"
-#include "tests/progression/progression_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
@@ -14,9 +14,12 @@ namespace {
 using namespace testing;
 using State = Define::LevelState;
 
-class DataGameProgressTest : public ProgressionWorld {
+class DataGameProgressTest : public GameWorld {
  protected:
-  DataGameProgress& Start() { return *DataGameProgress::Instance(); }
+  // The app opened on an ordinary day; the managers start when a test first touches them.
+  DataGameProgressTest() { StartServices({.clock = kDay}); }
+
+  DataGameProgress& StartProgress() { return *DataGameProgress::Instance(); }
 
   // A catalogue text in which mode `id` (1-based) is replaced by `mode`.
   static std::string CatalogueWith(bool rotate, std::map<int, std::string> replaced) {
@@ -59,7 +62,7 @@ TEST_F(DataGameProgressTest, ACatalogueFromAnOlderVersionIsBroughtUpToDateAndKee
                                         StatesWith(60, 2))}}));
   Put("DataRotateGameModeProgressSave", "[0,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
 
-  DataGameProgress& progress = Start();
+  DataGameProgress& progress = StartProgress();
 
   struct Case {
     bool rotate;
@@ -121,7 +124,7 @@ TEST_F(DataGameProgressTest, AMissingOrNullProgressListIsRebuiltFromTheLevelStat
     Put(modesKey, CatalogueWith(c.rotate, modes));
     if (c.storedProgress) Put(progressKey, *c.storedProgress);
 
-    DataGameProgress& progress = Start();
+    DataGameProgress& progress = StartProgress();
     EXPECT_EQ(Stored(progressKey), expected);
     const auto& list = c.rotate ? progress.GetDataRotateGameModeProgressList()
                                 : progress.GetDataGameModeProgressList();
@@ -198,7 +201,7 @@ TEST_F(DataGameProgressTest, FinishingAndOpeningLevelsOnReplaysLastLevelsAndFini
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(rotate ? "rotate: " : "normal: ") + c.name);
       NewInstall(kDay);
-      DataGameProgress& progress = Start();
+      DataGameProgress& progress = StartProgress();
       store->writes.clear();
       c.act(progress, rotate);
 
@@ -220,7 +223,7 @@ TEST_F(DataGameProgressTest, FinishingAndOpeningLevelsOnReplaysLastLevelsAndFini
 
       // What was saved is what the next start reads.
       Restart();
-      DataGameProgress& again = Start();
+      DataGameProgress& again = StartProgress();
       EXPECT_EQ(rotate ? again.GetDataRotateGameModeList() : again.GetDataGameModeList(),
                 rotate ? progress.GetDataRotateGameModeList() : progress.GetDataGameModeList());
     }
@@ -228,7 +231,7 @@ TEST_F(DataGameProgressTest, FinishingAndOpeningLevelsOnReplaysLastLevelsAndFini
 }
 
 TEST_F(DataGameProgressTest, LookUpsAnswerNothingPastTheEnd) {
-  DataGameProgress& p = Start();
+  DataGameProgress& p = StartProgress();
   EXPECT_EQ(p.GetGameModeData(26), nullptr);
   EXPECT_EQ(p.GetRotateGameModeData(26), nullptr);
   EXPECT_EQ(p.GetGameModeName(26), "");
@@ -245,7 +248,7 @@ TEST_F(DataGameProgressTest, LookUpsAnswerNothingPastTheEnd) {
 }
 
 TEST_F(DataGameProgressTest, OpeningModesAndTheRotateVariantIsStoredAtOnce) {
-  DataGameProgress& p = Start();
+  DataGameProgress& p = StartProgress();
   p.UnlockRotateMode();
   EXPECT_EQ(Stored("DataGameModeLockSave"),
             R"({"dailyLock":false,"normalLock":false,"rotateLock":false})");
@@ -262,7 +265,7 @@ TEST_F(DataGameProgressTest, OpeningModesAndTheRotateVariantIsStoredAtOnce) {
             std::string::npos);
 
   Restart();
-  DataGameProgress& again = Start();
+  DataGameProgress& again = StartProgress();
   EXPECT_FALSE(again.GetDataGameModeLock().rotateLock);
   EXPECT_FALSE(again.GetGameModeData(13)->isLock);
   EXPECT_TRUE(again.GetGameModeData(14)->isLock);
@@ -270,7 +273,7 @@ TEST_F(DataGameProgressTest, OpeningModesAndTheRotateVariantIsStoredAtOnce) {
 }
 
 TEST_F(DataGameProgressTest, IdsOutsideTheListsEndTheOperationWithAnErrorAndChangeNothing) {
-  DataGameProgress& p = Start();
+  DataGameProgress& p = StartProgress();
   std::vector<DataGameModeSave> normal = p.GetDataGameModeList();
   std::vector<DataGameModeSave> rotate = p.GetDataRotateGameModeList();
   store->writes.clear();

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/services/log.h"
-#include "tests/progression/progression_world.h"
+#include "tests/progression/expected_texts.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
@@ -25,7 +26,7 @@ std::string TaskJson(const std::optional<Task>& t) {
   return "{\"id\":" + std::to_string(t->id) + ",\"levelState\":" + std::to_string(t->state) + "}";
 }
 
-struct User {
+struct UserSave {
   int loginTime;
   int ladder;
   int daily;
@@ -43,25 +44,28 @@ struct User {
   }
 };
 
-class DataGameUserTest : public ProgressionWorld {
+class DataGameUserTest : public GameWorld {
  protected:
-  DataGameUser& Start() { return *DataGameUser::Instance(); }
+  // The app opened on an ordinary day; the managers start when a test first touches them.
+  DataGameUserTest() { StartServices({.clock = kDay}); }
+
+  DataGameUser& StartUser() { return *DataGameUser::Instance(); }
   // A returning player whose records are already stored.
-  DataGameUser& StartWith(const User& user, const DateTime& day) {
+  DataGameUser& StartWith(const UserSave& user, const DateTime& day) {
     NewInstall(day);
     Put("DataGameUserSave", user.Json());
     Put("DataUserFixAchievementTimes", "1");
-    return Start();
+    return StartUser();
   }
 };
 
 TEST_F(DataGameUserTest, TheDayRollOverCountsOneLoginDayPerNewDayOfTheMonth) {
   struct Case {
     const char* name;
-    std::optional<User> before;  // nothing: a new player
+    std::optional<UserSave> before;  // nothing: a new player
     DateTime day;
     bool counted;
-    User after;
+    UserSave after;
   };
   const Task open3{3, 1};
   const Case cases[] = {
@@ -76,20 +80,20 @@ TEST_F(DataGameUserTest, TheDayRollOverCountsOneLoginDayPerNewDayOfTheMonth) {
        true,
        {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 5, 5}},
       {"back after five days: one step only, yesterday's puzzles replaced",
-       User{12, 3, 3, Task{3, 2}, open3, open3}, kDay, true,
-       User{17, 4, 4, Task{4, 1}, Task{4, 1}, Task{4, 1}}},
-      {"the next day", User{16, 1, 9, Task{9, 2}, Task{9, 2}, Task{9, 2}}, kDay, true,
-       User{17, 2, 10, Task{10, 1}, Task{10, 1}, Task{10, 1}}},
-      {"day 7 of the ladder is followed by day 1", User{16, 7, 50, open3, open3, open3}, kDay, true,
-       User{17, 1, 51, Task{51, 1}, Task{51, 1}, Task{51, 1}}},
-      {"daily puzzle 210 is followed by 1", User{16, 2, 210, open3, open3, open3}, kDay, true,
-       User{17, 3, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}}},
-      {"the same day of a later month counts nothing", User{17, 5, 8, Task{8, 2}, open3, open3},
-       Day(2026, 5, 17), false, User{17, 5, 8, Task{8, 2}, open3, open3}},
-      {"early in a month after the end of the last", User{30, 6, 100, open3, open3, open3},
-       Day(2026, 4, 2), true, User{2, 7, 101, Task{101, 1}, Task{101, 1}, Task{101, 1}}},
-      {"a month's last day after its first", User{1, 4, 20, open3, open3, open3}, Day(2026, 1, 31),
-       true, User{31, 5, 21, Task{21, 1}, Task{21, 1}, Task{21, 1}}},
+       UserSave{12, 3, 3, Task{3, 2}, open3, open3}, kDay, true,
+       UserSave{17, 4, 4, Task{4, 1}, Task{4, 1}, Task{4, 1}}},
+      {"the next day", UserSave{16, 1, 9, Task{9, 2}, Task{9, 2}, Task{9, 2}}, kDay, true,
+       UserSave{17, 2, 10, Task{10, 1}, Task{10, 1}, Task{10, 1}}},
+      {"day 7 of the ladder is followed by day 1", UserSave{16, 7, 50, open3, open3, open3}, kDay,
+       true, UserSave{17, 1, 51, Task{51, 1}, Task{51, 1}, Task{51, 1}}},
+      {"daily puzzle 210 is followed by 1", UserSave{16, 2, 210, open3, open3, open3}, kDay, true,
+       UserSave{17, 3, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}}},
+      {"the same day of a later month counts nothing", UserSave{17, 5, 8, Task{8, 2}, open3, open3},
+       Day(2026, 5, 17), false, UserSave{17, 5, 8, Task{8, 2}, open3, open3}},
+      {"early in a month after the end of the last", UserSave{30, 6, 100, open3, open3, open3},
+       Day(2026, 4, 2), true, UserSave{2, 7, 101, Task{101, 1}, Task{101, 1}, Task{101, 1}}},
+      {"a month's last day after its first", UserSave{1, 4, 20, open3, open3, open3},
+       Day(2026, 1, 31), true, UserSave{31, 5, 21, Task{21, 1}, Task{21, 1}, Task{21, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +102,7 @@ TEST_F(DataGameUserTest, TheDayRollOverCountsOneLoginDayPerNewDayOfTheMonth) {
     } else {
       NewInstall(c.day);
     }
-    DataGameUser& user = Start();
+    DataGameUser& user = StartUser();
     EXPECT_EQ(user.RollOverLoginDay(), c.counted);
     EXPECT_EQ(Stored("DataGameUserSave"), c.after.Json());
     EXPECT_EQ(user.GetContinuouseLoginTimes(), c.after.ladder);
@@ -116,7 +120,7 @@ TEST_F(DataGameUserTest, TheLadderAndTheDailyNumberWrapAround) {
     int before;
     int after;
   };
-  DataGameUser& user = Start();
+  DataGameUser& user = StartUser();
   for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{6, 7}, Case{7, 1}, Case{9, 1}}) {
     SCOPED_TRACE("ladder " + std::to_string(c.before));
     user.dataGameUserSave.continuousLoginTimes = c.before;
@@ -136,13 +140,13 @@ TEST_F(DataGameUserTest, TheLadderAndTheDailyNumberWrapAround) {
 }
 
 TEST_F(DataGameUserTest, BalancesAndTasksAreSavedWithEveryChange) {
-  DataGameUser& user = Start();
+  DataGameUser& user = StartUser();
   user.RollOverLoginDay();
   store->writes.clear();
   struct Case {
     const char* name;
     std::function<void()> act;
-    User after;
+    UserSave after;
   };
   const Case cases[] = {
       {"spend a hint",
@@ -187,7 +191,7 @@ TEST_F(DataGameUserTest, BalancesAndTasksAreSavedWithEveryChange) {
 }
 
 TEST_F(DataGameUserTest, EveryChangeOfTheHintsIsSignalledOnceSavedWithTheNewCount) {
-  DataGameUser& user = Start();
+  DataGameUser& user = StartUser();
   user.RollOverLoginDay();
   // What a listener sees: the count it is given, and the count already in the store.
   std::vector<std::pair<int, bool>> heard;
@@ -212,7 +216,7 @@ TEST_F(DataGameUserTest, EveryChangeOfTheHintsIsSignalledOnceSavedWithTheNewCoun
 }
 
 TEST_F(DataGameUserTest, FinishingATaskBeforeTheFirstLoginDayIsAnErrorThatChangesNothing) {
-  DataGameUser& user = Start();
+  DataGameUser& user = StartUser();
   store->writes.clear();
   for (auto finish :
        {&DataGameUser::FinishEasyDailyTaskState, &DataGameUser::FinishNormalDailyTaskState,
@@ -226,7 +230,7 @@ TEST_F(DataGameUserTest, FinishingATaskBeforeTheFirstLoginDayIsAnErrorThatChange
 }
 
 TEST_F(DataGameUserTest, SharingIsOfferedOncePerDayOfTheMonth) {
-  DataGameUser& user = Start();
+  DataGameUser& user = StartUser();
   EXPECT_TRUE(user.CanShare()) << "a new player may share at once";
   user.SetUserShareTime();
   EXPECT_EQ(Stored("DataFBShareSave"), R"({"shareTime":17})");
@@ -246,16 +250,17 @@ TEST_F(DataGameUserTest, SharingIsOfferedOncePerDayOfTheMonth) {
 
 TEST_F(DataGameUserTest, TheDiamondCatchUpRunsOnceWithTheBalanceOfTheTime) {
   // A player from before achievements existed, with 120 diamonds.
-  Put("DataGameUserSave", User{16, 2, 2, std::nullopt, std::nullopt, std::nullopt, 10, 120}.Json());
+  Put("DataGameUserSave",
+      UserSave{16, 2, 2, std::nullopt, std::nullopt, std::nullopt, 10, 120}.Json());
   AchievementEvents events;
-  Start();
+  StartUser();
   EXPECT_EQ(Stored("DataUserFixAchievementTimes"), "1");
   EXPECT_EQ(events.Take(),
             (std::vector<std::string>{"10 Diamonds", "50 Diamonds", "100 Diamonds"}));
 
   Restart();
   AchievementEvents again;
-  Start();
+  StartUser();
   EXPECT_TRUE(again.titles.empty());
   EXPECT_NE(Stored("dataDiamondName").find("\"currentAmount\":120,\"targetAmount\":200"),
             std::string::npos);

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/progression/progression_world.h"
+#include "tests/progression/expected_texts.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 using namespace testing;
 
-class DataStatisticsTest : public ProgressionWorld {};
+class DataStatisticsTest : public GameWorld {
+ protected:
+  // The app opened on an ordinary day; the managers start when a test first touches them.
+  DataStatisticsTest() { StartServices({.clock = kDay}); }
+};
 
 TEST_F(DataStatisticsTest, StartsWinsAndTheRatingAreCountedAndStoredAtOnce) {
   DataStatistics& s = *DataStatistics::Instance();

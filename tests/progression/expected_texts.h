@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/clock.h"
+
 namespace hexfit::testing {
+
+// 17 March, an ordinary day in the middle of a month: the day the tests open the app on, so a
+// new record's day before is the 16th.
+inline constexpr DateTime kDay{2026, 3, 17, 9, 0, 0, 2};
 
 struct ModeRow {
   const char* name;

@@ -7,14 +7,18 @@
 #include "progression/data_game_user.h"
 #include "progression/data_statistics.h"
 #include "tests/progression/expected_texts.h"
-#include "tests/progression/progression_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 using namespace testing;
 
-using FirstStartTest = ProgressionWorld;
+class FirstStartTest : public GameWorld {
+ protected:
+  // The app opened on an ordinary day; the managers start when a test first touches them.
+  FirstStartTest() { StartServices({.clock = kDay}); }
+};
 
 TEST_F(FirstStartTest, EveryKeyHoldsANewPlayersTextAndNoOtherKeyIsWritten) {
   struct Case {
@@ -24,7 +28,7 @@ TEST_F(FirstStartTest, EveryKeyHoldsANewPlayersTextAndNoOtherKeyIsWritten) {
   for (const Case& c : {Case{kDay, 16}, Case{Day(2026, 4, 1), 0}, Case{Day(2026, 12, 31), 30}}) {
     SCOPED_TRACE(c.day.ToString());
     NewInstall(c.day);
-    StartAll();
+    StartManagers();
 
     std::map<std::string, std::string> expected = FirstStartTexts(c.yesterday);
     std::set<std::string> keys;
@@ -37,7 +41,7 @@ TEST_F(FirstStartTest, EveryKeyHoldsANewPlayersTextAndNoOtherKeyIsWritten) {
 }
 
 TEST_F(FirstStartTest, ANewPlayerHasNothingToClaimAndTheFirstLoginDayStillToCount) {
-  StartAll();
+  StartManagers();
   DataGameAchievement& achievements = *DataGameAchievement::Instance();
   EXPECT_EQ(achievements.GetProgress(), "0/94");
   ASSERT_EQ(achievements.GetAllAchievement().size(), 94u);
@@ -53,7 +57,7 @@ TEST_F(FirstStartTest, ANewPlayerHasNothingToClaimAndTheFirstLoginDayStillToCoun
 }
 
 TEST_F(FirstStartTest, ASecondStartChangesNoTextAndCreditsNothingAgain) {
-  StartAll();
+  StartManagers();
   DataGameProgress::Instance()->SetGameModeLevelFinish(1, 1);
   DataGameProgress::Instance()->OpenNextLevel(1, 1);
   std::map<std::string, std::string> before;
@@ -61,7 +65,7 @@ TEST_F(FirstStartTest, ASecondStartChangesNoTextAndCreditsNothingAgain) {
 
   Restart();
   AchievementEvents events;
-  StartAll();
+  StartManagers();
   for (const auto& [key, text] : before) EXPECT_EQ(Stored(key), text) << key;
   // An up-to-date catalogue is not written again; the user record is, on every start.
   EXPECT_EQ(store->Keys(), (std::set<std::string>{"DataGameUserSave", "DataFBShareSave"}));

@@ -2,17 +2,32 @@
 // board's, snapping, flying back, lifting a placed piece and the rotate mode's tap turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/engine/graphic.h"
 #include "platform/engine/hit_area.h"
-#include "tests/puzzle/play_world.h"
+#include "puzzle/level_solver.h"
+#include "puzzle/ui_block_board_control.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class DraggingTest : public testing::PlayWorld {
+class DraggingTest : public testing::GameWorld {
  protected:
+  // The play screen alone, as a level list leaves it.
+  void SetUp() override { Start({.onHome = false}); }
+
+  std::vector<std::string> SoundsSince(size_t start) {
+    const auto& all = audio->oneShots;
+    return {all.begin() + static_cast<long>(std::min(start, all.size())), all.end()};
+  }
+  static bool Has(const std::vector<std::string>& list, const std::string& what) {
+    return std::find(list.begin(), list.end(), what) != list.end();
+  }
   // Holds `piece` as a finger would at `screen` and answers the largest distance (UI units)
   // between one of its cells and the board cell of the same place in `region`.
   float HeldError(UIBlockContainer& piece, const std::vector<UIBlock*>& region, Vec2 screen) {
@@ -56,7 +71,7 @@ TEST_F(DraggingTest, EveryCellOfAHeldPieceLiesOverItsOwnBoardCell) {
 TEST_F(DraggingTest, APieceDroppedOnItsPlaceSnapsInAndCanBeLiftedAgain) {
   Play(Define::GameMode::normal, 1, 1);
   UIBlockContainer& piece = *game->blockContainerList.front();
-  size_t sounds = audio->OneShots().size();
+  size_t sounds = audio->oneShots.size();
   DragPiece(piece, SolutionPoint(piece));
   EXPECT_FALSE(piece.gameObject().activeSelf());
   EXPECT_TRUE(Has(SoundsSince(sounds), "block_down"));
@@ -69,14 +84,14 @@ TEST_F(DraggingTest, APieceDroppedOnItsPlaceSnapsInAndCanBeLiftedAgain) {
   // Pressing one of its board cells picks the piece up again; dropped in the tray it returns.
   UIBlock& cell = *Region(piece).front();
   Vec2 at = ctx.mainCamera().WorldToScreenPoint(cell.gameObject().position()).xy();
-  sounds = audio->OneShots().size();
+  sounds = audio->oneShots.size();
   Drag(at, {360, 150});
   EXPECT_TRUE(piece.gameObject().activeSelf());
   EXPECT_TRUE(Has(SoundsSince(sounds), "block_up"));
   EXPECT_TRUE(Has(SoundsSince(sounds), "block_wrong"));
   EXPECT_EQ(piece.gameObject().localScale().x, 1.0f);
-  Vec3 home = piece.originalPosition;
-  EXPECT_NEAR(piece.gameObject().position().x, home.x, 1e-4);
+  Vec3 trayPlace = piece.originalPosition;
+  EXPECT_NEAR(piece.gameObject().position().x, trayPlace.x, 1e-4);
   for (UIBlock* b : Region(piece)) {
     EXPECT_EQ(b->mState, Define::BlockState::unFilled);
     EXPECT_EQ(b->uiBlockContainer, nullptr);
@@ -114,7 +129,7 @@ TEST_F(DraggingTest, ADropOneCellOffFliesBackUnlessTheShapeFitsThere) {
         }
         if (!hit || hit->mState == Define::BlockState::isFilled) fits = false;
       }
-      size_t sounds = audio->OneShots().size();
+      size_t sounds = audio->oneShots.size();
       DragPiece(piece, SolutionPoint(piece) + step);
       auto heard = SoundsSince(sounds);
       if (fits) {

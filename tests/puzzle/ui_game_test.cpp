@@ -9,21 +9,23 @@
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
 #include "progression/data_game_user.h"
+#include "puzzle/data_level_csv.h"
 #include "puzzle/rules/exact_cover.h"
 #include "puzzle/rules/level_line.h"
 #include "puzzle/rules/tray_layout.h"
 #include "puzzle/ui_block_board_control.h"
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_tip_score.h"
-#include "tests/puzzle/play_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UIGameTest : public testing::PlayWorld {
+class UIGameTest : public testing::GameWorld {
  protected:
-  int Hints() { return DataGameUser::Instance()->GetDataGameUser().tipGifts; }
-  void SetHints(int n) { DataGameUser::Instance()->AddUserTipGifts(n - Hints()); }
+  // The play screen alone, as a level list leaves it.
+  void SetUp() override { Start({.onHome = false}); }
+
   static bool Hinted(const std::vector<UIBlock*>& region) {
     for (UIBlock* c : region) {
       if (!c->mTip) return false;
@@ -130,9 +132,6 @@ TEST_F(UIGameTest, ATenthLevelWonForTheFirstTimeGivesAHintBeforeTheScore) {
 }
 
 TEST_F(UIGameTest, ADailyPuzzleWonGivesItsHintsAndTheConfirmationLeavesTheScreen) {
-  DataLevelCsv::Instance()->InitPartFour();
-  DataLevelCsv::Instance()->InitPartFive();
-  DataLevelCsv::Instance()->InitPartSix();
   DataGameUser::Instance()->SetUserEasyDailyTask(DataGameLevelSave(3, Define::LevelState::unLock));
   control->gameMode = Define::GameMode::daily;
   control->mPresentMode = DataGameModeSave();

@@ -7,15 +7,18 @@
 
 #include "rewards/ui_achievement_item.h"
 #include "shell/ui_scroll_rect_controller.h"
-#include "tests/rewards/rewards_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 enum class Face { content, complete, finish, none };
 
-class UIAchievementTest : public testing::RewardsWorld {
+class UIAchievementTest : public testing::GameWorld {
  protected:
+  // The reward screens alone, with the home put away before it rolls the day over.
+  void SetUp() override { Start({.onHome = false}); }
+
   UIAchievementItem& Row(int number) {
     return *achievement->uiAchievementItemList.at(static_cast<size_t>(number - 1));
   }

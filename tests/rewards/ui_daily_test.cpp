@@ -7,8 +7,7 @@
 
 #include "platform/services/log.h"
 #include "puzzle/level_solver.h"
-#include "tests/rewards/rewards_world.h"
-#include "tests/support/game_content.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
@@ -19,9 +18,10 @@ struct Labels {
   bool operator==(const Labels&) const = default;
 };
 
-class UIDailyTest : public testing::RewardsWorld {
+class UIDailyTest : public testing::GameWorld {
  protected:
-  bool NeedsLevels() const override { return true; }
+  // The reward screens alone, with the home put away before it rolls the day over.
+  void SetUp() override { Start({.onHome = false}); }
 
   void Open() {
     control->ShowDaily(true, nullptr, nullptr);
@@ -37,9 +37,14 @@ class UIDailyTest : public testing::RewardsWorld {
     auto count = [](bool s) { return std::string(s ? "1/1" : "0/1"); };
     return {{count(easy), count(normal), count(hard)}, {easy, normal, hard}};
   }
-  void Solve() {
+  void SolveLevel() {
     std::string error;
-    ASSERT_TRUE(testing::SolveCurrentLevel(ctx, error)) << error;
+    ASSERT_TRUE(Solve(error)) << error;
+  }
+  void NextDay() {
+    DateTime now = ctx.clock().Local();
+    now.day += 1;  // the tests stay inside one month
+    ctx.clock().Set(now);
   }
 };
 
@@ -145,7 +150,7 @@ TEST_F(UIDailyTest, WinningEasyPaysThreeHintsOnOkAndWinningItAgainTheSameDayPays
   Open();
   int hints = Hints();
   Press("UIDaily/DailyEasy");
-  Solve();
+  SolveLevel();
   Seconds(UIGame::kResultDelay + 1);
   ASSERT_TRUE(control->uiTipGetGift->IsShow());
   EXPECT_EQ(TextOf("UITipGetGift/mTipsNum"), "+3");
@@ -162,7 +167,7 @@ TEST_F(UIDailyTest, WinningEasyPaysThreeHintsOnOkAndWinningItAgainTheSameDayPays
   Press("UIDaily/DailyEasy");
   EXPECT_TRUE(game->mFinish);
   Press("UIGame/ReStartGame");
-  Solve();
+  SolveLevel();
   Seconds(UIGame::kResultDelay + 1);
   ASSERT_TRUE(control->uiTipGetGift->IsShow());
   EXPECT_FALSE(Shown("UITipGetGift/mGiftBulb"));

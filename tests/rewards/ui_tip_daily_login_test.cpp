@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/rewards/rewards_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UITipDailyLoginTest : public testing::RewardsWorld {
+class UITipDailyLoginTest : public testing::GameWorld {
  protected:
+  // The reward screens alone, with the home put away before it rolls the day over.
+  void SetUp() override { Start({.onHome = false}); }
+
   // What the controller does for a new login day: a fresh dialog from its template, shown,
   // then given the ladder day.
   UITipDailyLogin* Open(int day, std::function<void()> onShown = nullptr) {

@@ -4,14 +4,16 @@
 
 #include "foundation/messenger.h"
 #include "progression/data_game_user.h"
-#include "tests/shell/dialog_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UITipGetGiftTest : public testing::DialogWorld {
+class UITipGetGiftTest : public testing::GameWorld {
  protected:
-  int Hints() { return DataGameUser::Instance()->GetDataGameUser().tipGifts; }
+  // The dialogs alone, with every screen put away.
+  void SetUp() override { Start({.onHome = false}); }
+
   void Open(int gift, const std::string& text) {
     control->ShowTipGetGift(true, nullptr, nullptr);
     control->uiTipGetGift->SetGiftText(gift, text);

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rewards/rewards_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UITipTopNewAchievementTest : public testing::RewardsWorld {
+class UITipTopNewAchievementTest : public testing::GameWorld {
  protected:
+  // The reward screens alone, with the home put away before it rolls the day over.
+  void SetUp() override { Start({.onHome = false}); }
+
   void ShowNotice(const std::string& name) {
     notice->SetDesc(name);
     notice->Show(true, nullptr, nullptr);

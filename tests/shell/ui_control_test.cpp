@@ -2,22 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/messenger.h"
 #include "platform/services/log.h"
 #include "progression/data_game_progress.h"
-#include "tests/shell/dialog_world.h"
+#include "rewards/ui_tip_top_new_achievement.h"
+#include "shell/ui_home.h"
+#include "shell/ui_menu_vertical.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UIControlTest : public testing::DialogWorld {};
+// The controller as the game starts it, on the home.
+class UIControlTest : public testing::GameWorld {
+ protected:
+  void SetUp() override { Start(); }
+};
 
-TEST_F(UIControlTest, StartHidesEveryPanel) {
-  for (const char* panel :
-       {"UITipScore", "UITipRotateScore", "UITipRate", "UITipTop", "UITipGetGift",
-        "UITipGetGiftAds", "UITipRotateUnLock", "UITipRotateItemUnlock"}) {
-    EXPECT_FALSE(Shown(panel)) << panel;
+TEST_F(UIControlTest, StartHidesEveryPanelButTheHome) {
+  std::vector<UIDialog*> panels = canvas->GetComponentsInChildren<UIDialog>(true);
+  EXPECT_GE(panels.size(), 29u);
+  for (UIDialog* panel : panels) {
+    EXPECT_EQ(panel->IsShow(), panel == home) << panel->gameObject().name();
   }
+  EXPECT_TRUE(home->IsShow());
   EXPECT_EQ(ctx.targetFrameRate, 60);
   EXPECT_EQ(control->deviceType, Define::DeviceType::phone);
 }
@@ -54,21 +64,34 @@ TEST_F(UIControlTest, StarTotalCountsFinishedNormalLevels) {
   EXPECT_EQ(control->GetGameModeLevelCoin(99), 0);
 }
 
-TEST_F(UIControlTest, PanelsOfLaterScreensAreToleratedWhenAbsent) {
+// Every panel is laid out, so these show operations show their panels rather than pass over a
+// panel that is not there.
+TEST_F(UIControlTest, TheShowOperationsOfLaterScreensShowTheirPanels) {
   LogCapture log;
   control->ShowTipVideoAddHints(true, nullptr, nullptr);
   control->ShowMenu(true, nullptr, nullptr);
   Messenger::Broadcast("NEW_ACHIEVEMENT", std::string("First Try"));
   Settle();
-  EXPECT_TRUE(log.Contains("ShowTipVideoAddHints"));
+  EXPECT_TRUE(control->uiTipVideoAddHints->IsShow());
+  EXPECT_TRUE(menu->IsShow());
+  EXPECT_TRUE(notice->IsShow());
+  EXPECT_FALSE(log.Contains("ShowTipVideoAddHints"));
 }
 
 // The home keeps its buttons inert until the login gift has appeared: a gift that cannot be
-// made must still hand control back.
-TEST_F(UIControlTest, ALoginGiftWithoutItsTemplateStillRunsItsCallback) {
+// made must still hand control back. The game's scene always has the template, so the
+// controller stands alone here.
+TEST(UIControlLoginGift, ALoginGiftWithoutItsTemplateStillRunsItsCallback) {
+  Context ctx;
+  ctx.BeginBuild();
+  GameObject& canvas = ctx.CreateObject("Canvas");
+  auto& control = canvas.AddComponent<UIControl>();
+  control.canvas = &canvas;
+  ctx.EndBuild();
+  ctx.Step(1.0 / 60);
   LogCapture log;
   bool appeared = false;
-  control->ShowDailyLogin(true, nullptr, [&] { appeared = true; });
+  control.ShowDailyLogin(true, nullptr, [&] { appeared = true; });
   EXPECT_TRUE(appeared);
   EXPECT_TRUE(log.Contains("UITipDailyGift"));
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,20 +14,21 @@
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
 #include "rewards/ui_tip_get_gift.h"
-#include "tests/shell/home_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-using testing::HomeScene;
-using testing::HomeSetup;
-using testing::HomeWorld;
+using testing::GameScene;
+using testing::GameSetup;
+
+class UIHomeTest : public testing::GameWorld {};
 
 constexpr const char* kSwitchVideo = "Enter ShowSwitchMenuVideo";
 
 // --- the day's roll-over
 
-TEST_F(HomeWorld, FirstStartBlocksTheGuardedButtonsUntilTheLoginGiftHasAppeared) {
+TEST_F(UIHomeTest, FirstStartBlocksTheGuardedButtonsUntilTheLoginGiftHasAppeared) {
   Start();
   for (int i = 0; i < 120 && !Gift(); ++i) Frames(1);
   ASSERT_NE(Gift(), nullptr) << "no login gift on the first start";
@@ -48,17 +48,17 @@ TEST_F(HomeWorld, FirstStartBlocksTheGuardedButtonsUntilTheLoginGiftHasAppeared)
   control->gameMode = Define::GameMode::rotate;
   for (const char* button : {"Play", "DailyTask", "RotateMode", "Option", "ShowAchievement"}) {
     SCOPED_TRACE(button);
-    Press(std::string("UIHome/") + button);
+    Click(std::string("UIHome/") + button);
     EXPECT_EQ(control->gameMode, Define::GameMode::rotate);
   }
-  BackKey();
+  BackKeyOneFrame();
   EXPECT_EQ(Clicks(), 0);
   EXPECT_FALSE(option->IsShow());
   EXPECT_FALSE(control->uiTipLock->IsShow());
   EXPECT_FALSE(quitWindow->IsShow());
   EXPECT_FALSE(home->mCanClick);
   // The video button is not guarded.
-  Press("UIHome/WatchAds");
+  Click("UIHome/WatchAds");
   EXPECT_TRUE(control->uiTipVideoUnavailable->IsShow());
 
   Settle();
@@ -83,17 +83,14 @@ TEST(HomeLoginDays, OnlyAChangedDayOfTheMonthCountsAndEachCountsOneStep) {
       {"2027-01-23 10:00:00", false, 2, 2},  // the same day of the next month
       {"2027-01-28 10:00:00", true, 3, 3},   // five days away: still one step
   };
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "hexfit_home_days";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  std::shared_ptr<PreferenceStore> records = MakeMemoryPreferenceStore();
   for (const Session& s : sessions) {
     SCOPED_TRACE(s.clock);
     Context world;
-    HomeScene scene(world);
-    HomeSetup setup;
-    setup.clock = s.clock;
+    GameScene scene(world, records);
+    GameSetup setup;
+    setup.clock = testing::At(s.clock);
     setup.device = true;
-    setup.storeFile = dir / "prefs.sqlite";
     scene.Start(setup);
     LogCapture log;
     scene.Settle();
@@ -107,11 +104,10 @@ TEST(HomeLoginDays, OnlyAChangedDayOfTheMonthCountsAndEachCountsOneStep) {
     ASSERT_TRUE(user.dailyHardTask.has_value());
     EXPECT_EQ(user.dailyHardTask->id, s.daily);
   }
-  std::filesystem::remove_all(dir);
 }
 
-TEST_F(HomeWorld, ShowingTheHomeAgainOnANewDayRollsOverOnThatShow) {
-  Start({.loginDay = 22});
+TEST_F(UIHomeTest, ShowingTheHomeAgainOnANewDayRollsOverOnThatShow) {
+  Start({.loginToday = true});
   Settle();
   ASSERT_EQ(Gift(), nullptr);
   home->Close(false, false, nullptr);
@@ -131,11 +127,11 @@ struct UnlockCase {
   bool unlocks;
 };
 
-class HomeRotateUnlock : public HomeWorld, public ::testing::WithParamInterface<UnlockCase> {};
+class HomeRotateUnlock : public UIHomeTest, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(HomeRotateUnlock, ThirtyStarsShakeTheLockAndOpenTheVariantThreeAndAHalfSecondsLater) {
   const UnlockCase& c = GetParam();
-  Start({.stars = c.stars, .loginDay = 22});
+  Start({.loginToday = true, .stars = c.stars});
   // The controller's own first show is cut short, so the wait starts at a known moment.
   home->Close(false, false, nullptr);
   Vec3 lockAt = home->mRotateLock->localPosition();
@@ -166,12 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Stars, HomeRotateUnlock,
                            return std::to_string(param.param.stars) + "Stars";
                          });
 
-TEST_F(HomeWorld, LeavingTheHomeDuringTheWaitPutsTheUnlockOffUntilItsNextShow) {
-  Start({.stars = 30, .loginDay = 22});
+TEST_F(UIHomeTest, LeavingTheHomeDuringTheWaitPutsTheUnlockOffUntilItsNextShow) {
+  Start({.loginToday = true, .stars = 30});
   Vec3 lockAt = home->mRotateLock->localPosition();
   Settle();
   Press("UIHome/Play");
-  Settle();
   ASSERT_FALSE(home->IsShow());
   Seconds(UIHome::kRotateUnlockSeconds + 1);
   EXPECT_TRUE(LockedRotate());
@@ -195,7 +190,7 @@ TEST_F(HomeWorld, LeavingTheHomeDuringTheWaitPutsTheUnlockOffUntilItsNextShow) {
   EXPECT_FALSE(control->uiTipRotateUnLock->IsShow());
 }
 
-TEST_F(HomeWorld, ANewDayAndTheUnlockOnOneShowPutTheUnlockNoticeAboveTheGift) {
+TEST_F(UIHomeTest, ANewDayAndTheUnlockOnOneShowPutTheUnlockNoticeAboveTheGift) {
   Start({.stars = 30});
   Settle();
   UITipDailyLogin* gift = Gift();
@@ -217,18 +212,17 @@ struct ButtonCase {
   const char* opens;  // the panel shown afterwards, if any
 };
 
-class HomeButtons : public HomeWorld, public ::testing::WithParamInterface<ButtonCase> {};
+class HomeButtons : public UIHomeTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(HomeButtons, EachWayOffTheHomeSetsItsModeAndClosesOrKeepsTheHome) {
   const ButtonCase& c = GetParam();
-  Start({.stars = c.locked ? 0 : 40, .loginDay = 22});
+  Start({.loginToday = true, .stars = c.locked ? 0 : 40});
   if (!c.locked) DataGameProgress::Instance()->UnlockRotateMode();
   Settle();
   control->gameMode =
       Define::GameMode::daily == c.mode ? Define::GameMode::normal : Define::GameMode::daily;
   Define::GameMode before = control->gameMode;
   Press(std::string("UIHome/") + c.button);
-  Settle();
   EXPECT_EQ(Clicks(), 1);
   EXPECT_EQ(control->gameMode, c.homeStays ? before : c.mode);
   EXPECT_EQ(home->IsShow(), c.homeStays);
@@ -258,11 +252,11 @@ std::string OverName(const ::testing::TestParamInfo<Over>& info) {
   return names[static_cast<int>(info.param)];
 }
 
-class HomeBackKey : public HomeWorld, public ::testing::WithParamInterface<Over> {};
+class HomeBackKey : public UIHomeTest, public ::testing::WithParamInterface<Over> {};
 
 TEST_P(HomeBackKey, OffersToLeaveOnlyWithTheHomeAloneAndTakingPresses) {
   Over over = GetParam();
-  Start({.loginDay = 22});
+  Start({.loginToday = true});
   Settle();
   switch (over) {
     case Over::Nothing:
@@ -279,7 +273,6 @@ TEST_P(HomeBackKey, OffersToLeaveOnlyWithTheHomeAloneAndTakingPresses) {
   }
   Settle();
   BackKey();
-  Settle();
   EXPECT_EQ(quitWindow->IsShow(), over == Over::Nothing);
   EXPECT_TRUE(home->IsShow());
 }
@@ -289,25 +282,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, HomeBackKey,
                                            Over::Blocked),
                          OverName);
 
-TEST_F(HomeWorld, LeavingThroughTheQuitWindowSendsTheAppBackAndLeavesTheHomeShowing) {
+TEST_F(UIHomeTest, LeavingThroughTheQuitWindowSendsTheAppBackAndLeavesTheHomeShowing) {
   int sentBack = 0;
   ctx.SetMoveToBack([&sentBack] { ++sentBack; });
-  Start({.loginDay = 22});
+  Start({.loginToday = true});
   Settle();
   BackKey();
-  Settle();
   ASSERT_TRUE(quitWindow->IsShow());
   // With the window up the back key closes it, and the home does not offer it again.
   BackKey();
-  Settle();
   EXPECT_FALSE(quitWindow->IsShow());
   EXPECT_EQ(sentBack, 0);
 
   BackKey();
-  Settle();
   ASSERT_TRUE(quitWindow->IsShow());
   Press("UIQuitWindow/uiExitBtn");
-  Settle();
   EXPECT_EQ(sentBack, 1);
   EXPECT_FALSE(quitWindow->IsShow());
   EXPECT_TRUE(home->IsShow());
@@ -315,7 +304,7 @@ TEST_F(HomeWorld, LeavingThroughTheQuitWindowSendsTheAppBackAndLeavesTheHomeShow
 
 // --- the video for hints
 
-TEST_F(HomeWorld, TheVideoButtonTwiceMakesOneNoticeAndOneRequest) {
+TEST_F(UIHomeTest, TheVideoButtonTwiceMakesOneNoticeAndOneRequest) {
   struct Case {
     bool device;
     const char* notice;
@@ -326,14 +315,13 @@ TEST_F(HomeWorld, TheVideoButtonTwiceMakesOneNoticeAndOneRequest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
     Context fresh;
-    HomeScene scene(fresh);
-    scene.Start({.device = c.device, .loginDay = 22});
+    GameScene scene(fresh);
+    scene.Start({.device = c.device, .loginToday = true});
     scene.Settle();
     LogCapture log;
-    scene.Press("UIHome/WatchAds");
+    scene.Click("UIHome/WatchAds");
     scene.Frames(5);
     scene.Press("UIHome/WatchAds");
-    scene.Settle();
     EXPECT_TRUE(scene.Shown(c.notice));
     EXPECT_EQ(log.Count("AdSdk.Instance.canWatchVideo: "), 1);
     EXPECT_EQ(log.Count("adConfg.showRewardedVideo: "), c.requests);
@@ -343,8 +331,8 @@ TEST_F(HomeWorld, TheVideoButtonTwiceMakesOneNoticeAndOneRequest) {
 
 // --- badges and the share offer
 
-TEST_F(HomeWorld, TheAchievementBadgeCountsTheAchievementsReadyToClaim) {
-  Start({.loginDay = 22});
+TEST_F(UIHomeTest, TheAchievementBadgeCountsTheAchievementsReadyToClaim) {
+  Start({.loginToday = true});
   Settle();
   EXPECT_FALSE(home->mAchievementNumObj->activeSelf());
   DataGameAchievement::Instance()->CheckFirstHint(1);
@@ -368,14 +356,13 @@ class CompletingShare final : public ShareDialog {
   }
 };
 
-TEST_F(HomeWorld, ACompletedShareHidesTheFreeHintsAtOnceAndTheNextDayBringsThemBack) {
+TEST_F(UIHomeTest, ACompletedShareHidesTheFreeHintsAtOnceAndTheNextDayBringsThemBack) {
   auto share = std::make_shared<CompletingShare>();
-  Start({.loginDay = 22});
+  Start({.loginToday = true});
   FBSdk::UseShareDialog(share);
   Settle();
   ASSERT_TRUE(home->mFreeHints->activeSelf());
   Press("UIHome/FBShare");
-  Settle();
   EXPECT_EQ(share->requests, 1);
   EXPECT_FALSE(home->mFreeHints->activeSelf());
   EXPECT_TRUE(control->uiTipGetGiftAds->IsShow());

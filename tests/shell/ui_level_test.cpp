@@ -7,27 +7,31 @@
 
 #include <string>
 
-#include "layout/main_scene.h"
-#include "puzzle/data_level_csv.h"
-#include "puzzle/level_solver.h"
+#include "platform/engine/scroll_view.h"
+#include "progression/data_game_progress.h"
+#include "progression/data_game_user.h"
 #include "puzzle/ui_game.h"
 #include "shell/ui_brain_level.h"
+#include "shell/ui_brain_menu_vertical.h"
 #include "shell/ui_level_item.h"
+#include "shell/ui_menu_vertical.h"
+#include "shell/ui_option.h"
+#include "shell/ui_scroll_rect_controller.h"
 #include "shell/ui_tip_score.h"
-#include "tests/shell/menu_world.h"
-#include "tests/support/game_content.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 using Mode = Define::GameMode;
 
-bool Active(const GameObject* o) {
-  return o && o->activeSelf();
-}
-
-class UILevelTest : public testing::MenuWorld {
+class UILevelTest : public testing::GameWorld {
  protected:
+  // On the home, where the menus are opened from and lead back to.
+  void SetUp() override {
+    Start({.loginToday = true});
+    Settle();
+  }
   static UILevelItem& Card(UILevel& list, int id) {
     return *list.uiLevelItemList.at(static_cast<size_t>(id - 1));
   }
@@ -50,10 +54,10 @@ class UILevelTest : public testing::MenuWorld {
 };
 
 TEST_F(UILevelTest, OneHundredCardsTwentyToAPage) {
-  for (UILevel* list : {level, static_cast<UILevel*>(brainLevel)}) {
+  for (UILevel* list : {levelList, static_cast<UILevel*>(brainLevelList)}) {
     SCOPED_TRACE(list->TypeName());
     ASSERT_EQ(list->uiLevelItemList.size(), 100u);
-    const std::string name = list == level ? "UILevelItem" : "UIBrainLevelItem";
+    const std::string name = list == levelList ? "UILevelItem" : "UIBrainLevelItem";
     for (int id = 1; id <= 100; ++id) {
       UILevelItem& card = Card(*list, id);
       EXPECT_EQ(card.gameLevelId, id);
@@ -101,7 +105,7 @@ TEST_F(UILevelTest, ModesOfOtherSizesShowEveryLevelAndNoStrangeCards) {
   // full first mode after each, so cards shown for one mode must not linger into the next.
   for (Case c : {Case{50, 3}, Case{7, 1}, Case{0, 1}}) {
     SCOPED_TRACE(c.levels);
-    DataGameModeSave& mode = progress().dataGameModeSave[1];
+    DataGameModeSave& mode = Progress().dataGameModeSave[1];
     mode.levels.resize(static_cast<size_t>(c.levels));
     mode.levelNum = c.levels;
     UILevel& list = OpenList(Mode::normal, 2);
@@ -217,7 +221,7 @@ TEST_F(UILevelTest, BackKeyReturnsToTheMenuUnlessADialogLiesOver) {
     Press(Object(std::string(m.TypeName()) + "/" +
                  (mode == Mode::rotate ? "UIBrainMenuItemVertical1" : "UIMenuItemVertical1") +
                  "/OnClick"));
-    UILevel& list = mode == Mode::rotate ? *brainLevel : *level;
+    UILevel& list = mode == Mode::rotate ? *brainLevelList : *levelList;
     ASSERT_TRUE(list.IsShow());
     ASSERT_FALSE(m.IsShow());
     control->uiTipLock->Show(false, nullptr, nullptr);
@@ -241,25 +245,16 @@ TEST_F(UILevelTest, RotateOptionsOpenWithoutAClick) {
   EXPECT_EQ(Clicks(), clicks);
 }
 
-// The whole main scene: the list leads into the play screen and, after a win, back out to
-// itself with the new state.
-class LevelListFlowTest : public testing::World {};
+// The list leads into the play screen and, after a win, back out to itself with the new state.
+class LevelListFlowTest : public testing::GameWorld {};
 
 TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
-  ctx.SetAudio(std::make_unique<SilentAudio>());
-  testing::LoadGameContent(ctx);
-  UIControl& control = BuildMainScene(ctx.SceneRoot());
-  Frames(30);
-  ASSERT_NE(control.uilevel, nullptr);
-  ASSERT_NE(control.uigame, nullptr);
-  for (UIDialog* d : control.canvas->GetComponentsInChildren<UIDialog>()) {
-    if (d->IsShow()) d->Close(false, false, nullptr);
-  }
-  control.gameMode = Mode::normal;
-  control.mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
-  control.ShowLevel(true, control.uimenu, nullptr);
+  Start({.onHome = false});
+  control->gameMode = Mode::normal;
+  control->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
+  control->ShowLevel(true, control->uimenu, nullptr);
   Frames(40);
-  UILevel& list = *control.uilevel;
+  UILevel& list = *levelList;
   UILevelItem& first = *list.uiLevelItemList[0];
   UILevelItem& second = *list.uiLevelItemList[1];
   ASSERT_TRUE(Active(first.mLevelNormal));
@@ -267,21 +262,21 @@ TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
 
   first.gameObject().Find("OnClick")->GetComponent<Button>()->onClick.Invoke();
   Frames(40);
-  ASSERT_TRUE(control.uigame->IsShow());
+  ASSERT_TRUE(game->IsShow());
   ASSERT_FALSE(list.IsShow());
-  EXPECT_EQ(control.mPresentLevelId, 1);
+  EXPECT_EQ(control->mPresentLevelId, 1);
 
   std::string error;
-  ASSERT_TRUE(testing::SolveCurrentLevel(ctx, error)) << error;
+  ASSERT_TRUE(Solve(error)) << error;
   Frames(240);
-  ASSERT_TRUE(control.uitipscore->IsShow());
-  ctx.FindPath("UITipScore/ClickToNextLevel")->GetComponent<Button>()->onClick.Invoke();
+  ASSERT_TRUE(control->uitipscore->IsShow());
+  Object("UITipScore/ClickToNextLevel").GetComponent<Button>()->onClick.Invoke();
   Frames(60);
-  EXPECT_EQ(control.mPresentLevelId, 2);
+  EXPECT_EQ(control->mPresentLevelId, 2);
 
   ctx.input().FeedKey(Key::Back);
   Frames(60);
-  EXPECT_FALSE(control.uigame->IsShow());
+  EXPECT_FALSE(game->IsShow());
   ASSERT_TRUE(list.IsShow());
   EXPECT_TRUE(Active(first.mLevelComplete));
   EXPECT_EQ(first.mTextLevelNum->text, "1");
@@ -292,7 +287,7 @@ TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
   ctx.input().FeedKey(Key::Back);
   Frames(60);
   EXPECT_FALSE(list.IsShow());
-  EXPECT_TRUE(control.uimenu->IsShow());
+  EXPECT_TRUE(menu->IsShow());
 }
 
 }  // namespace

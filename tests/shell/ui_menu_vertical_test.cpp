@@ -6,18 +6,25 @@
 
 #include <string>
 
+#include "platform/engine/scroll_view.h"
 #include "shell/ui_brain_menu_item_vertical.h"
 #include "shell/ui_brain_menu_vertical.h"
 #include "shell/ui_menu_item_vertical.h"
-#include "tests/shell/menu_world.h"
+#include "shell/ui_scroll_rect_controller.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
 using Mode = Define::GameMode;
 
-class UIMenuVerticalTest : public testing::MenuWorld {
+class UIMenuVerticalTest : public testing::GameWorld {
  protected:
+  // On the home, where the menus are opened from and lead back to.
+  void SetUp() override {
+    Start({.loginToday = true});
+    Settle();
+  }
   UIMenuVertical& Menu(Mode mode) { return mode == Mode::rotate ? *brainMenu : *menu; }
   const char* CardName(Mode mode) {
     return mode == Mode::rotate ? "UIBrainMenuItemVertical" : "UIMenuItemVertical";
@@ -47,7 +54,7 @@ TEST_F(UIMenuVerticalTest, TwelveCardsOnPageOneAndThirteenOnPageTwoInModeOrder) 
       EXPECT_EQ(card.gameObject().name(), CardName(mode) + std::to_string(id));
       EXPECT_EQ(card.gameObject().parent(),
                 id <= 12 ? m.mMenuItemParentPageOne : m.mMenuItemParentPageTwo);
-      EXPECT_EQ(card.mTitleTxt->text, progress().GetGameModeName(id));
+      EXPECT_EQ(card.mTitleTxt->text, Progress().GetGameModeName(id));
     }
     EXPECT_EQ(Card(mode, 1).mContentDescTxt->text, "block 3 to 5 levels");
     EXPECT_EQ(Card(mode, 15).mProgressTxt->text, "0/100");
@@ -137,8 +144,8 @@ TEST_F(UIMenuVerticalTest, RefreshDoesThreeCardsAFrameAndEndsInTheNinth) {
   Frames(2);
   EXPECT_EQ(refreshed(), 12);
   // 25 cards: the last one in the ninth frame of the refresh.
-  const DataGameModeSave* last = progress().GetGameModeData(25);
-  progress().OpenGameMode(25);
+  const DataGameModeSave* last = Progress().GetGameModeData(25);
+  Progress().OpenGameMode(25);
   menu->Close(false, false, nullptr);
   menu->Show(false, home, nullptr);
   Frames(7);
@@ -158,37 +165,37 @@ TEST_F(UIMenuVerticalTest, ChoosingAnOpenCardMakesItTheModeAndOpensItsList) {
   for (Case c : {Case{Mode::normal, 1}, Case{Mode::normal, 5}, Case{Mode::rotate, 1}}) {
     SCOPED_TRACE(std::string(CardName(c.mode)) + std::to_string(c.modeId));
     UIMenuVertical& m = OpenMenu(c.mode);
-    UILevel& list = c.mode == Mode::rotate ? *brainLevel : *level;
-    UILevel& other = c.mode == Mode::rotate ? *level : *brainLevel;
+    UILevel& list = c.mode == Mode::rotate ? *brainLevelList : *levelList;
+    UILevel& other = c.mode == Mode::rotate ? *levelList : *brainLevelList;
     const int clicks = Clicks();
     Press(Object(std::string(m.TypeName()) + "/" + CardName(c.mode) + std::to_string(c.modeId) +
                  "/OnClick"));
     EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_FALSE(m.IsShow());
     EXPECT_EQ(control->mPresentMode.id, c.modeId);
-    EXPECT_EQ(control->mPresentMode.gameModeName, progress().GetGameModeName(c.modeId));
+    EXPECT_EQ(control->mPresentMode.gameModeName, Progress().GetGameModeName(c.modeId));
     ASSERT_TRUE(list.IsShow());
     EXPECT_FALSE(other.IsShow());
     EXPECT_EQ(list.uiLastDialog, &m);
-    EXPECT_EQ(list.uiLevelTitle->text, progress().GetGameModeName(c.modeId));
+    EXPECT_EQ(list.uiLevelTitle->text, Progress().GetGameModeName(c.modeId));
     list.Close(false, false, nullptr);
   }
 }
 
 TEST_F(UIMenuVerticalTest, LockedNormalCardOnlyClicks) {
-  control->mPresentMode = *progress().GetGameModeData(2);
+  control->mPresentMode = *Progress().GetGameModeData(2);
   UIMenuVertical& m = OpenMenu(Mode::normal);
   const int clicks = Clicks();
   Press(Object("UIMenuVertical/UIMenuItemVertical13/OnClick"));
   EXPECT_EQ(Clicks(), clicks + 1);
   EXPECT_TRUE(m.IsShow());
   EXPECT_EQ(control->mPresentMode.id, 2);
-  EXPECT_FALSE(level->IsShow());
+  EXPECT_FALSE(levelList->IsShow());
   EXPECT_FALSE(control->uiTipRotateItemUnlock->IsShow());
 }
 
 TEST_F(UIMenuVerticalTest, LockedRotateCardOffersItsModeOverTheMenu) {
-  control->mPresentMode = *progress().GetGameModeData(1);
+  control->mPresentMode = *Progress().GetGameModeData(1);
   UIMenuVertical& m = OpenMenu(Mode::rotate);
   const int clicks = Clicks();
   Press(Object("UIBrainMenuVertical/UIBrainMenuItemVertical7/OnClick"));
@@ -197,7 +204,7 @@ TEST_F(UIMenuVerticalTest, LockedRotateCardOffersItsModeOverTheMenu) {
   EXPECT_EQ(control->uiTipRotateItemUnlock->mModeId, 7);
   EXPECT_TRUE(m.IsShow());
   EXPECT_EQ(control->mPresentMode.id, 1);
-  EXPECT_FALSE(brainLevel->IsShow());
+  EXPECT_FALSE(brainLevelList->IsShow());
 }
 
 TEST_F(UIMenuVerticalTest, BuyingARotateModeUpdatesTheOpenMenuAtOnce) {
@@ -217,8 +224,8 @@ TEST_F(UIMenuVerticalTest, BuyingARotateModeUpdatesTheOpenMenuAtOnce) {
     Press(Object(card));
     ASSERT_EQ(control->uiTipRotateItemUnlock->mModeId, c.modeId);
     Press(Object("UITipRotateItemUnlock/Unlock"));
-    EXPECT_EQ(user().GetDataGameUser().coins, c.left);
-    EXPECT_EQ(progress().GetRotateGameModeData(c.modeId)->isLock, !c.bought);
+    EXPECT_EQ(User().GetDataGameUser().coins, c.left);
+    EXPECT_EQ(Progress().GetRotateGameModeData(c.modeId)->isLock, !c.bought);
     EXPECT_TRUE(m.IsShow());
     EXPECT_EQ(m.mStarNum->text, std::to_string(c.left));
     EXPECT_EQ(FaceOf(Card(Mode::rotate, c.modeId)), c.bought ? Face::normal : Face::lock);
@@ -226,9 +233,9 @@ TEST_F(UIMenuVerticalTest, BuyingARotateModeUpdatesTheOpenMenuAtOnce) {
     if (c.bought) {
       // The card now leads into the mode.
       Press(Object(card));
-      EXPECT_TRUE(brainLevel->IsShow());
+      EXPECT_TRUE(brainLevelList->IsShow());
       EXPECT_EQ(control->mPresentMode.id, c.modeId);
-      brainLevel->Close(false, false, nullptr);
+      brainLevelList->Close(false, false, nullptr);
     } else {
       control->uiTipNoDiamond->Close(false, false, nullptr);
       m.Close(false, false, nullptr);

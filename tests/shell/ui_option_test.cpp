@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "foundation/data_setting.h"
@@ -11,42 +10,39 @@
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
 #include "progression/data_game_user.h"
-#include "tests/shell/home_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-using testing::HomeScene;
-using testing::HomeSetup;
-using testing::HomeWorld;
+using testing::GameScene;
+using testing::GameSetup;
+
+class UIOptionTest : public testing::GameWorld {};
 
 // The home as the player finds it on a later start that day, with the options opened over it.
-void OpenOptions(HomeScene& scene) {
+void OpenOptions(GameScene& scene) {
   scene.Settle();
   scene.Press("UIHome/Option");
-  scene.Settle();
   ASSERT_TRUE(scene.option->IsShow());
 }
 
-void Tap(Toggle& toggle) {
+void TapToggle(Toggle& toggle) {
   toggle.OnPointerClick(PointerEvent{});
 }
 
 TEST(OptionMusic, SwitchingMusicOffSilencesItAtOnceAndAcrossARestart) {
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "hexfit_option_music";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  HomeSetup setup;
-  setup.storeFile = dir / "prefs.sqlite";
-  setup.loginDay = 22;
+  std::shared_ptr<PreferenceStore> records = MakeMemoryPreferenceStore();
+  GameSetup setup;
+  setup.loginToday = true;
   {
     Context world;
-    HomeScene scene(world);
+    GameScene scene(world, records);
     scene.Start(setup);
     OpenOptions(scene);
     ASSERT_TRUE(scene.audio->IsMusicPlaying());
     ASSERT_TRUE(scene.option->ToggleMusic->isOn());
-    Tap(*scene.option->ToggleMusic);
+    TapToggle(*scene.option->ToggleMusic);
     // At once, not on a later frame.
     EXPECT_FALSE(scene.audio->IsMusicPlaying());
     EXPECT_FALSE(DataSetting::Instance()->GetGameMusic());
@@ -60,7 +56,7 @@ TEST(OptionMusic, SwitchingMusicOffSilencesItAtOnceAndAcrossARestart) {
   }
   {
     Context world;
-    HomeScene scene(world);
+    GameScene scene(world, records);
     scene.Start(setup);
     scene.Settle();
     EXPECT_FALSE(DataSetting::Instance()->GetGameMusic());
@@ -68,17 +64,15 @@ TEST(OptionMusic, SwitchingMusicOffSilencesItAtOnceAndAcrossARestart) {
     EXPECT_EQ(scene.audio->Count("music music_title"), 0);
     // The switch shows what is stored, and turning it back on starts the music.
     scene.Press("UIHome/Option");
-    scene.Settle();
     EXPECT_FALSE(scene.option->ToggleMusic->isOn());
-    Tap(*scene.option->ToggleMusic);
+    TapToggle(*scene.option->ToggleMusic);
     EXPECT_TRUE(scene.audio->IsMusicPlaying());
     EXPECT_TRUE(DataSetting::Instance()->GetGameMusic());
   }
-  std::filesystem::remove_all(dir);
 }
 
-TEST_F(HomeWorld, TheSoundSwitchClicksBeforeItStoresSoOffClicksAndOnIsSilent) {
-  Start({.loginDay = 22});
+TEST_F(UIOptionTest, TheSoundSwitchClicksBeforeItStoresSoOffClicksAndOnIsSilent) {
+  Start({.loginToday = true});
   OpenOptions(*this);
   struct Step {
     bool turnsOn;
@@ -87,15 +81,15 @@ TEST_F(HomeWorld, TheSoundSwitchClicksBeforeItStoresSoOffClicksAndOnIsSilent) {
   for (Step step : {Step{false, 1}, Step{true, 0}, Step{false, 1}}) {
     SCOPED_TRACE(step.turnsOn ? "on" : "off");
     int before = Clicks();
-    Tap(*option->ToggleSound);
+    TapToggle(*option->ToggleSound);
     EXPECT_EQ(option->ToggleSound->isOn(), step.turnsOn);
     EXPECT_EQ(Clicks() - before, step.clicks);
     EXPECT_EQ(DataSetting::Instance()->GetGameSound(), step.turnsOn);
   }
 }
 
-TEST_F(HomeWorld, TheSwitchesAreReadAndWiredOnceOnTheFirstShow) {
-  Start({.loginDay = 22});
+TEST_F(UIOptionTest, TheSwitchesAreReadAndWiredOnceOnTheFirstShow) {
+  Start({.loginToday = true});
   DataSetting::Instance()->SetGameSound(false);
   LogCapture log;
   OpenOptions(*this);
@@ -107,17 +101,16 @@ TEST_F(HomeWorld, TheSwitchesAreReadAndWiredOnceOnTheFirstShow) {
   option->DoClose();
   Settle();
   Press("UIHome/Option");
-  Settle();
   EXPECT_EQ(option->ToggleSound->onValueChanged.listenerCount(), 1u);
   EXPECT_EQ(option->ToggleMusic->onValueChanged.listenerCount(), 1u);
   log.Clear();
-  Tap(*option->ToggleSound);
+  TapToggle(*option->ToggleSound);
   EXPECT_EQ(log.Count("ToggleSound is True"), 1);
   EXPECT_TRUE(DataSetting::Instance()->GetGameSound());
 }
 
-TEST_F(HomeWorld, TheShareButtonFollowsWhetherAShareCanStillPayOnEveryShow) {
-  Start({.device = true, .loginDay = 22});
+TEST_F(UIOptionTest, TheShareButtonFollowsWhetherAShareCanStillPayOnEveryShow) {
+  Start({.device = true, .loginToday = true});
   struct Visit {
     const char* clock;
     bool shareToday;  // a share succeeds before this visit
@@ -135,29 +128,25 @@ TEST_F(HomeWorld, TheShareButtonFollowsWhetherAShareCanStillPayOnEveryShow) {
     if (v.shareToday) DataGameUser::Instance()->SetUserShareTime();
     LogCapture log;
     Press("UIHome/Option");
-    Settle();
     EXPECT_EQ(option->FBShareBtn->activeSelf(), v.shown);
     // Every show of the options may bring the switch-menu ad.
     EXPECT_EQ(log.Count("Enter ShowSwitchMenuVideo"), 1);
     Press("UIOption/DoClose");
-    Settle();
     EXPECT_FALSE(option->IsShow());
   }
 }
 
-TEST_F(HomeWorld, OptionsWithoutTheirSwitchesShowAndCloseNormally) {
-  Start({.loginDay = 22});
+TEST_F(UIOptionTest, OptionsWithoutTheirSwitchesShowAndCloseNormally) {
+  Start({.loginToday = true});
   option->ToggleSound = nullptr;
   option->ToggleMusic = nullptr;
   OpenOptions(*this);
   EXPECT_TRUE(home->IsShow());
   BackKey();
-  Settle();
   EXPECT_FALSE(option->IsShow());
   EXPECT_TRUE(home->IsShow());
   // The home takes the back key again now that it is alone.
   BackKey();
-  Settle();
   EXPECT_TRUE(quitWindow->IsShow());
 }
 

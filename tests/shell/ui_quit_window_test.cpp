@@ -9,7 +9,7 @@
 #include "monetization/ad_sdk.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
-#include "tests/monetization/fake_device.h"
+#include "tests/support/fake_device.h"
 #include "tests/support/world.h"
 
 namespace hexfit {

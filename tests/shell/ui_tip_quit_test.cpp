@@ -4,18 +4,16 @@
 
 #include "progression/data_game_progress.h"
 #include "puzzle/ui_game.h"
-#include "tests/shell/home_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-using testing::HomeWorld;
-
 // A level opened from the home, with the leave-level question over it.
-class TipQuitTest : public HomeWorld {
+class TipQuitTest : public testing::GameWorld {
  protected:
   void OpenLevelAndAsk() {
-    Start({.loginDay = 22, .playScreen = true});
+    Start({.loginToday = true});
     Settle();
     control->gameMode = Define::GameMode::normal;
     control->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
@@ -32,7 +30,7 @@ class TipQuitTest : public HomeWorld {
 
 TEST_F(TipQuitTest, ConfirmingLeavesTheLevelForTheScreenItWasOpenedFrom) {
   OpenLevelAndAsk();
-  Press("UITipQuit/ClickToQuit");
+  Click("UITipQuit/ClickToQuit");
   // The play screen waits for the question to have gone.
   Frames(1);
   EXPECT_TRUE(control->uigame->IsShow());
@@ -46,7 +44,6 @@ TEST_F(TipQuitTest, ConfirmingLeavesTheLevelForTheScreenItWasOpenedFrom) {
 TEST_F(TipQuitTest, StayingClosesOnlyTheQuestion) {
   OpenLevelAndAsk();
   Press("UITipQuit/DoClose");
-  Settle();
   EXPECT_FALSE(tipQuit->IsShow());
   EXPECT_TRUE(control->uigame->IsShow());
   EXPECT_FALSE(home->IsShow());

@@ -4,19 +4,17 @@
 
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
-#include "tests/shell/dialog_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UITipRotateItemUnlockTest : public testing::DialogWorld {
+class UITipRotateItemUnlockTest : public testing::GameWorld {
  protected:
-  DataGameUser& user() { return *DataGameUser::Instance(); }
-  int Diamonds() { return user().GetDataGameUser().coins; }
-  bool Locked(int mode) {
-    return DataGameProgress::Instance()->GetRotateGameModeData(mode)->isLock;
-  }
-  void SetDiamonds(int n) { user().AddUserCoins(n - Diamonds()); }
+  // The dialogs alone, with every screen put away.
+  void SetUp() override { Start({.onHome = false}); }
+
+  bool Locked(int mode) { return Progress().GetRotateGameModeData(mode)->isLock; }
 };
 
 TEST_F(UITipRotateItemUnlockTest, SixtyDiamondsBuyTheMode) {

@@ -4,16 +4,19 @@
 
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
-#include "tests/shell/dialog_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UITipScoreTest : public testing::DialogWorld {
+class UITipScoreTest : public testing::GameWorld {
  protected:
+  // The dialogs alone, with every screen put away.
+  void SetUp() override { Start({.onHome = false}); }
+
   // Mode 1 ("Simple", 60 levels) of either variant, with levels 1..finished won, then the
-  // result of `level` as the play screen opens it.
-  void Prepare(bool rotate, int finished, int level) {
+  // result of `levelId` as the play screen opens it.
+  void Prepare(bool rotate, int finished, int levelId) {
     DataGameProgress* progress = DataGameProgress::Instance();
     for (int id = 1; id <= finished; ++id) {
       if (rotate) {
@@ -27,9 +30,8 @@ class UITipScoreTest : public testing::DialogWorld {
     control->gameMode = rotate ? Define::GameMode::rotate : Define::GameMode::normal;
     control->mPresentMode =
         rotate ? *progress->GetRotateGameModeData(1) : *progress->GetGameModeData(1);
-    control->mPresentLevelId = level;
+    control->mPresentLevelId = levelId;
   }
-  int Diamonds() { return DataGameUser::Instance()->GetDataGameUser().coins; }
   float BarWidth(const std::string& dialog) {
     return Object(dialog + "/mStarProgressBar").RectSize().x;
   }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/shell/dialog_world.h"
+#include "tests/support/game_world.h"
 
 namespace hexfit {
 namespace {
 
-class UITipTopTest : public testing::DialogWorld {
+class UITipTopTest : public testing::GameWorld {
  protected:
+  // The dialogs alone, with every screen put away.
+  void SetUp() override { Start({.onHome = false}); }
+
   void Open(const std::string& mode) {
     control->ShowTipTop(true, nullptr, nullptr);
     control->uiTipTop->SetDesc(mode);

@@ -1,6 +1,6 @@
-// A simulated Android side for the ad manager's tests: an activity, the analytics agent (its
-// static calls are recorded) and the online configuration agent, which answers parameters
-// from a table the test fills.
+// A simulated Android side for tests of the ad manager and of whole game worlds: an activity,
+// the analytics agent (its static calls are recorded) and the online configuration agent, which
+// answers parameters from a table the test fills.
 #pragma once
 
 #include <map>
