@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/script_preparation.h"
@@ -20,6 +18,7 @@
 #include "platform/frontend/front_end.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/script/script.h"
+#include "platform/script/script_file.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window_frontend.h"
 #include "platform/services/data_folder.h"
@@ -33,10 +32,9 @@ namespace {
 
 std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
                                          std::string& error) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  ScriptParse parsed = ParseScript(text.str());
+  std::optional<std::string> text = ReadScriptFile(file, error);
+  if (!text) return nullptr;
+  ScriptParse parsed = ParseScript(*text);
   if (!parsed.error.empty()) {
     error = parsed.error;
     return nullptr;
@@ -84,7 +82,7 @@ int RunApp(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "hexfit: %s (see --help)\n", parsed.error.c_str());
+    std::fprintf(stderr, "hexfit: %s (see --help)\n", OneLine(parsed.error).c_str());
     return 2;
   }
   const Options& opts = parsed.options;
@@ -132,7 +130,8 @@ int RunApp(int argc, char** argv) {
     std::string error;
     script = LoadScript(ctx, opts.script, error);
     if (!script) {
-      std::fprintf(stderr, "hexfit: %s\n", error.c_str());
+      // A script line is echoed in the error; it stays one line whatever the file holds.
+      std::fprintf(stderr, "hexfit: %s\n", OneLine(error).c_str());
       return 2;
     }
     // `solve` plays the current level through the same input a player gives.

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+
+#include "platform/script/script_file.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 namespace {
@@ -28,6 +30,12 @@ bool Writable(const std::string& file) {
   if (!std::filesystem::is_directory(dir, ec)) return false;
   if (std::filesystem::exists(p, ec)) return access(p.c_str(), W_OK) == 0;
   return access(dir.c_str(), W_OK) == 0;
+}
+
+// An argument echoed in an error, quoted; a newline or other control character in it would break
+// the one line that the error must be.
+std::string Quoted(const std::string& argument) {
+  return "'" + OneLine(argument) + "'";
 }
 
 }  // namespace
@@ -68,10 +76,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.dataDir = v;
     } else if (a == "--script") {
       if (!value(v)) return fail("--script needs a file");
-      std::ifstream probe(v);
-      std::error_code ec;
-      if (!probe || std::filesystem::is_directory(v, ec))
-        return fail("cannot read script file '" + v + "'");
+      if (std::string problem = ScriptFileProblem(v); !problem.empty()) return fail(problem);
       o.script = v;
     } else if (a == "--seed") {
       uint64_t seed = 0;
@@ -80,10 +85,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--clock") {
       if (!value(v)) return fail("--clock needs \"Y-M-D h:m:s\"");
       o.clock = ParseDateTime(v);
-      if (!o.clock) return fail("--clock: not a date and time: '" + v + "'");
+      if (!o.clock) return fail("--clock: not a date and time: " + Quoted(v));
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file");
-      if (!Writable(v)) return fail("cannot write screenshot to '" + v + "'");
+      if (!Writable(v)) return fail("cannot write screenshot to " + Quoted(v));
       o.screenshot = v;
     } else if (a == "--window-scale") {
       float f = 0;
@@ -106,7 +111,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseNumber(args[++i], c.level) || c.level < 1) return fail("--level: bad level");
       o.level = c;
     } else {
-      return fail("unknown argument '" + a + "'");
+      return fail("unknown argument " + Quoted(a));
     }
   }
   return r;

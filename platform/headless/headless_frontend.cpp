@@ -1,11 +1,10 @@
 #include "platform/headless/headless_frontend.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
 
 #include "platform/script/script.h"
 #include "platform/services/log.h"
+#include "platform/services/png_file.h"
 #include "platform/services/process_time.h"
 
 namespace hexfit {
@@ -37,8 +36,8 @@ bool HeadlessFrontEnd::Screenshot(const std::filesystem::path& file) {
   if (!sceneRenderer_) return false;
   sceneRenderer_->RenderFrame(context_);
   SDL_RenderFlush(renderer_);
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    LogError("cannot write screenshot " + file.string() + ": " + IMG_GetError());
+  if (!SaveSurfacePng(surface_, file)) {
+    LogError("cannot write screenshot " + file.string());
     return false;
   }
   return true;

@@ -1,5 +1,6 @@
 #include "platform/script/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "platform/engine/graphic.h"
 #include "platform/engine/render_geometry.h"
 #include "platform/services/clock.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 namespace {
@@ -25,10 +27,17 @@ bool ToFloat(const std::string& s, float& out) {
   return ec == std::errc() && p == end && std::isfinite(out);
 }
 
-bool ToInt(const std::string& s, int& out) {
+bool ToInt(const std::string& s, int64_t& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && p == end;
+}
+
+// Seconds as frames at 60 a second. Held at a count no run ever reaches rather than let the
+// product wrap round (to no wait at all, or to a negative one).
+int64_t FramesFor(float seconds) {
+  constexpr double kMostFrames = 1e15;
+  return std::llround(std::min(static_cast<double>(seconds) * 60.0, kMostFrames));
 }
 
 // How many plain words each verb takes; -1 for verbs whose last argument is free text.
@@ -95,7 +104,8 @@ ScriptParse ParseScript(const std::string& text) {
       if (c.verb == s.verb) shape = &s;
     }
     if (!shape) {
-      result.error = "script line " + std::to_string(lineNo) + ": unknown command '" + c.verb + "'";
+      result.error =
+          "script line " + std::to_string(lineNo) + ": unknown command '" + OneLine(c.verb) + "'";
       return result;
     }
     if (c.verb == "expect-text") {
@@ -136,7 +146,8 @@ Vec2 ScriptRunner::LayoutToScreen(Vec2 layout, const Context& context) {
 
 bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
   status_ = Status::Failed;
-  failure_ = "script line " + std::to_string(c.line) + " (" + c.source + "): " + why;
+  // The line and the names in it come from the file as written; the message stays one line.
+  failure_ = OneLine("script line " + std::to_string(c.line) + " (" + c.source + "): " + why);
   return false;
 }
 
@@ -167,9 +178,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   if (v == "wait") {
     float s = 0;
     if (!ToFloat(c.args[0], s) || s < 0) return Fail(c, "not a number of seconds");
-    holdFrames_ = static_cast<int>(std::lround(s * 60));
+    holdFrames_ = FramesFor(s);
   } else if (v == "frames") {
-    int n = 0;
+    int64_t n = 0;
     if (!ToInt(c.args[0], n) || n < 0) return Fail(c, "not a number of frames");
     holdFrames_ = n;
   } else if (v == "tap") {
@@ -198,7 +209,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     Drag d;
     d.from = LayoutToScreen({x1, y1}, context_);
     d.to = LayoutToScreen({x2, y2}, context_);
-    d.frames = std::max(1, static_cast<int>(std::lround(s * 60)));
+    d.frames = std::max<int64_t>(1, FramesFor(s));
     in.FeedMouseMove(d.from);
     in.FeedMouseDown(d.from);
     drag_ = d;
@@ -218,7 +229,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       return Fail(c, "bad time-out");
     }
     if (!Shown(c.args[0])) {
-      waitFor_ = WaitFor{next_ - 1, std::max(1, static_cast<int>(std::lround(seconds * 60)))};
+      waitFor_ = WaitFor{next_ - 1, std::max<int64_t>(1, FramesFor(seconds))};
     }
   } else if (v == "prepare") {
     std::string error = "this run cannot prepare stored progress";
@@ -290,7 +301,8 @@ ScriptRunner::Status ScriptRunner::Tick() {
   if (drag_) {
     Drag& d = *drag_;
     ++d.done;
-    in.FeedMouseMove(Lerp(d.from, d.to, static_cast<float>(d.done) / d.frames));
+    in.FeedMouseMove(
+        Lerp(d.from, d.to, static_cast<float>(static_cast<double>(d.done) / d.frames)));
     if (d.done >= d.frames) {
       // Held one more frame at the end, as a finger rests before it lifts.
       releasePending_ = true;

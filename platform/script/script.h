@@ -10,6 +10,7 @@
 // "/", each at any depth below the previous one. TEXT is the rest of the line with C escapes.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -74,17 +75,18 @@ class ScriptRunner {
   Context& context_;
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;
-  int holdFrames_ = 0;
+  // Frame counts are wide: `wait 40000000` is more frames than an int holds.
+  int64_t holdFrames_ = 0;
   // A drag in progress: the pointer moves one step a frame.
   struct Drag {
     Vec2 from, to;
-    int frames = 0, done = 0;
+    int64_t frames = 0, done = 0;
   };
   std::optional<Drag> drag_;
   // A `wait-for` in progress: its line and the frames it may still wait.
   struct WaitFor {
     size_t command = 0;
-    int framesLeft = 0;
+    int64_t framesLeft = 0;
   };
   std::optional<WaitFor> waitFor_;
   // A `solve` in progress and the line it came from.

@@ -47,8 +47,12 @@ std::optional<std::filesystem::path> ResolveDataFolder(std::string_view dataDirA
 std::optional<std::filesystem::path> EnsureDataFolder(std::string_view dataDirArgument) {
   std::optional<std::filesystem::path> folder = ResolveDataFolder(dataDirArgument);
   if (!folder) return std::nullopt;
-  if (!CreateFolder(*folder) || !CreateFolder(CacheFolder(*folder))) {
-    LogError("Data folder " + folder->string() + " is not usable");
+  std::string why = MakeFolder(*folder);
+  if (why.empty()) why = MakeFolder(CacheFolder(*folder));
+  if (!why.empty()) {
+    // One line that says what it means for the player; the game goes on without a disk.
+    LogError("Data folder " + folder->string() + " is not usable (" + why +
+             "); progress of this run is kept in memory only");
     return std::nullopt;
   }
   return folder;

@@ -41,12 +41,24 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string MakeFolder(const std::filesystem::path& folder) {
+  // Only the error-code forms: the throwing ones end the program on a name over 255 bytes, a
+  // loop of links or a folder the user may not enter, and a data folder given on the command
+  // line can be any of those.
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  std::error_code looked;
+  if (std::filesystem::is_directory(folder, looked)) return {};
+  if (made == std::errc::file_exists || (!made && !looked)) {
+    return "a file of that name is in the way";
+  }
+  return (made ? made : looked).message();
+}
+
 bool CreateFolder(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (std::filesystem::is_directory(folder)) return true;
-  LogError("Could not create folder " + folder.string() + ": " +
-           (ec ? ec.message() : std::string("a file of that name is in the way")));
+  std::string why = MakeFolder(folder);
+  if (why.empty()) return true;
+  LogError("Could not create folder " + folder.string() + ": " + why);
   return false;
 }
 
@@ -97,6 +109,28 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text) {
   return WriteFileReplacing(
       file, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool WriteFileOrDevice(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found ||
+      status.type() == std::filesystem::file_type::regular) {
+    return WriteFileReplacing(file, bytes);
+  }
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    LogError("Could not write " + file.string() + ": " + ErrnoText(errno));
+    return false;
+  }
+  bool written = WriteAll(fd, bytes.data(), bytes.size());
+  int error = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) LogError("Could not write " + file.string() + ": " + ErrnoText(error));
+  return written;
 }
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,12 +14,23 @@ namespace hexfit {
 
 // Creates `folder` and any missing parents. True when it exists as a folder afterwards.
 bool CreateFolder(const std::filesystem::path& folder);
+// The same without a log line, for callers that say in their own words what the folder was
+// for: empty when `folder` is a folder afterwards, else why not (a file in the way, a name too
+// long, a place the user may not enter...).
+std::string MakeFolder(const std::filesystem::path& folder);
 
 // Replaces `file` with `bytes` so that a reader (or the next start after a crash) sees either the
 // old content or the new one, never a mix: the bytes go to a temporary file in the same folder,
 // are synced, renamed over `file`, and the folder is synced. The folder must exist.
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text);
+
+// Writes `bytes` as the whole content of `file` where the caller names any place a user may
+// give, such as a screenshot: a missing or plain file is replaced as above; anything else
+// already there (a device like /dev/stdout, a pipe, a link) is written into as it is, since
+// renaming over it would replace the device or link itself. Every failed write or close makes
+// it false (logged).
+bool WriteFileOrDevice(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 

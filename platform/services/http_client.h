@@ -2,7 +2,8 @@
 // one worker thread; their results come back on the main thread inside Pump(), which the frame
 // loop calls at the start of every frame, so game code never sees a second thread.
 //
-//   HttpSettings   time-outs, body cap, user agent (copied into each request when it is sent)
+//   HttpSettings   time-outs, body cap, user agent, trusted authorities (copied into each
+//                  request when it is sent)
 //   HttpResponse   what a finished request hands its callback
 //   HttpFetch      a request the caller polls instead (IsDone, Error, Bytes, Text, Status)
 //   HttpClient     Get / Fetch / Pump; destroying it cancels whatever is still running
@@ -29,6 +30,10 @@ struct HttpSettings {
   // An answer with a longer body fails instead of filling memory.
   std::size_t maxBodyBytes = 16u * 1024 * 1024;
   std::string userAgent = "Hexfit/1.0";
+  // A PEM file of the authorities that https:// answers must be signed by, in place of the
+  // system's store (a server of our own with its own authority, a test's throwaway one). Empty:
+  // the system's store. Either way the peer's certificate and name are always verified.
+  std::string caFile;
 };
 
 struct HttpResponse {

@@ -62,6 +62,11 @@ CURLcode Configure(Transfer& t) {
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_SSL_VERIFYPEER, 1L);
   set(CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!s.caFile.empty()) {
+    // Only the given authorities: the system's folder of certificates is left out as well.
+    set(CURLOPT_CAINFO, s.caFile.c_str());
+    set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  }
   return rc;
 }
 

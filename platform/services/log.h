@@ -23,6 +23,9 @@ void LogError(std::string_view text);
 void LogWrite(LogLevel level, std::string_view text);
 // A number as log lines print it: shortest form, no trailing zeros ("0.45", "27", "0.9").
 std::string LogNumber(double value);
+// Outside text (a command-line argument, a file name, a script word) made fit for a one-line
+// message: control characters become C escapes (\n, \t, \r, \x1b), everything else stays.
+std::string OneLine(std::string_view text);
 
 namespace log {
 // Sends every line to `file` as well (empty path: no file). The file is rotated to `<file>.1`

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/services/log.h"
+#include "platform/services/png_file.h"
 
 namespace hexfit {
 namespace {
@@ -81,11 +82,7 @@ bool SavePng(const Picture& picture, const std::filesystem::path& file) {
     std::memcpy(pixels + static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(y),
                 picture.rgba.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
   }
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    LogError("Could not save picture " + file.string() + ": " + IMG_GetError());
-    return false;
-  }
-  return true;
+  return SaveSurfacePng(surface.get(), file);
 }
 
 }  // namespace hexfit

@@ -37,7 +37,12 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
                                                      {"--frames", "-1"},
                                                      {"--script", "/no/such/file"},
                                                      {"--screenshot", "/no/such/folder/x.png"},
-                                                     {"--data-dir"}};
+                                                     {"--data-dir"},
+                                                     {"--bogus\nsecond line"},
+                                                     {"--clock", "2026-12-22\n09:00:00"},
+                                                     {"--screenshot", "/no/such\r\n/x.png"},
+                                                     {"--script", "/dev/zero"},
+                                                     {"--script", "/no/such\n/file"}};
   for (const auto& args : bad) {
     ParseResult r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];

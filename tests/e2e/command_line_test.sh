@@ -49,5 +49,52 @@ check "expect-hidden"       1 "script line 3"        run --script "$tmp/hidden.s
 check "quit ends early"     0 ""                     run --script "$tmp/quit.script"
 check "plain headless run"  0 ""                     run --frames 3 --screenshot "$tmp/shot.png"
 [ -s "$tmp/shot.png" ] || { echo "FAIL no screenshot"; fails=$((fails+1)); }
+
+# Scripts that are not a page of commands are refused before they fill memory.
+head -c 2000000 /dev/zero | tr '\0' '#' >"$tmp/big.script"
+check "script is a device"  2 "not a plain file"     run --script /dev/zero
+check "script too large"    2 "larger than 1 MB"     run --script "$tmp/big.script"
+check "endless piped script" 2 "larger than 1 MB"    run --script <(yes 'frames 1')
+# Waits longer than an int of frames still wait (here until the run's own limit ends them).
+printf 'wait 40000000\n' >"$tmp/wait.script"
+printf 'wait-for Nowhere 40000000\n' >"$tmp/waitfor.script"
+check "very long wait"      1 "did not finish"       run --script "$tmp/wait.script"
+check "very long wait-for"  1 "did not finish"       run --script "$tmp/waitfor.script"
+# Control characters in an echoed argument are escaped, so the error stays one line.
+check "newline in argument" 2 "unknown argument '--bogus\nsecond'" run $'--bogus\nsecond'
+check "newline in clock"    2 "--clock"              run --clock $'2026-12-22\n09:00:00'
+# A screenshot that cannot be written fails the run; one sent to a device or link is written.
+check "screenshot to a full device" 1 "cannot write screenshot" run --frames 2 --screenshot /dev/full
+check "screenshot to stdout" 0 ""                    run --frames 2 --screenshot /dev/stdout
+[ "$(head -c 4 "$tmp/out" | od -An -c | tr -d ' ')" = "211PNG" ] ||
+  { echo "FAIL no PNG on stdout"; fails=$((fails+1)); }
+
+# A data folder that cannot be had: the game runs on memory and says so in one line.
+unusable() {  # name, command...
+  local name="$1"; shift
+  "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  if [ "$got" -ne 0 ] || [ "$(grep -c . "$tmp/err")" -ne 1 ] || ! grep -q "kept in memory only" "$tmp/err"; then
+    echo "FAIL $name: exit $got, wanted 0 and one line saying so"; sed 's/^/  /' "$tmp/err" | head -5
+    fails=$((fails+1)); return
+  fi
+  passes=$((passes+1))
+}
+long=$(printf 'x%.0s' $(seq 300))
+ln -s loop "$tmp/loop"
+echo x >"$tmp/plain"
+game() { "$bin" --headless --demo --frames 2 "$@"; }
+unusable "data dir name too long"     game --data-dir "$tmp/$long/data"
+unusable "data dir through a file"    game --data-dir "$tmp/plain/data"
+unusable "XDG_DATA_HOME in a loop"    env XDG_DATA_HOME="$tmp/loop" "$bin" --headless --demo --frames 2
+unusable "HOME name too long"         env -u XDG_DATA_HOME HOME="$tmp/$long" "$bin" --headless --demo --frames 2
+# A folder the user may not enter: root can enter any, so run as nobody where that can be done.
+nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if [ "$(id -u)" -eq 0 ] && "${nobody[@]}" "$bin" --help >/dev/null 2>&1; then
+  mkdir -m 700 "$tmp/locked"
+  unusable "data dir the user cannot enter" "${nobody[@]}" "$bin" --headless --demo --frames 2 --data-dir "$tmp/locked/data"
+else
+  echo "note: not run as nobody here; the unit tests cover a folder the user cannot enter"
+fi
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]

@@ -77,6 +77,34 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
   }
 }
 
+// Counts of frames past what an int holds (40000000 s is 2.4e9 frames) keep the script waiting;
+// they must not wrap round to no wait at all or to a give-up after one frame.
+TEST_F(ScriptRunnerTest, LongWaitsHoldTheScriptInsteadOfWrappingRound) {
+  for (const char* script : {"wait 40000000\nquit\n", "wait 1e30\nquit\n",
+                             "frames 3000000000\nquit\n", "wait-for Nowhere 40000000\n",
+                             "wait-for Nowhere 1e30\n", "drag 0 0 100 100 40000000\nquit\n"}) {
+    SCOPED_TRACE(script);
+    const int64_t before = ctx.frameCount();
+    Run(script, 200);
+    EXPECT_EQ(runner->status(), ScriptRunner::Status::Running) << runner->failure();
+    EXPECT_EQ(ctx.frameCount() - before, 200);
+  }
+}
+
+TEST_F(ScriptRunnerTest, FailureMessagesStayOneLine) {
+  Box(Canvas(), "Label", {0, 0}, {10, 10}).AddComponent<Text>("one\nline");
+  Run("expect-text Label two\\nlines\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed);
+  EXPECT_EQ(runner->failure().find('\n'), std::string::npos) << runner->failure();
+  EXPECT_NE(runner->failure().find("\"one\\nline\", expected \"two\\nlines\""), std::string::npos)
+      << runner->failure();
+  Run("tap \x1b[2JWipe\n");
+  EXPECT_EQ(runner->failure().find('\x1b'), std::string::npos) << runner->failure();
+  EXPECT_NE(runner->failure().find("\\x1b[2JWipe"), std::string::npos) << runner->failure();
+  ScriptParse bad = ParseScript("\x1b[2J\n");
+  EXPECT_EQ(bad.error.find('\x1b'), std::string::npos) << bad.error;
+}
+
 TEST_F(ScriptRunnerTest, WaitForHoldsUntilTheObjectIsShown) {
   GameObject& canvas = Canvas();
   GameObject& later = Box(canvas, "Later", {0, 0}, {10, 10});

@@ -1,7 +1,13 @@
 #include "platform/services/data_folder.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/services/log.h"
 #include "tests/platform/services/temp_folder.h"
@@ -105,6 +111,69 @@ TEST(DataFolderTest, EnsureFailsCleanlyWhenAFileIsInTheWay) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, (temp / name).string())) << name;
   }
   EXPECT_EQ(testing::ReadAll(temp / "data").size(), 12u);
+}
+
+// Places no folder can be made in, each reached through the argument or the environment. None
+// may end the program: the game runs on a store in memory and says so once.
+TEST(DataFolderTest, EnsureFailsCleanlyWhereNoFolderCanBeMade) {
+  testing::TempFolder temp;
+  const std::string tooLong(300, 'x');  // a name component has at most 255 bytes
+  std::filesystem::create_symlink("loop", temp / "loop");
+  testing::WriteAll(temp / "file", "");
+  struct Case {
+    const char* why;
+    std::string argument, xdgDataHome, home;
+  } const cases[] = {
+      {"argument with a name too long", (temp / tooLong).string(), "", ""},
+      {"argument below a name too long", (temp / tooLong / "data").string(), "", ""},
+      {"argument through a loop of links", (temp / "loop/data").string(), "", ""},
+      {"argument through a file", (temp / "file/data").string(), "", ""},
+      {"XDG_DATA_HOME with a name too long", "", (temp / tooLong).string(), ""},
+      {"XDG_DATA_HOME through a loop of links", "", (temp / "loop").string(), ""},
+      {"HOME with a name too long", "", "", (temp / tooLong).string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome.c_str());
+    ScopedEnvironment home("HOME", c.home.c_str());
+    LogCapture log;
+    EXPECT_FALSE(EnsureDataFolder(c.argument).has_value());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+    EXPECT_TRUE(log.Contains("is not usable (")) << log.Entries()[0].text;
+    EXPECT_TRUE(log.Contains("kept in memory only")) << log.Entries()[0].text;
+  }
+}
+
+// Runs `check` as a user without rights to root's folders (nobody) when the tests run as root,
+// else as the user itself; its answer, or false when it ended the process.
+bool RunUnprivileged(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  pid_t child = ::fork();
+  if (child == 0) {
+    const uid_t nobody = 65534;
+    bool dropped = ::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
+                   ::setresuid(nobody, nobody, nobody) == 0;
+    ::_exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DataFolderTest, EnsureFailsCleanlyInAFolderTheUserCannotEnter) {
+  testing::TempFolder temp;
+  const auto locked = temp / "locked";
+  std::filesystem::create_directory(locked);
+  // Root's own folder is closed to nobody; a user's needs its rights taken away.
+  ::chmod(locked.c_str(), ::geteuid() == 0 ? 0700 : 0);
+  EXPECT_TRUE(RunUnprivileged([&] {
+    LogCapture log;
+    return !EnsureDataFolder((locked / "data").string()).has_value() &&
+           log.Contains(LogLevel::Error, "Permission denied") &&
+           log.Contains(LogLevel::Error, "kept in memory only");
+  }));
+  ::chmod(locked.c_str(), 0700);
 }
 
 }  // namespace

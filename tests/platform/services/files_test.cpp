@@ -39,6 +39,26 @@ TEST(FilesTest, CreateFolderFailsWhenAFileIsInTheWay) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, (temp / "blocker").string()));
 }
 
+TEST(FilesTest, CreateFolderAnswersFalseWhereTheSystemRefusesTheName) {
+  TempFolder temp;
+  std::filesystem::create_symlink("loop", temp / "loop");
+  struct Case {
+    std::filesystem::path folder;
+    const char* reason;
+  } const cases[] = {
+      {temp / std::string(256, 'n'), "too long"},
+      {temp / std::string(256, 'n') / "below", "too long"},
+      {temp / "loop/below", "symbolic links"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(CreateFolder(c.folder)) << c.folder;
+    const std::string why = MakeFolder(c.folder);
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.folder << ": " << why;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not create folder")) << c.folder;
+  }
+}
+
 TEST(FilesTest, WriteThenReadGivesBackEveryByteValue) {
   TempFolder temp;
   std::vector<uint8_t> bytes(512);
@@ -87,6 +107,33 @@ TEST(FilesTest, FailedWritesAreLoggedAndLeaveNothingBehind) {
   }
   EXPECT_EQ(Names(temp.Path()), std::vector<std::string>({"folder"}));
   EXPECT_EQ(Names(temp / "folder"), std::vector<std::string>({"inside"}));
+}
+
+// A picture may be sent anywhere a user names: a plain file is replaced whole, a device or a
+// link is written into, and a device that takes no bytes is a failure rather than a success.
+TEST(FilesTest, WriteFileOrDeviceWritesWhatIsThereAndReportsEveryFailure) {
+  TempFolder temp;
+  const std::vector<uint8_t> bytes = {'p', 'n', 'g'};
+  testing::WriteAll(temp / "old.png", std::string(100, 'o'));
+  testing::WriteAll(temp / "target", "old");
+  std::filesystem::create_symlink(temp / "target", temp / "link");
+  struct Case {
+    std::filesystem::path file;
+    bool ok;
+  } const cases[] = {
+      {temp / "new.png", true}, {temp / "old.png", true}, {temp / "link", true},
+      {"/dev/null", true},      {"/dev/full", false},     {temp / "missing/x.png", false},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(WriteFileOrDevice(c.file, bytes), c.ok) << c.file;
+    EXPECT_EQ(log.Contains(LogLevel::Error, c.file.string()), !c.ok) << c.file;
+  }
+  EXPECT_EQ(ReadAll(temp / "new.png"), bytes);
+  EXPECT_EQ(ReadAll(temp / "old.png"), bytes);
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "link")) << "the link itself stays";
+  EXPECT_EQ(ReadAll(temp / "target"), bytes);
+  EXPECT_EQ(Names(temp.Path()), (std::vector<std::string>{"link", "new.png", "old.png", "target"}));
 }
 
 TEST(FilesTest, ReadingWhatIsNotAFileGivesNothing) {

@@ -13,15 +13,17 @@
 #include <vector>
 
 #include "platform/services/log.h"
+#include "tests/platform/services/temp_folder.h"
 #include "tests/support/local_http_server.h"
+#include "tests/support/test_certificates.h"
 
 namespace hexfit {
 namespace {
 
 using namespace std::chrono_literals;
-using test::HttpReply;
+using httplib::Request;
+using httplib::Response;
 using test::LocalHttpServer;
-using test::ServedRequest;
 
 // Long enough for a loaded machine under the sanitizers; a bug fails here instead of hanging.
 constexpr auto kPatience = 10s;
@@ -45,8 +47,13 @@ void PumpFrames(HttpClient& client, int frames) {
   }
 }
 
-int QueryNumber(const ServedRequest& request) {
-  return std::atoi(request.query.c_str());
+int QueryNumber(const httplib::Request& request) {
+  return std::atoi(test::Query(request).c_str());
+}
+
+void Answer(httplib::Response& response, int status, const std::string& body) {
+  response.status = status;
+  if (!body.empty()) response.set_content(body, "text/plain");
 }
 
 constexpr std::size_t kCap = 64 * 1024;
@@ -56,45 +63,49 @@ class HttpClientTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_GT(server.Port(), 0);
     ASSERT_GT(refusing.Port(), 0);
-    server.On("/hello", [](const ServedRequest&, HttpReply& r) { r.Send(200, "hello"); });
-    server.On("/empty", [](const ServedRequest&, HttpReply& r) { r.Send(204, ""); });
-    server.On("/missing", [](const ServedRequest&, HttpReply& r) { r.Send(404, "no such page"); });
-    server.On("/echo", [](const ServedRequest& q, HttpReply& r) { r.Send(200, q.query); });
-    server.On("/agent",
-              [](const ServedRequest& q, HttpReply& r) { r.Send(200, q.Header("user-agent")); });
+    server.On("/hello", [](const Request&, Response& r) { Answer(r, 200, "hello"); });
+    server.On("/empty", [](const Request&, Response& r) { Answer(r, 204, ""); });
+    server.On("/missing", [](const Request&, Response& r) { Answer(r, 404, "no such page"); });
+    server.On("/echo", [](const Request& q, Response& r) { Answer(r, 200, test::Query(q)); });
+    server.On("/agent", [](const Request& q, Response& r) {
+      Answer(r, 200, q.get_header_value("User-Agent"));
+    });
     // Holds the answer until the client gives up or the server stops.
-    server.On("/slow", [](const ServedRequest&, HttpReply& r) {
-      r.WaitFor([] { return false; }, 5s);
-      r.Send(200, "late");
+    server.On("/slow", [this](const Request&, Response& r) {
+      server.Hold([] { return false; }, 5s);
+      Answer(r, 200, "late");
     });
     // A body of ?N bytes without a Content-Length, so only counting can stop it.
-    server.On("/chunked", [](const ServedRequest& q, HttpReply& r) {
-      r.BeginChunked(200);
+    server.On("/chunked", [](const Request& q, Response& r) {
       std::size_t left = static_cast<std::size_t>(QueryNumber(q));
-      while (left > 0) {
-        std::size_t n = std::min<std::size_t>(left, 4096);
-        if (!r.Chunk(std::string(n, 'x'))) return;
-        left -= n;
-      }
-      r.EndChunked();
+      r.set_chunked_content_provider("application/octet-stream",
+                                     [left](std::size_t, httplib::DataSink& sink) mutable {
+                                       if (left == 0) {
+                                         sink.done();
+                                         return true;
+                                       }
+                                       const std::size_t n = std::min<std::size_t>(left, 4096);
+                                       left -= n;
+                                       return sink.write(std::string(n, 'x').data(), n);
+                                     });
     });
-    server.On("/sized", [](const ServedRequest& q, HttpReply& r) {
-      r.Send(200, std::string(static_cast<std::size_t>(QueryNumber(q)), 'x'));
+    server.On("/sized", [](const Request& q, Response& r) {
+      Answer(r, 200, std::string(static_cast<std::size_t>(QueryNumber(q)), 'x'));
     });
-    server.On("/moved", [](const ServedRequest&, HttpReply& r) { r.Redirect(302, "/hello"); });
+    server.On("/moved", [](const Request&, Response& r) { r.set_redirect("/hello", 302); });
     // ?N answers after N more redirects.
-    server.On("/hop", [](const ServedRequest& q, HttpReply& r) {
+    server.On("/hop", [](const Request& q, Response& r) {
       int n = QueryNumber(q);
       if (n == 0) {
-        r.Send(200, "landed");
+        Answer(r, 200, "landed");
       } else {
-        r.Redirect(302, "/hop?" + std::to_string(n - 1));
+        r.set_redirect("/hop?" + std::to_string(n - 1), 302);
       }
     });
     server.On("/to-file",
-              [](const ServedRequest&, HttpReply& r) { r.Redirect(302, "file:///etc/hostname"); });
-    server.On("/to-ftp", [this](const ServedRequest&, HttpReply& r) {
-      r.Redirect(302, "ftp://127.0.0.1:" + std::to_string(refusing.Port()) + "/x");
+              [](const Request&, Response& r) { r.set_redirect("file:///etc/hostname", 302); });
+    server.On("/to-ftp", [this](const Request&, Response& r) {
+      r.set_redirect("ftp://127.0.0.1:" + std::to_string(refusing.Port()) + "/x", 302);
     });
   }
 
@@ -232,8 +243,8 @@ TEST_F(HttpClientTest, TheMainThreadNeverWaitsForTheNetwork) {
   // The server holds its answers until the test lets them go. Had Get, Fetch or Pump waited
   // for the answer, they would only have returned once the hold ran out, answering "expired".
   std::atomic<bool> released{false};
-  server.On("/hold", [&](const ServedRequest&, HttpReply& r) {
-    r.Send(200, r.WaitFor([&] { return released.load(); }, 5s) ? "released" : "expired");
+  server.On("/hold", [&](const Request&, Response& r) {
+    Answer(r, 200, server.Hold([&] { return released.load(); }, 5s) ? "released" : "expired");
   });
   HttpClient client;
   std::string gotten;
@@ -253,10 +264,17 @@ TEST_F(HttpClientTest, TheMainThreadNeverWaitsForTheNetwork) {
 
 TEST_F(HttpClientTest, DestroyingTheClientCancelsRunningTransfers) {
   std::atomic<int> abandoned{0};
-  server.On("/hold", [&](const ServedRequest&, HttpReply& r) {
-    r.WaitFor([] { return false; }, 5s);
-    if (r.ClientGone()) ++abandoned;
-    r.Send(200, "too late");
+  // The answer is streamed, so the server sees the client leave while it holds the body back.
+  server.On("/hold", [&](const Request&, Response& r) {
+    r.set_chunked_content_provider("text/plain", [&](std::size_t, httplib::DataSink& sink) {
+      bool gone = false;
+      server.Hold(
+          sink, [] { return false; }, 5s, &gone);
+      if (gone) ++abandoned;
+      sink.write("too late", 8);
+      sink.done();
+      return true;
+    });
   });
   int calls = 0;
   auto client = std::make_unique<HttpClient>();
@@ -344,6 +362,84 @@ TEST_F(HttpClientTest, SettingsApplyToRequestsSentAfterTheChange) {
   EXPECT_EQ(responses[1].Text(), "probe/2");
   EXPECT_FALSE(responses[2].ok);
   EXPECT_NE(responses[2].error.find("larger than the limit of 4 bytes"), std::string::npos);
+}
+
+// Answers over TLS count only from a peer whose certificate chains to a trusted authority and
+// names the host that was asked for. These servers hold certificates from an authority made for
+// this test, which no system's store knows; the client trusts it only when told to, and never by
+// looking away from the check.
+TEST(HttpsTest, OnlyAPeerCertifiedForItsNameByATrustedAuthorityIsAnswered) {
+  testing::TempFolder folder;
+  test::TestCertificates authority;
+  ASSERT_TRUE(authority.Valid());
+  const std::string caFile = (folder / "ca.pem").string();
+  ASSERT_TRUE(authority.WriteAuthority(caFile));
+  testing::WriteAll(folder / "junk.pem", "not a certificate\n");
+  test::TestCertificates::Server local = authority.Sign({"IP:127.0.0.1", "DNS:localhost"});
+  test::TestCertificates::Server other = authority.Sign({"DNS:elsewhere.test"});
+  ASSERT_TRUE(local.certificate && other.certificate);
+  LocalHttpServer tls(local.certificate.get(), local.key.get());
+  LocalHttpServer misnamed(other.certificate.get(), other.key.get());
+  ASSERT_GT(tls.Port(), 0);
+  ASSERT_GT(misnamed.Port(), 0);
+  for (LocalHttpServer* s : {&tls, &misnamed}) {
+    s->On("/hello", [](const Request&, Response& r) { Answer(r, 200, "hello over TLS"); });
+  }
+
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string caFile;  // empty: the system's store
+    bool ok;
+    std::string errorFragment;
+  };
+  const std::string byName = "https://localhost:" + std::to_string(tls.Port()) + "/hello";
+  const std::vector<Case> cases = {
+      {"the system's store does not know the authority", tls.Url("/hello"), "", false,
+       "certificate problem"},
+      {"the authority given", tls.Url("/hello"), caFile, true, ""},
+      {"the authority given, asked by host name", byName, caFile, true, ""},
+      {"a certificate for another name", misnamed.Url("/hello"), caFile, false, "host name"},
+      {"the authority's file missing", tls.Url("/hello"), (folder / "none.pem").string(), false,
+       "certificate file"},
+      {"the authority's file holds no certificate", tls.Url("/hello"),
+       (folder / "junk.pem").string(), false, "certificate file"},
+  };
+
+  HttpClient client;
+  std::vector<HttpResponse> responses(cases.size());
+  std::vector<int> calls(cases.size(), 0);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    HttpSettings settings;
+    settings.caFile = cases[i].caFile;
+    client.SetSettings(settings);
+    client.Get(cases[i].url, [&, i](const HttpResponse& r) {
+      responses[i] = r;
+      ++calls[i];
+    });
+  }
+  EXPECT_TRUE(PumpUntil(client, [&] {
+    return std::all_of(calls.begin(), calls.end(), [](int n) { return n > 0; });
+  }));
+  int answered = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const HttpResponse& r = responses[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(r.ok, c.ok) << r.error;
+    if (c.ok) {
+      ++answered;
+      EXPECT_EQ(r.status, 200);
+      EXPECT_EQ(r.Text(), "hello over TLS");
+    } else {
+      // Refused during the handshake: no request went out, no answer came back.
+      EXPECT_EQ(r.status, 0);
+      EXPECT_TRUE(r.body.empty());
+      EXPECT_NE(r.error.find(c.errorFragment), std::string::npos) << r.error;
+    }
+  }
+  EXPECT_EQ(tls.Hits("/hello"), answered);
+  EXPECT_EQ(misnamed.Hits("/hello"), 0);
 }
 
 }  // namespace

@@ -72,6 +72,20 @@ TEST(LogTest, CaptureSeesEveryLevelOfItsOwnLifetime) {
   EXPECT_TRUE(outer.Entries().empty());
 }
 
+TEST(LogTest, OneLineEscapesControlCharactersOnly) {
+  struct Case {
+    std::string text, expected;
+  } const cases[] = {
+      {"plain words / and: 'quotes'", "plain words / and: 'quotes'"},
+      {"two\nlines", "two\\nlines"},
+      {"tab\there\r", "tab\\there\\r"},
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+      {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
+      {"caf\xc3\xa9 \\n", "caf\xc3\xa9 \\n"},  // UTF-8 and a written backslash stay
+  };
+  for (const Case& c : cases) EXPECT_EQ(OneLine(c.text), c.expected);
+}
+
 TEST(LogTest, CaptureTakesLinesFromManyThreads) {
   LogCapture log;
   std::vector<std::thread> threads;

@@ -161,6 +161,11 @@ TEST(PictureTest, SavePngRefusesMalformedPicturesAndUnwritablePlaces) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.file.string())) << c.why;
     EXPECT_FALSE(std::filesystem::exists(c.file)) << c.why;
   }
+  // A device that takes no bytes: the write fails late (when buffers are flushed), and that
+  // still has to count.
+  LogCapture log;
+  EXPECT_FALSE(SavePng(Sample(2, 2), "/dev/full"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "/dev/full"));
 }
 
 }  // namespace
