@@ -14,12 +14,7 @@ namespace {
 
 void LoadAll() {
   DataLevelCsv* levels = DataLevelCsv::Instance();
-  levels->InitPartOne();
-  levels->InitPartTwo();
-  levels->InitPartThree();
-  levels->InitPartFour();
-  levels->InitPartFive();
-  levels->InitPartSix();
+  levels->InitAll();
   benchmark::DoNotOptimize(levels->allLevelData.size());
 }
 

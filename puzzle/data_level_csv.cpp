@@ -43,6 +43,15 @@ void DataLevelCsv::InitPartSix() {
   for (const std::string* n : {&conf26, &conf27, &conf28}) InitData(*n);
 }
 
+void DataLevelCsv::InitAll() {
+  InitPartOne();
+  InitPartTwo();
+  InitPartThree();
+  InitPartFour();
+  InitPartFive();
+  InitPartSix();
+}
+
 void DataLevelCsv::InitData(const std::string& dataName) {
   Load(dataName, allLevelData);
 }

@@ -40,6 +40,8 @@ class DataLevelCsv : public Singleton<DataLevelCsv> {
   void InitPartFour();   // rconf6 … rconf15
   void InitPartFive();   // rconf16 … rconf25
   void InitPartSix();    // conf26 … conf28
+  // All six parts at once, as the loading scene leaves them (tools and tests that skip it).
+  void InitAll();
   void InitData(const std::string& dataName);
   void InitRotateData(const std::string& dataName);
 

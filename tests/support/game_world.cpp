@@ -75,13 +75,7 @@ void GameScene::Start(const GameSetup& setup) {
   // level catalogue.
   LoadUiImageSet(ctx.resources());
   LoadSounds(ctx.resources());
-  DataLevelCsv* levels = DataLevelCsv::Instance();
-  levels->InitPartOne();
-  levels->InitPartTwo();
-  levels->InitPartThree();
-  levels->InitPartFour();
-  levels->InitPartFive();
-  levels->InitPartSix();
+  DataLevelCsv::Instance()->InitAll();
   UIControl::SetStartLevel(ctx, setup.startLevel);
 
   // Built as the scene manager builds a scene: no hook runs before every member is bound.
