@@ -49,5 +49,10 @@ check "expect-hidden"       1 "script line 3"        run --script "$tmp/hidden.s
 check "quit ends early"     0 ""                     run --script "$tmp/quit.script"
 check "plain headless run"  0 ""                     run --frames 3 --screenshot "$tmp/shot.png"
 [ -s "$tmp/shot.png" ] || { echo "FAIL no screenshot"; fails=$((fails+1)); }
+# No display and no video driver asked for: no invisible window left running, but the headless
+# run, which ends with its frames and says why it was chosen.
+check "no display"          0 "running headless" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \
+  "$bin" --data-dir "$tmp/data" --demo --frames 3
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]
