@@ -1,5 +1,7 @@
 // The play screen of a twelve-piece level (two tray rows): one frame while a piece is dragged
-// over the board, with and without a software render, and the level start.
+// over the board, with and without a software render, one frame while nobody touches it (as a
+// window steps it: the frame's logic and the look at whether its picture changed), and the
+// level start.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
+#include "platform/engine/visual_version.h"
 #include "progression/data_game_progress.h"
 #include "puzzle/data_level_csv.h"
 #include "puzzle/level_solver.h"
@@ -70,6 +73,22 @@ void BM_DragFrameUpdate(benchmark::State& state) {
   for (auto _ : state) scene.DragFrame();
 }
 BENCHMARK(BM_DragFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+// `changed_frames` counts the frames whose picture moved all the same (it should not). The
+// hint button's pulse after 20 idle seconds is a change of its own, so it is put off here.
+void BM_IdleFrame(benchmark::State& state) {
+  PlayScene scene;
+  for (int i = 0; i < 60; ++i) scene.ctx.Step(1.0 / 60);
+  scene.game->tipCountDownTime = 1e9f;
+  VisualVersion version;
+  const uint64_t settled = version.Read(scene.ctx);
+  for (auto _ : state) {
+    scene.ctx.Step(1.0 / 60);
+    benchmark::DoNotOptimize(version.Read(scene.ctx));
+  }
+  state.counters["changed_frames"] = static_cast<double>(version.value() - settled);
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrameUpdateAndSoftwareRender(benchmark::State& state) {
   PlayScene scene;

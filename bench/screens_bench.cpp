@@ -15,6 +15,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
+#include "platform/engine/visual_version.h"
 #include "progression/data_game_progress.h"
 #include "puzzle/data_level_csv.h"
 #include "rewards/ui_achievement.h"
@@ -138,6 +139,37 @@ void DrawnFrame(benchmark::State& state, std::function<UIDialog*(UIControl&)> pi
   SDL_FreeSurface(surface);
 }
 
+// A frame of a screen that has appeared and settled, as a window steps it: the frame's logic
+// and the look at whether its picture changed, which it has not, so nothing is drawn.
+// `changed_frames` counts the frames whose picture did move all the same.
+void IdleFrame(benchmark::State& state, std::function<UIDialog*(UIControl&)> pick) {
+  MainScene scene;
+  UIDialog* panel = pick(*scene.control);
+  if (!panel) {
+    state.SkipWithError("no such panel in the main scene");
+    return;
+  }
+  panel->Show(false, nullptr, nullptr);
+  for (int i = 0; i < 60; ++i) scene.ctx.Step(1.0 / 60);
+  VisualVersion version;
+  const uint64_t settled = version.Read(scene.ctx);
+  for (auto _ : state) {
+    scene.ctx.Step(1.0 / 60);
+    benchmark::DoNotOptimize(version.Read(scene.ctx));
+  }
+  state.counters["changed_frames"] = static_cast<double>(version.value() - settled);
+}
+
+void BM_IdleFrameHome(benchmark::State& s) {
+  IdleFrame(s, [](UIControl& c) -> UIDialog* { return c.uihome; });
+}
+void BM_IdleFrameLevelList(benchmark::State& s) {
+  IdleFrame(s, [](UIControl& c) -> UIDialog* { return c.uilevel; });
+}
+void BM_IdleFrameAchievements(benchmark::State& s) {
+  IdleFrame(s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; });
+}
+
 void BM_DrawnFrameHome(benchmark::State& s) {
   DrawnFrame(s, [](UIControl& c) -> UIDialog* { return c.uihome; });
 }
@@ -150,6 +182,9 @@ void BM_DrawnFrameLevelList(benchmark::State& s) {
 void BM_DrawnFrameAchievements(benchmark::State& s) {
   DrawnFrame(s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; });
 }
+BENCHMARK(BM_IdleFrameHome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrameLevelList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrameAchievements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawnFrameHome)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawnFrameMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawnFrameLevelList)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,8 @@
   * peak memory of a run that visits every screen (tests/e2e/tour.script), when it exists.
 
     python3 bench/startup.py build-bench/hexfit [runs]
+
+scripts/bench.sh takes the same figures through measure().
 """
 import os
 import statistics
@@ -26,6 +28,10 @@ def logged_ms(data_dir, marker):
     return float(lines[-1].split(marker + " ")[1].split(" ms")[0]) if lines else float("nan")
 
 
+class BenchError(Exception):
+    pass
+
+
 def run(binary, args, cwd=None):
     """Runs the game once; returns wall milliseconds and that run's peak RSS in KiB."""
     start = time.perf_counter()
@@ -34,13 +40,15 @@ def run(binary, args, cwd=None):
     _, status, usage = os.wait4(child.pid, 0)
     elapsed = (time.perf_counter() - start) * 1000
     if status != 0:
-        sys.exit(f"{binary} {' '.join(args)} failed with status {status}")
+        raise BenchError(f"{binary} {' '.join(args)} failed with status {status}")
     return elapsed, usage.ru_maxrss
 
 
-def main():
-    binary = sys.argv[1] if len(sys.argv) > 1 else "build-bench/hexfit"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+def measure(binary, runs):
+    """Rows of (what, figure) as text."""
+    if not os.access(binary, os.X_OK):
+        raise BenchError(f"{binary} is missing")
+    rows = []
     clock = ["--clock", "2026-12-22 09:00:00", "--seed", "1"]
     with tempfile.TemporaryDirectory() as tmp:
         data = os.path.join(tmp, "card")
@@ -49,8 +57,9 @@ def main():
             _, rss = run(binary, ["--test-card", "--frames", "1", "--data-dir", data])
             peak = max(peak, rss)
             firsts.append(logged_ms(data, "first frame presented"))
-        print(f"test card, start to first presented frame: median {statistics.median(firsts):.0f} ms "
-              f"(clock ticks of 10 ms), peak RSS {peak / 1024:.1f} MiB ({runs} runs)")
+        rows.append((f"test card, start to first presented frame ({runs} runs, median; "
+                     "10 ms clock ticks)", f"{statistics.median(firsts):.0f} ms"))
+        rows.append(("test card, peak RSS", f"{peak / 1024:.1f} MiB"))
 
         script = os.path.join(tmp, "home.script")
         with open(script, "w") as f:
@@ -62,8 +71,10 @@ def main():
             first.append(logged_ms(data, "script finished"))
             run(binary, ["--data-dir", data, "--script", script] + clock)
             later.append(logged_ms(data, "script finished"))
-        print(f"start to the home accepting input: first start median {statistics.median(first):.0f} ms, "
-              f"later start median {statistics.median(later):.0f} ms ({runs} runs each)")
+        rows.append((f"start to the home accepting input, first start ({runs} runs, median)",
+                     f"{statistics.median(first):.0f} ms"))
+        rows.append((f"start to the home accepting input, later start ({runs} runs, median)",
+                     f"{statistics.median(later):.0f} ms"))
 
         tour = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e",
                             "tour.script")
@@ -90,8 +101,22 @@ def main():
                                    ["--data-dir", data, "--script", script] + clock, cwd=shots)
                 total += elapsed
                 peak = max(peak, rss)
-            print(f"tour of every screen ({len(parts)} runs, {len(os.listdir(shots))} screenshots): "
-                  f"{total / 1000:.1f} s, peak RSS {peak / 1024:.1f} MiB")
+            rows.append((f"tour of every screen ({len(parts)} runs, "
+                         f"{len(os.listdir(shots))} screenshots)", f"{total / 1000:.1f} s"))
+            rows.append(("tour of every screen, peak RSS", f"{peak / 1024:.1f} MiB"))
+    return rows
+
+
+def main():
+    binary = sys.argv[1] if len(sys.argv) > 1 else "build-bench/hexfit"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    try:
+        rows = measure(binary, runs)
+    except BenchError as e:
+        sys.exit(f"startup: {e}")
+    for what, figure in rows:
+        print(f"{what}: {figure}")
+
 
 if __name__ == "__main__":
     main()

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds optimised and runs every benchmark.
+# Builds optimised and runs every benchmark: the Google Benchmark programs under bench/, the
+# start-up time and memory (bench/startup.py) and the idle CPU of a window on a virtual display
+# (bench/idle_cpu.py), into one table. A benchmark that cannot run fails the script.
+#   bash scripts/bench.sh [startup runs]     (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXFIT_TESTS=OFF -DHEXFIT_BENCH=ON >/dev/null
 cmake --build build-bench --parallel
-for b in build-bench/*_bench; do
-  echo "== $b"
-  "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
-done
+exec python3 bench/run_all.py build-bench "$@"

@@ -27,6 +27,9 @@ struct SceneRenderer::Frame {
   Context& context;
   const Camera& camera;
   std::vector<SDL_Rect> clips;
+  SDL_Rect screen;
+  int outW, outH;
+  bool letterboxed;
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -179,10 +182,15 @@ void SceneRenderer::RenderFrame(Context& context) {
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Camera& camera = context.mainCamera();
-  SDL_Rect screen{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
-                  static_cast<int>(std::lround(camera.screenSize.x * scale_)),
-                  static_cast<int>(std::lround(camera.screenSize.y * scale_))};
-  if (screen.x > 0 || screen.y > 0 || screen.w < outW || screen.h < outH) {
+  // The pixels whose centres the screen covers, as the renderer fills a rect: a pixel on the
+  // edge between the screen and a bar then belongs to exactly one of them, and what the bars
+  // carry on meets the screen's last column without a gap.
+  auto firstPixel = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+  const int left = firstPixel(offsetX_), top = firstPixel(offsetY_);
+  SDL_Rect screen{left, top, firstPixel(offsetX_ + camera.screenSize.x * scale_) - left,
+                  firstPixel(offsetY_ + camera.screenSize.y * scale_) - top};
+  const bool letterboxed = screen.x > 0 || screen.y > 0 || screen.w < outW || screen.h < outH;
+  if (letterboxed) {
     SDL_SetRenderDrawColor(renderer_, ToByte(letterboxColor.r), ToByte(letterboxColor.g),
                            ToByte(letterboxColor.b), 255);
     SDL_RenderClear(renderer_);
@@ -190,7 +198,7 @@ void SceneRenderer::RenderFrame(Context& context) {
   SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g),
                          ToByte(clearColor.b), 255);
   SDL_RenderFillRect(renderer_, &screen);
-  Frame frame{context, camera, {screen}};
+  Frame frame{context, camera, {screen}, screen, outW, outH, letterboxed};
   SDL_RenderSetClipRect(renderer_, &screen);
   for (GameObject* root : {&context.SceneRoot(), &context.PersistentRoot()}) {
     for (size_t i = 0; i < root->childCount(); ++i) DrawObject(root->GetChild(i), frame, 1);
@@ -315,6 +323,15 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
   int tw = sprite ? sprite->width : 1, th = sprite ? sprite->height : 1;
 
   bool unturned = std::fabs(p.angle) < 0.01;
+  if (frame.letterboxed && image.type == Image::Type::Simple && unturned &&
+      p.flip == SDL_FLIP_NONE && frame.clips.size() == 1) {
+    // Half a pixel of slack: the screen's rect is rounded, the image's place is not.
+    const SDL_Rect& s = frame.screen;
+    if (p.dst.x <= s.x + 0.5f && p.dst.y <= s.y + 0.5f && p.dst.x + p.dst.w >= s.x + s.w - 0.5f &&
+        p.dst.y + p.dst.h >= s.y + s.h - 0.5f) {
+      ExtendIntoBars(tex, SDL_Rect{0, 0, tw, th}, p.dst, frame);
+    }
+  }
   bool filled = image.type == Image::Type::FilledHorizontal;
   if (filled && sprite && sprite->sliced() && unturned) {
     // A sliced bar fills by growing from its left end, keeping its rounded ends whole.
@@ -388,6 +405,47 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr, p.flip);
   }
   ++drawCalls_;
+}
+
+void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                   Frame& frame) {
+  if (dst.w < 1 || dst.h < 1) return;
+  const SDL_Rect& s = frame.screen;
+  const int right = s.x + s.w, bottom = s.y + s.h;
+  // The bars, none overlapping another or the screen, so a translucent image is laid over
+  // each pixel once.
+  const SDL_Rect bars[4] = {{0, 0, s.x, frame.outH},
+                            {right, 0, frame.outW - right, frame.outH},
+                            {s.x, 0, s.w, s.y},
+                            {s.x, bottom, s.w, frame.outH - bottom}};
+  // Copies of the image's own size, counted from it outwards; every other one is flipped, so
+  // each edge between two copies shows the same row or column of pixels on both sides. Copy
+  // 0, 0 is the image itself, whose part beyond the screen is drawn here too.
+  auto range = [](float start, float size, int out, int& first, int& last) {
+    first = -static_cast<int>(std::ceil(start / size));
+    last = static_cast<int>(std::ceil((out - (start + size)) / size));
+  };
+  int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+  range(dst.x, dst.w, frame.outW, i0, i1);
+  range(dst.y, dst.h, frame.outH, j0, j1);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &bar);
+    for (int j = j0; j <= j1; ++j) {
+      for (int i = i0; i <= i1; ++i) {
+        SDL_FRect at{dst.x + i * dst.w, dst.y + j * dst.h, dst.w, dst.h};
+        if (at.x >= bar.x + bar.w || at.x + at.w <= bar.x || at.y >= bar.y + bar.h ||
+            at.y + at.h <= bar.y) {
+          continue;
+        }
+        int flip = (i % 2 ? SDL_FLIP_HORIZONTAL : 0) | (j % 2 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, texture, &src, &at, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        ++drawCalls_;
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, &frame.clips.back());
 }
 
 void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {

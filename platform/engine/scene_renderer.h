@@ -26,8 +26,12 @@ class SceneRenderer final : public FrameRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Output pixels per screen unit and where the 720 × 1280 screen starts (letterboxing).
+  // When the output is wider or taller than the screen, an image that covers the whole screen
+  // (the background, a pop-up's dimmed backdrop) carries on into the bars, mirrored at the
+  // screen's edges so its pixels meet without a seam; everything else stays on the screen.
   void SetViewport(float scale, float offsetX, float offsetY);
   Color clearColor = Color::FromHex(0x0B1533);
+  // The bars beneath whatever full-screen images carry on into them.
   Color letterboxColor = Color::FromHex(0x05091A);
 
   void RenderFrame(Context& context) override;
@@ -37,6 +41,10 @@ class SceneRenderer final : public FrameRenderer {
   struct Frame;
   void DrawObject(GameObject& object, Frame& frame, float alpha);
   void DrawImage(const Image& image, Frame& frame, float alpha);
+  // Draws `texture` (colour and alpha already set) as mirrored copies of `dst` beside it, over
+  // the bars only.
+  void ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                      Frame& frame);
   void DrawText(const Text& text, Frame& frame, float alpha);
   SDL_Texture* TextureFor(const struct Texture& texture);
   // Software rendering only: the texture resampled once to the size it is drawn at, since

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/script/script.h"
+#include "platform/sdl/video_driver.h"
 #include "platform/services/log.h"
 #include "platform/services/process_time.h"
 
@@ -13,8 +14,16 @@ namespace hexfit {
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibrary& fonts,
                                                      float windowScale, std::string& error) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool initHere = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (initHere && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  // SDL falls back on a driver that shows nothing when it finds no display; a window there
+  // would leave the game running unseen, at full speed, until someone kills it.
+  error = RefuseInvisibleDriver(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER));
+  if (!error.empty()) {
+    if (initHere) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   const Camera& cam = context.mainCamera();
@@ -54,6 +63,7 @@ WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Rendere
   if (SDL_GetRendererInfo(renderer_, &info) == 0)
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+  gate_ = std::make_unique<RedrawGate>(*sceneRenderer_);
   SDL_StartTextInput();
   UpdateViewport();
   context_.SetMoveToBack([this] { MoveToBack(); });
@@ -70,6 +80,9 @@ void WindowFrontEnd::UpdateViewport() {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_GetWindowSize(window_, &winW, &winH);
+  outputW_ = outW;
+  outputH_ = outH;
+  gate_->Invalidate();
   pointsToPixels_ = winW > 0 ? static_cast<float>(outW) / winW : 1.0f;
   const Camera& cam = context_.mainCamera();
   scale_ = std::min(outW / cam.screenSize.x, outH / cam.screenSize.y);
@@ -93,9 +106,25 @@ void WindowFrontEnd::MoveToBack() {
 void WindowFrontEnd::PumpEvents() {
   Input& in = context_.input();
   SDL_Event e;
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   while (SDL_PollEvent(&e)) {
+    // What is shown could have been lost (exposed, resized, restored), or a press or key may
+    // change it in ways worth showing at once: the next frame is drawn either way.
+    switch (e.type) {
+      case SDL_WINDOWEVENT:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_KEYDOWN:
+      case SDL_TEXTINPUT:
+      case SDL_APP_DIDENTERFOREGROUND:
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        gate_->Invalidate();
+        break;
+      default:
+        break;
+    }
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -170,11 +199,33 @@ void WindowFrontEnd::PumpEvents() {
   }
 }
 
+void WindowFrontEnd::SleepUntil(Uint64 deadline) {
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (now >= deadline) return;
+  // Whole milliseconds, rounded down: waking a little early costs nothing, since the deadline
+  // of the next frame counts from this one's and not from when it woke.
+  Uint64 ms = (deadline - now) * 1000 / SDL_GetPerformanceFrequency();
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
 int WindowFrontEnd::Run(ScriptRunner* script) {
+  const int64_t firstFrame = context_.frameCount(), firstDrawn = gate_->framesDrawn();
+  // How much of the run was drawn says whether an idle screen really stays idle.
+  struct Report {
+    const WindowFrontEnd& window;
+    int64_t frames, drawn;
+    ~Report() {
+      LogInfo("window: " + std::to_string(window.gate_->framesDrawn() - drawn) + " of " +
+              std::to_string(window.context_.frameCount() - frames) + " frames drawn");
+    }
+  } report{*this, firstFrame, firstDrawn};
   if (script) script->screenshot = [this](const std::filesystem::path& f) { return Screenshot(f); };
-  Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / 60;
   Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 deadline = last;
   const double target = 1.0 / 60.0;
+  gate_->Invalidate();
   while (!quit_) {
     PumpEvents();
     if (quit_) break;
@@ -182,26 +233,44 @@ int WindowFrontEnd::Run(ScriptRunner* script) {
       ScriptRunner::Status s = script->Tick();
       if (s == ScriptRunner::Status::Failed) {
         std::fprintf(stderr, "%s\n", script->failure().c_str());
+        context_.SetRenderer(nullptr);
         return 1;
       }
-      if (s == ScriptRunner::Status::Finished) return 0;
+      if (s == ScriptRunner::Status::Finished) {
+        context_.SetRenderer(nullptr);
+        return 0;
+      }
     }
+    // A size change can come without its event (high-DPI moves between screens).
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (outW != outputW_ || outH != outputH_) UpdateViewport();
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - last) / freq;
     last = now;
     // A long stall (dragging the window, a debugger) must not make the game leap ahead.
     dt = std::clamp(dt, 0.0, 0.1);
-    context_.SetRenderer(sceneRenderer_.get());
+    context_.SetRenderer(gate_.get());
     context_.Step(script ? target : dt);
-    SDL_RenderPresent(renderer_);
-    if (!presented_) {
-      presented_ = true;
-      LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) +
-              " ms after start");
+    const bool drew = gate_->drewLastFrame();
+    if (drew) {
+      SDL_RenderPresent(renderer_);
+      if (!presented_) {
+        presented_ = true;
+        LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) +
+                " ms after start");
+      }
     }
-    if (!vsync_ || paused_) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+    // A presented frame under vsync has waited for the display already; any other frame waits
+    // for its turn here, so an unchanged screen costs the frame's logic and nothing more.
+    Uint64 after = SDL_GetPerformanceCounter();
+    if (drew && vsync_ && !paused_) {
+      deadline = after;
+    } else {
+      deadline += period;
+      // Far behind (a stall, a slow frame): start counting again instead of racing to catch up.
+      if (after > deadline + period) deadline = after;
+      SleepUntil(deadline);
     }
   }
   context_.SetRenderer(nullptr);

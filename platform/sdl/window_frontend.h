@@ -1,7 +1,9 @@
 // The desktop front end: a resizable, high-DPI aware window that shows the 720 × 1280 layout
 // letterboxed, at 60 frames a second (vsync where the driver has it). The mouse is the first
 // touch, real touches are touches, Escape and the Android back key are the back key, and
-// minimising or SDL's background events pause the app.
+// minimising or SDL's background events pause the app. A frame whose picture would not change
+// is stepped but not drawn (see redraw_gate.h). Without a display there is no window: SDL's
+// invisible drivers count as none unless SDL_VIDEODRIVER names them.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/frontend/front_end.h"
+#include "platform/sdl/redraw_gate.h"
 
 namespace hexfit {
 
@@ -32,17 +35,24 @@ class WindowFrontEnd : public FrontEnd {
   // On the desktop the window is minimised (which pauses the app until it is restored).
   void MoveToBack() override;
   void RequestQuit() { quit_ = true; }
+  // Frames drawn and presented so far (the others were stepped only).
+  int64_t framesDrawn() const { return gate_->framesDrawn(); }
+  SDL_Window* window() const { return window_; }
 
  private:
   WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts);
   void PumpEvents();
   void UpdateViewport();
   Vec2 WindowToScreen(float x, float y) const;  // window points to layout screen points
+  // Waits until `deadline` (performance counter), for the 60 frames a second cap.
+  static void SleepUntil(Uint64 deadline);
 
   Context& context_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
+  std::unique_ptr<RedrawGate> gate_;
+  int outputW_ = 0, outputH_ = 0;  // output pixels the viewport was worked out for
   bool vsync_ = false;
   bool quit_ = false;
   bool paused_ = false;

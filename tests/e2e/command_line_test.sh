@@ -96,5 +96,10 @@ if [ "$(id -u)" -eq 0 ] && "${nobody[@]}" "$bin" --help >/dev/null 2>&1; then
 else
   echo "note: not run as nobody here; the unit tests cover a folder the user cannot enter"
 fi
+# No display and no video driver asked for: no invisible window left running, but the headless
+# run, which ends with its frames and says why it was chosen.
+check "no display"          0 "running headless" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \
+  "$bin" --data-dir "$tmp/data" --demo --frames 3
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]
