@@ -29,6 +29,7 @@ struct Result {
   bool scored = false;  // a score dialog came up
   int gifts = 0;        // gift dialogs taken on the way
   int giftHints = 0;    // the hints they offered
+  std::string banner;   // what the mode banner said, if it came up
 };
 
 class UIGameResultTest : public testing::GameWorld {
@@ -41,25 +42,29 @@ class UIGameResultTest : public testing::GameWorld {
   }
 
   // Solves the level on the play screen and follows the flow as a player does, taking any gift,
-  // until the score dialog is up and has settled.
+  // until the score dialog is up and has settled. The banner is caught whenever it shows.
   Result WinAndFollow(Mode mode) {
     Result r;
+    auto frame = [&] {
+      Frames(1);
+      if (r.banner.empty() && control->uiTipTop->IsShow()) r.banner = TextOf("UITipTop/mDesc");
+    };
     std::string error;
     EXPECT_TRUE(Solve(error)) << error;
     UITipGetGift& gift = *control->uiTipGetGift;
-    for (int frame = 0; frame < 60 * 20 && !r.scored; ++frame) {
-      Frames(1);
+    for (int k = 0; k < 60 * 20 && !r.scored; ++k) {
+      frame();
       if (gift.IsShow()) {
-        Settle();
+        for (int i = 0; i < 60; ++i) frame();
         ++r.gifts;
         r.giftHints += gift.tipsNum;
         gift.OKBtn();
         // Pressed once: the dialog is still there while it closes.
-        for (int k = 0; k < 120 && gift.IsShow(); ++k) Frames(1);
+        for (int i = 0; i < 120 && gift.IsShow(); ++i) frame();
       }
       r.scored = Score(mode)->IsShow();
     }
-    Settle();
+    for (int i = 0; i < 60; ++i) frame();
     EXPECT_TRUE(r.scored) << "no score dialog after the win";
     return r;
   }
@@ -127,7 +132,7 @@ TEST_F(UIGameResultTest, WinningAnAlreadyWonLevelAgainPaysNothingAgain) {
     const auto before = Paid();
     WinAndFollow(c.mode);
     const auto afterFirst = Paid();
-    EXPECT_NE(afterFirst, before) << "the first win paid nothing";
+    EXPECT_TRUE(afterFirst != before) << "the first win paid nothing";
     const int firstHints = Hints(), firstDiamonds = Diamonds();
     const int firstStars = control->GetPresentStar(), firstCounted = DiamondsCounted();
 
@@ -169,7 +174,7 @@ TEST_F(UIGameResultTest, TheLastLevelOfARotateChapterPaysTenDiamondsMoreCountedB
 }
 
 // Each of the thirteen totals of the catalogue opens its chapter with the win that reaches it,
-// not one star before, and the banner names the chapter; the locked chapter's card said so.
+// not one star before, and the banner names the chapter; its unlock text named that total.
 // One star past a threshold announces nothing.
 TEST_F(UIGameResultTest, EachStarThresholdOpensItsChapterWithTheWinThatReachesIt) {
   struct Case {
@@ -200,10 +205,9 @@ TEST_F(UIGameResultTest, EachStarThresholdOpensItsChapterWithTheWinThatReachesIt
     EXPECT_EQ(mode.gameModeName, c.name);
 
     Play(Mode::normal, 1, winning[k]);
-    WinAndFollow(Mode::normal);
+    const Result r = WinAndFollow(Mode::normal);
     EXPECT_EQ(control->GetPresentStar(), c.stars);
-    ASSERT_TRUE(control->uiTipTop->IsShow());
-    EXPECT_EQ(TextOf("UITipTop/mDesc"), std::string(c.name) + "! Open Up!");
+    EXPECT_EQ(r.banner, std::string(c.name) + "! Open Up!");
     EXPECT_FALSE(Progress().GetGameModeData(c.modeId)->isLock);
     EXPECT_FALSE(StoredLocked(c.modeId));
     if (k + 1 < std::size(cases)) {
@@ -213,9 +217,9 @@ TEST_F(UIGameResultTest, EachStarThresholdOpensItsChapterWithTheWinThatReachesIt
   }
   // 931: past the last threshold, nothing to announce.
   Play(Mode::normal, 1, winning.back());
-  WinAndFollow(Mode::normal);
+  const Result past = WinAndFollow(Mode::normal);
   EXPECT_EQ(control->GetPresentStar(), 931);
-  EXPECT_FALSE(control->uiTipTop->IsShow());
+  EXPECT_EQ(past.banner, "");
 }
 
 }  // namespace
