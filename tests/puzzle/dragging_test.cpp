@@ -269,7 +269,7 @@ TEST_F(DraggingTest, InTheRotateModeATapTurnsAPieceAndALongMoveDragsIt) {
 
 // The lattice turns, the hexagons do not: after a tap every cell stands on screen as it stood
 // before, so its edges still line up with the board's.
-TEST_F(DraggingTest, ATapTurnLeavesEveryCellsOnScreenTurnAsItWas) {
+TEST_F(DraggingTest, ATapTurnsThePieceButNotItsCellsOnScreen) {
   // Degrees between two turns, folded into (-180, 180].
   auto apart = [](float a, float b) {
     float d = std::fmod(a - b, 360.0f);
