@@ -8,6 +8,7 @@
 
 #include "foundation/game_save_data.h"
 #include "monetization/ad_sdk.h"
+#include "platform/services/log.h"
 #include "platform/services/preference_store.h"
 #include "platform/services/url_opener.h"
 #include "tests/platform/services/temp_folder.h"
@@ -101,6 +102,47 @@ TEST(RateControllerStore, FourOrFiveStarsOpenTheStorePage) {
   }
   EXPECT_EQ(opened,
             "market://details?id=com.velmar.hexfit\nmarket://details?id=com.velmar.hexfit\n");
+}
+
+// Counted when the opener is started, so a rating that opens nothing can be told at once
+// (the recording opener above can only ever show what did open).
+TEST(RateControllerStore, OnlyFourAndFiveStarsOpenTheStorePage) {
+  std::string previous = UrlOpenerProgram();
+  SetUrlOpenerProgram("true");
+  for (int star = 1; star <= 5; ++star) {
+    SCOPED_TRACE(star);
+    Context ctx;
+    LogCapture log;
+    RateController::Instance()->Rate(star);
+    EXPECT_EQ(log.Count("Opening \"market://details?id=com.velmar.hexfit\""), star >= 4 ? 1 : 0);
+    EXPECT_TRUE(RateController::Instance()->saveData.isRated);
+  }
+  SetUrlOpenerProgram(previous);
+}
+
+// A player who rated is never asked again, also after the game was closed right after the
+// rating (nothing else saved the record in between).
+TEST(RateControllerStore, ARatingIsRememberedAcrossARestart) {
+  std::string previous = UrlOpenerProgram();
+  SetUrlOpenerProgram("true");
+  auto device = std::make_shared<FakeDeviceState>();
+  device->params["app_opts"] = "rate_pop=1";
+  for (int star : {1, 3, 5}) {
+    SCOPED_TRACE(star);
+    TempFolder temp;
+    {
+      Context ctx;
+      ctx.SetPreferences(OpenPreferenceStore(temp / "prefs.sqlite"));
+      UseDevice(ctx, device);
+      ASSERT_EQ(Asks(1), (std::vector<bool>{true}));
+      RateController::Instance()->Rate(star);
+    }
+    Context ctx;
+    ctx.SetPreferences(OpenPreferenceStore(temp / "prefs.sqlite"));
+    UseDevice(ctx, device);
+    EXPECT_EQ(Asks(3), (std::vector<bool>{false, false, false}));
+  }
+  SetUrlOpenerProgram(previous);
 }
 
 TEST(RateControllerStore, TheCountCarriesOverARestart) {

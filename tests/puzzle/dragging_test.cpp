@@ -151,6 +151,64 @@ TEST_F(DraggingTest, ADropOneCellOffFliesBackUnlessTheShapeFitsThere) {
   EXPECT_GT(snappedElsewhere, 0);
 }
 
+// Half a cell off the lattice, a piece cell lies between board cells and may overlap two of
+// them, or two piece cells the same one. A drop is only good when every piece cell has a board
+// cell of its own: the piece then fills exactly as many cells as it has, else it flies back and
+// the board stays as it was.
+TEST_F(DraggingTest, ADropHalfACellOffFillsOneBoardCellPerPieceCellOrFliesBack) {
+  // Half a lattice step in each of the six directions, in screen units of a held piece.
+  const Vec2 halfSteps[] = {{0, 40.95f},       {0, -40.95f},      {35.1f, 20.475f},
+                            {35.1f, -20.475f}, {-35.1f, 20.475f}, {-35.1f, -20.475f}};
+  struct Level {
+    int chapter, level;
+  };
+  // Few big pieces in the first chapter, up to twelve smaller ones in the last.
+  const Level levels[] = {{1, 1}, {1, 13}, {1, 28}, {1, 47}, {25, 76}};
+  auto filledCells = [this] {
+    int n = 0;
+    for (const auto& column : game->mBlockBoardControl->blockColumnList) {
+      for (UIBlock* c : column) {
+        n += c->gameObject().activeInHierarchy() && c->id > 0 &&
+             c->mState == Define::BlockState::isFilled;
+      }
+    }
+    return n;
+  };
+  int flewBack = 0, placed = 0;
+  for (const Level& l : levels) {
+    Play(Define::GameMode::normal, l.chapter, l.level);
+    const size_t pieces = game->blockContainerList.size();
+    for (size_t k = 0; k < pieces; ++k) {
+      for (const Vec2& half : halfSteps) {
+        UIBlockContainer& piece = *game->blockContainerList[k];
+        SCOPED_TRACE("level " + std::to_string(l.chapter) + "-" + std::to_string(l.level) +
+                     " piece " + std::to_string(piece.id));
+        const int before = filledCells();
+        DragPiece(piece, SolutionPoint(piece) + half);
+        if (piece.gameObject().activeSelf()) {
+          ++flewBack;
+          EXPECT_EQ(filledCells(), before);
+          EXPECT_EQ(piece.gameObject().localScale().x, 1.0f);
+          continue;
+        }
+        ++placed;
+        const int cells = static_cast<int>(piece.uiBlocksList.size());
+        EXPECT_EQ(filledCells() - before, cells);
+        int carrying = 0;
+        for (const auto& column : game->mBlockBoardControl->blockColumnList) {
+          for (UIBlock* c : column) carrying += c->uiBlockContainer == &piece;
+        }
+        EXPECT_EQ(carrying, cells);
+        // A fresh board for the next drop.
+        Play(Define::GameMode::normal, l.chapter, l.level);
+      }
+    }
+  }
+  // Both outcomes were really exercised.
+  EXPECT_GT(flewBack, 0);
+  EXPECT_GT(placed, 0);
+}
+
 TEST_F(DraggingTest, WhileHeldOverAFreePlaceThePieceShowsItsShadowThere) {
   Play(Define::GameMode::normal, 1, 1);
   UIBlockContainer& piece = *game->blockContainerList.front();
@@ -207,6 +265,38 @@ TEST_F(DraggingTest, InTheRotateModeATapTurnsAPieceAndALongMoveDragsIt) {
   in.FeedMouseUp(*at + Vec2{0, 86});
   Frames(2);
   EXPECT_EQ(piece.gameObject().localScale().x, 1.0f);
+}
+
+// The lattice turns, the hexagons do not: after a tap every cell stands on screen as it stood
+// before, so its edges still line up with the board's.
+TEST_F(DraggingTest, ATapTurnsThePieceButNotItsCellsOnScreen) {
+  // Degrees between two turns, folded into (-180, 180].
+  auto apart = [](float a, float b) {
+    float d = std::fmod(a - b, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+  };
+  int tapped = 0;
+  for (int level : {1, 2, 17, 44}) {
+    Play(Define::GameMode::rotate, 1, level);
+    for (UIBlockContainer* piece : game->blockContainerList) {
+      SCOPED_TRACE("level " + std::to_string(level) + " piece " + std::to_string(piece->id));
+      std::vector<float> before;
+      for (UIBlock* cell : piece->uiBlocksList) before.push_back(cell->gameObject().rotation());
+      const float turn = piece->gameObject().localRotation();
+      auto at = LevelSolver::PressPoint(ctx, *piece);
+      ASSERT_TRUE(at);
+      Tap(*at);
+      ++tapped;
+      EXPECT_NEAR(apart(piece->gameObject().localRotation(), turn), 60, 1e-3);
+      for (size_t k = 0; k < before.size(); ++k) {
+        EXPECT_NEAR(apart(piece->uiBlocksList[k]->gameObject().rotation(), before[k]), 0, 1e-3)
+            << "cell " << k;
+      }
+    }
+  }
+  EXPECT_GT(tapped, 10);
 }
 
 }  // namespace

@@ -89,6 +89,31 @@ TEST_F(UIBlockTest, ColoursFollowThePieceNumberAndAnUnknownNumberKeepsTheImage) 
   EXPECT_EQ(cell.mState, Define::BlockState::isFilled);
 }
 
+// Every number a level can give a piece has its own colour, up to 12 (levels of twelve pieces
+// exist); past that there is none and the cell keeps the image it had.
+TEST_F(UIBlockTest, EachPieceNumberUpToTwelveHasItsColourAndThirteenHasNone) {
+  const char* const colours[] = {
+      "g_block_lock_medium",     "g_block_pink_medium",       "g_block_yellow_medium",
+      "g_block_darkblue_medium", "g_block_green_medium",      "g_block_brown_medium",
+      "g_block_blue_medium",     "g_block_purple_medium",     "g_block_lightgreen_medium",
+      "g_block_orange_medium",   "g_block_purpleblue_medium", "g_block_red_medium",
+      "g_block_cyan_medium",
+  };
+  const Sprite* outline = SpriteNamed("g_block_border_medium");
+  for (int id = 0; id <= 13; ++id) {
+    SCOPED_TRACE(id);
+    UIBlock& cell = Cell("Block1_1", {0, 0});
+    cell.SetBlockState(Define::BlockType::board, id, 1, 1);
+    // Starts from another image, so keeping it cannot pass for a colour.
+    cell.mSprit = outline;
+    cell.ShowColorImg(true, 1);
+    const Sprite* want = id <= 12 ? SpriteNamed(colours[id]) : outline;
+    ASSERT_NE(want, nullptr);
+    EXPECT_EQ(cell.mImage->sprite, want);
+    EXPECT_EQ(cell.mSprit, want);
+  }
+}
+
 TEST_F(UIBlockTest, APieceCellMatchesTheLastFreeBoardCellItOverlaps) {
   UIBlock& left = Cell("Block1_1", {0, 0});
   UIBlock& right = Cell("Block2_1", {60, 0});

@@ -222,6 +222,28 @@ TEST_F(UIGameTest, AnIdlePlayerIsNudgedAndAPlacementStopsTheNudge) {
   EXPECT_NEAR(game->tipCountDownTime, UIGame::kIdleSecondsBeforeShake, 1.0f);
 }
 
+// The nudge points at the hint button; with nothing to spend there it would only tease.
+TEST_F(UIGameTest, WithNoHintsLeftTheIdleNudgeNeverStarts) {
+  struct Case {
+    const char* how;
+    int hints;      // in the wallet when the level starts
+    int spentHere;  // hints used on this level before the wait
+  };
+  for (const Case& c : {Case{"none at the start", 0, 0}, Case{"the last one used", 1, 1}}) {
+    SCOPED_TRACE(c.how);
+    SetHints(c.hints);
+    Play(Define::GameMode::normal, 1, 1);
+    for (int k = 0; k < c.spentHere; ++k) game->HitTip();
+    ASSERT_EQ(Hints(), 0);
+    Frames(60 * 25);  // longer than the idle time that starts a nudge
+    EXPECT_FALSE(game->isShaking);
+    EXPECT_FALSE(game->mHitAnim->enabled());
+    // The button offers hints for a video instead.
+    EXPECT_TRUE(game->mTipAdd->activeSelf());
+    EXPECT_FALSE(game->mTipNumber->activeSelf());
+  }
+}
+
 TEST_F(UIGameTest, TheBackKeyDoesNothingUnderADialogAndLeavesTheBarePlayScreen) {
   Play(Define::GameMode::normal, 1, 1);
   ASSERT_TRUE(game->IsShow());

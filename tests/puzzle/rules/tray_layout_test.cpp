@@ -69,6 +69,31 @@ TEST(TrayLayoutTest, PairingSkipsPiecesTooTallOrTooWide) {
   EXPECT_NE(FindTrayProblem(t), "");
 }
 
+// Two pieces pair when their heights together fit the tray's 300, the full height included.
+TEST(TrayLayoutTest, PiecesPairUpToExactlyTheTrayHeight) {
+  struct Case {
+    int topHeight, bottomHeight;
+    bool paired;
+  };
+  for (const Case& c :
+       {Case{150, 150, true}, Case{100, 200, true}, Case{150, 151, false}, Case{201, 100, false}}) {
+    SCOPED_TRACE(std::to_string(c.topHeight) + " + " + std::to_string(c.bottomHeight));
+    // 750 wide in all: two rows. The second is narrower, so it may go under the first; the
+    // third is too tall to pair with either.
+    const TrayLayout t =
+        LayOutTray({Box(370, c.topHeight), Box(330, c.bottomHeight), Box(50, 201)});
+    ASSERT_TRUE(t.twoRows);
+    if (c.paired) {
+      EXPECT_EQ(t.top, std::vector<int>{0});
+      EXPECT_EQ(t.bottom, std::vector<int>{1});
+      EXPECT_EQ(t.rest, std::vector<int>{2});
+    } else {
+      EXPECT_TRUE(t.top.empty());
+      EXPECT_EQ(t.rest, (std::vector<int>{0, 1, 2}));
+    }
+  }
+}
+
 TEST(TrayLayoutTest, FindsOverlapsBetweenAPairsPieces) {
   // Heights 150 + 140 leave d = 0; the top piece reaches down to -157.5 and the bottom one
   // starts at -157: they overlap by half a unit.
