@@ -40,12 +40,14 @@ int UIDialog::ShownDialogsOnCanvas() const {
 
 void UIDialog::Show(bool playAni, UIDialog* last, std::function<void()> callback) {
   // Shown again on its way out, it turns back where it stands instead of starting over, and
-  // the close it interrupts never finishes: it would hide the dialog just shown.
+  // the close it interrupts is called off: finishing, it would hide the dialog just shown and
+  // go on with whatever was to follow the close.
   const bool wasShown = IsShow();
   if (closing_) {
     StopRoutine(closeRoutine_);
     closeRoutine_ = {};
     closing_ = false;
+    cbDialogClose = nullptr;
   }
   gameObject().SetActive(true);
   BeforeShow();
@@ -59,11 +61,13 @@ void UIDialog::Show(bool playAni, UIDialog* last, std::function<void()> callback
 }
 
 void UIDialog::Close(bool playAni, bool showlast, std::function<void()> callback) {
+  const bool animated = playAni && aniDialog && gameObject().activeInHierarchy();
+  // Already on its way out: the close under way finishes as it was asked to, and its callback
+  // (often the rest of a flow) runs once, not replaced by a later close's.
+  if (animated && closing_) return;
   ShowLast = showlast;
   cbDialogClose = std::move(callback);
-  if (playAni && aniDialog && gameObject().activeInHierarchy()) {
-    // Already on its way out: that close finishes, with what this call asks for.
-    if (closing_) return;
+  if (animated) {
     closing_ = true;
     closeRoutine_ = StartRoutine(OnClose());
   } else {

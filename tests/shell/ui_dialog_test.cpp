@@ -199,6 +199,23 @@ TEST_F(UIDialogFadeTest, AShowPlaysOnFromWhereTheAnimationStands) {
   }
 }
 
+// A close asked for again while one is under way (a timer running out as the player taps, a
+// second tap on OK) changes nothing: the first close finishes once and calls back once.
+TEST_F(UIDialogFadeTest, ASecondCloseOnTheWayOutLeavesTheFirstToFinish) {
+  TestDialog& last = Make("L", {}, false);
+  Fading a = MakeFading("A");
+  a.dialog->Show(false, &last, nullptr);
+  std::vector<std::string> calls;
+  a.dialog->Close(true, false, [&] { calls.push_back("first"); });
+  Frames(5);
+  a.dialog->Close(true, true, [&] { calls.push_back("second"); });
+  Frames(40);
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  EXPECT_EQ(Count("A AfterClose"), 1);
+  EXPECT_FALSE(a.dialog->IsShow());
+  EXPECT_FALSE(last.IsShow());  // the first close did not ask for its last dialog
+}
+
 TEST_F(UIDialogFadeTest, AClosingDialogDoesNotCountAsShownForTheBackKey) {
   Fading a = MakeFading("A");
   TestDialog& b = Make("B", {}, false);
