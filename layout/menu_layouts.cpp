@@ -172,9 +172,9 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
   GameObject& panel = dialog.gameObject();
   Screen s{&panel, nullptr, nullptr, nullptr, {}, nullptr};
 
-  AddIconButton(panel, "DoClose", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
+  AddIconButton(panel, "Back", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
-      .onClick = [&dialog] { dialog.DoClose(); };
+      .onClick = [&dialog] { dialog.Back(); };
   Text& title = ui::AddText(panel, "Title", titleText, {0, ui::kTopBarY}, {400, 70}, 42,
                             Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;

@@ -89,20 +89,36 @@ void AdSdk::ShowSwitchMenuVideo() {
   if (!adConfg) return;
   LogInfo(std::string("Enter ShowSwitchMenuVideo\nSwitch = ") +
           (adConfg->showVideo ? "True" : "False"));
-  // Kept as Unix seconds: a text in the device's date format could not be read back after
-  // the user changes that format. Anything unreadable counts as "never".
-  int64_t last = 0;
-  if (GameSaveData* save = GameSaveData::Instance()) {
-    std::string text = save->GetData(kLastDTKey);
-    int64_t parsed = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec == std::errc() && p == text.data() + text.size() && !text.empty()) last = parsed;
-  }
+  int64_t last = LastSwitchVideoTime();
   int64_t now = Utils::GetUnixTime();
   double minutes = static_cast<double>(now - last) / 60.0;
   if (!(minutes > adConfg->menuVideoInterval) || !adConfg->showVideo || !IsVideoReady()) return;
-  if (GameSaveData* save = GameSaveData::Instance()) save->Save(kLastDTKey, std::to_string(now));
+  SaveSwitchVideoTime(now);
   ShowRewardedVideo();
+}
+
+// Kept as Unix seconds in a JSON text: a text in the device's date format could not be read
+// back after the user changes that format.
+int64_t AdSdk::LastSwitchVideoTime() {
+  GameSaveData* save = GameSaveData::Instance();
+  if (!save || !save->Exist(kLastDTKey)) return 0;
+  // Read as it is written: a JSON text, quotes and all.
+  LoadResult<std::string> stored = save->Load<std::string>(kLastDTKey);
+  const std::string text = stored.value.value_or("");
+  int64_t parsed = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (stored.failed() || text.empty() || ec != std::errc() || p != text.data() + text.size()) {
+    LogWarning(std::string("AdSdk: the stored \"") + kLastDTKey +
+               "\" is no time; the switch video counts as never shown");
+    return 0;
+  }
+  return parsed;
+}
+
+void AdSdk::SaveSwitchVideoTime(int64_t unixSeconds) {
+  if (GameSaveData* save = GameSaveData::Instance()) {
+    save->Save(kLastDTKey, std::to_string(unixSeconds));
+  }
 }
 
 void AdSdk::ShowSmartInterstitial(int times) {

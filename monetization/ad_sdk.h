@@ -96,6 +96,10 @@ class AdSdk : public Singleton<AdSdk> {
 
   // The stored key of the last switch video's time.
   static constexpr const char* kLastDTKey = "lastDT";
+  // When the last switch video started, in Unix seconds, as stored under "lastDT"; 0 (never)
+  // when nothing readable is stored.
+  int64_t LastSwitchVideoTime();
+  void SaveSwitchVideoTime(int64_t unixSeconds);
 
  private:
   void CallUmeng(const std::string& method, const BridgeArgs& args);

@@ -50,8 +50,9 @@ void DataGameUser::AddUserCoins(int coinnum) {
 
 void DataGameUser::SetUserLoginTime() {
   int& ladder = dataGameUserSave.continuousLoginTimes;
-  ladder = ladder == 0 ? 1 : ladder + 1;
-  if (ladder > kLadderDays) ladder = 1;
+  // Any position off the ladder (a damaged or hand-edited record, from below as from above)
+  // comes back to its first day, so no login day goes by unpaid.
+  ladder = ladder >= 1 && ladder < kLadderDays ? ladder + 1 : 1;
   dataGameUserSave.loginTime = TodayOfMonth();
   Save();
 }

@@ -74,7 +74,9 @@ void UITipDailyLogin::OKBtn() {
   PlayClick();
   int date = mDate;
   Close(true, false, [this, date] {
-    if (DataGameAchievement* achievements = DataGameAchievement::Instance()) {
+    // A day off the ladder paid nothing, so it is no login day for the achievements either.
+    DataGameAchievement* achievements = OnLadder(date) ? DataGameAchievement::Instance() : nullptr;
+    if (achievements) {
       achievements->CheckContinuousLogin(1);
       achievements->CheckDiamond(DiamondsOfDay(date));
     }

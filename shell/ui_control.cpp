@@ -137,6 +137,10 @@ void UIControl::Start() {
   Messenger::AddListener("GET_GIFTS", hexfit::Callback<int>(this, &UIControl::ShowGetGiftAds));
   Messenger::AddListener("NEW_ACHIEVEMENT",
                          hexfit::Callback<std::string>(this, &UIControl::ShowTopNewAchievement));
+  // The one-time catch-ups of an old save run when their managers first come into being, which
+  // the first screen's show may be: after that screen counted its badge, and before we listened
+  // for what they complete. Counted again now, the badges hold what they completed.
+  UpdateAchievementData();
 }
 
 bool UIControl::OpenStartLevel() {
@@ -209,10 +213,27 @@ bool UIControl::OpenStartLevel() {
     }
     mDailyLevel = level;
   }
-  // Back from the play screen leads to the screen the level would have been chosen on.
-  UIDialog* back = start->mode == Define::GameMode::rotate  ? static_cast<UIDialog*>(uiBrainLevel)
-                   : start->mode == Define::GameMode::daily ? static_cast<UIDialog*>(uiDaily)
-                                                            : static_cast<UIDialog*>(uilevel);
+  // Back from the play screen leads the way the level would have been chosen: its list, the
+  // mode menu, the home (the daily puzzles, then the home, for a daily one). Nothing opened
+  // those screens, so their last dialogs are set here; a link left empty would close the last
+  // of them onto a bare canvas.
+  UIDialog* back = nullptr;
+  switch (start->mode) {
+    case Define::GameMode::normal:
+      back = uilevel;
+      if (uilevel) uilevel->uiLastDialog = uimenu;
+      if (uimenu) uimenu->uiLastDialog = uihome;
+      break;
+    case Define::GameMode::rotate:
+      back = uiBrainLevel;
+      if (uiBrainLevel) uiBrainLevel->uiLastDialog = uiBrainMenu;
+      if (uiBrainMenu) uiBrainMenu->uiLastDialog = uihome;
+      break;
+    case Define::GameMode::daily:
+      back = uiDaily;
+      if (uiDaily) uiDaily->uiLastDialog = uihome;
+      break;
+  }
   ShowGame(true, back, nullptr);
   return true;
 }
@@ -376,7 +397,10 @@ void UIControl::ShowGetGiftReward(int giftnum) {
 void UIControl::ShowGetGiftAds(int giftnum) {
   ShowGiftCopy(uiTipGetGiftAds, giftnum);
   if (uioption && uioption->IsShow()) uioption->UpdateBtnState();
+  // Both result dialogs offer sharing: the rotate one must not keep offering a share already
+  // paid today.
   if (uitipscore) uitipscore->UpdateBtnState();
+  if (uiTipRotateScore) uiTipRotateScore->UpdateBtnState();
   if (uihome && uihome->IsShow()) uihome->UpdateFreeHints();
 }
 

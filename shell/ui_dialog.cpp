@@ -33,39 +33,59 @@ int UIDialog::ShownDialogsOnCanvas() const {
   if (!canvas) return IsShow() ? 1 : 0;
   int shown = 0;
   for (UIDialog* d : canvas->GetComponentsInChildren<UIDialog>()) {
-    if (d->IsShow()) ++shown;
+    if (d->IsShow() && !d->IsClosing()) ++shown;
   }
   return shown;
 }
 
 void UIDialog::Show(bool playAni, UIDialog* last, std::function<void()> callback) {
+  // Shown again on its way out, it turns back where it stands instead of starting over, and
+  // the close it interrupts is called off: finishing, it would hide the dialog just shown and
+  // go on with whatever was to follow the close.
+  const bool wasShown = IsShow();
+  if (closing_) {
+    StopRoutine(closeRoutine_);
+    closeRoutine_ = {};
+    closing_ = false;
+    cbDialogClose = nullptr;
+  }
   gameObject().SetActive(true);
   BeforeShow();
   uiLastDialog = last;
   cbDialogShow = std::move(callback);
   if (playAni && aniDialog) {
-    StartRoutine(OnShow());
+    StartRoutine(OnShow(!wasShown));
   } else {
     AfterShow();
   }
 }
 
 void UIDialog::Close(bool playAni, bool showlast, std::function<void()> callback) {
+  const bool animated = playAni && aniDialog && gameObject().activeInHierarchy();
+  // Already on its way out: the close under way finishes as it was asked to, and its callback
+  // (often the rest of a flow) runs once, not replaced by a later close's.
+  if (animated && closing_) return;
   ShowLast = showlast;
   cbDialogClose = std::move(callback);
-  if (playAni && aniDialog && gameObject().activeInHierarchy()) {
-    StartRoutine(OnClose());
+  if (animated) {
+    closing_ = true;
+    closeRoutine_ = StartRoutine(OnClose());
   } else {
+    if (closing_) {
+      StopRoutine(closeRoutine_);
+      closeRoutine_ = {};
+      closing_ = false;
+    }
     AfterClose();
   }
 }
 
-Routine UIDialog::OnShow() {
+Routine UIDialog::OnShow(bool fromStart) {
   float duration = 0;
   for (Tween* ani : *aniDialog) {
     if (!ani) continue;
     ani->SetEnabled(true);
-    ani->ResetToBeginning();
+    if (fromStart) ani->Sample(0);
     ani->PlayForward();
     duration = std::max(duration, ani->duration + ani->delay);
     co_await NextFrame();
@@ -87,6 +107,8 @@ Routine UIDialog::OnClose() {
   }
   LogInfo("OnClose duration = " + LogNumber(duration));
   co_await WaitSeconds(duration);
+  closing_ = false;
+  closeRoutine_ = {};
   AfterClose();
 }
 
@@ -114,7 +136,14 @@ void UIDialog::DoClose() {
 }
 
 void UIDialog::Update() {
+  if (closing_) return;
   if (context().input().BackKeyDown()) DoClose();
+}
+
+void UIDialog::OnDisable() {
+  // Hidden, the close routine is gone with it; a later show starts afresh.
+  closing_ = false;
+  closeRoutine_ = {};
 }
 
 void UIDialog::RemapReferences(const ReferenceMap& map) {
@@ -122,6 +151,9 @@ void UIDialog::RemapReferences(const ReferenceMap& map) {
     for (Tween*& t : *aniDialog) map.Fix(t);
   }
   map.Fix(uiLastDialog);
+  // A copy starts shown or hidden, never halfway out.
+  closing_ = false;
+  closeRoutine_ = {};
 }
 
 }  // namespace hexfit

@@ -36,8 +36,11 @@ class UIDialog : public Behaviour {
   }
 
   bool IsShow() const;
+  // Shown, but playing its close animation on the way out.
+  bool IsClosing() const { return closing_ && IsShow(); }
   // How many dialogs are shown under the layout root "Canvas" this one lies on (its parent when
-  // there is none). Screens that must not act beneath another dialog want exactly one: their own.
+  // there is none), not counting those on their way out. Screens that must not act beneath
+  // another dialog want exactly one: their own.
   int ShownDialogsOnCanvas() const;
   void Show(bool playAni, UIDialog* last, std::function<void()> callback);
   void Close(bool playAni, bool showlast, std::function<void()> callback);
@@ -48,16 +51,21 @@ class UIDialog : public Behaviour {
   // The back-key action.
   virtual void DoClose();
 
-  // The per-frame step: the back key closes the dialog.
+  // The per-frame step: the back key closes the dialog, unless it is closing already.
   void Update() override;
+  void OnDisable() override;
   void RemapReferences(const ReferenceMap& map) override;
 
  protected:
-  Routine OnShow();
+  // The animations play from where they stand; `fromStart` first puts them at their start.
+  Routine OnShow(bool fromStart);
   Routine OnClose();
 
  private:
   static void Stretch(GameObject& panel);
+
+  bool closing_ = false;
+  RoutineHandle closeRoutine_;
 };
 
 }  // namespace hexfit

@@ -79,20 +79,8 @@ void UILevel::BeforeShow() {
     if (pages > kPages) pages = kPages;
     mScrollController->SetPageNum(pages);
     mScrollController->MoveToPageIndex(0);
-    StartRoutine(KeepPageNum(pages));
   }
   UpdateItemState();
-}
-
-Routine UILevel::KeepPageNum(int pages) {
-  // On the list's first show the pager starts one frame later and sets itself up with every
-  // page it has; the mode's page count goes back on after that.
-  co_await NextFrame();
-  if (!mScrollController || mScrollController->pagePositions.size() == static_cast<size_t>(pages)) {
-    co_return;
-  }
-  mScrollController->SetPageNum(pages);
-  mScrollController->MoveToPageIndex(0);
 }
 
 void UILevel::AfterShow() {
@@ -103,6 +91,13 @@ void UILevel::AfterShow() {
 void UILevel::DoClose() {
   // Only with the list alone on screen: a dialog over it takes the key for itself.
   if (ShownDialogsOnCanvas() != 1) return;
+  Back();
+}
+
+void UILevel::Back() {
+  // A button, not the key: a notice that lets taps through (a new achievement) does not stop
+  // it, and a modal dialog keeps it from being tapped at all.
+  if (IsClosing()) return;
   PlayClick();
   Close(true, true, nullptr);
 }

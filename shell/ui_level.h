@@ -39,8 +39,10 @@ class UILevel : public UIDialog {
   void UpdateItemState();
   // Bound to the button "ShowAchievement".
   void ShowAchievement();
-  // Bound to the button "DoClose" (and the back key).
+  // The back key: back to the mode menu, with the list alone on screen.
   void DoClose() override;
+  // Bound to the button "Back": back to the mode menu, whatever notice lies over the list.
+  void Back();
   // The number of achievements ready to claim; the badge shows when it is not 0.
   void UpdateAchievementData(int numTip);
 
@@ -53,9 +55,6 @@ class UILevel : public UIDialog {
   // What differs in the rotate list.
   virtual UILevelItem* CreatCard(GameObject& parent, int levelid);
   virtual int HeaderCount() const;
-
- private:
-  Routine KeepPageNum(int pages);
 };
 
 }  // namespace hexfit

@@ -109,6 +109,13 @@ void UIMenuVertical::AfterShow() {
 void UIMenuVertical::DoClose() {
   // Only with the menu alone on screen: a notice over it takes the key for itself.
   if (ShownDialogsOnCanvas() != 1) return;
+  Back();
+}
+
+void UIMenuVertical::Back() {
+  // A button, not the key: a notice that lets taps through (a new achievement, a mode opened)
+  // does not stop it, and a modal dialog keeps it from being tapped at all.
+  if (IsClosing()) return;
   PlayClick();
   Close(true, true, nullptr);
 }

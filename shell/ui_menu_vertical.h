@@ -41,8 +41,10 @@ class UIMenuVertical : public UIDialog {
   Routine AsyncUpdateItemState();
   // Bound to the button "ShowAchievement".
   void ShowAchievement();
-  // Bound to the button "DoClose" (and the back key).
+  // The back key: back to the home, with the menu alone on screen.
   void DoClose() override;
+  // Bound to the button "Back": back to the home, whatever notice lies over the menu.
+  void Back();
   // The number of achievements ready to claim; the badge shows when it is not 0.
   void UpdateAchievementData(int numTip);
 

@@ -11,7 +11,9 @@
 
 namespace hexfit {
 
-void UIScrollRectController::Start() {
+void UIScrollRectController::Awake() {
+  // Set up as soon as the pager exists, not on its first active frame: a screen that counts its
+  // pages before it first appears would otherwise have them reset to all of them a frame later.
   if (containVertical && mScrollRect) {
     listenerId_ =
         mScrollRect->onValueChanged.AddListener([this](Vec2 pos) { SetPageItemsVisible(pos); });
@@ -72,7 +74,10 @@ void UIScrollRectController::SetPageNum(int num) {
   for (int i = 0; i < num; ++i) {
     pagePositions.push_back(num == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(num - 1));
   }
-  if (containVertical) StartRoutine(DoSetPageItemsVisible());
+  // The dots follow the pages at once, not only when the glide that follows ends: no frame
+  // shows a dot for a page that is not there.
+  UpdateTitlesAndToggles();
+  if (containVertical && gameObject().activeInHierarchy()) StartRoutine(DoSetPageItemsVisible());
 }
 
 Routine UIScrollRectController::DoMoveToPageIndex(int index) {
@@ -81,6 +86,15 @@ Routine UIScrollRectController::DoMoveToPageIndex(int index) {
     index = static_cast<int>(pagePositions.size()) - 1;
   }
   if (index < 0) index = 0;
+  // A glide moves the row of pages, whatever the last drag left the scroll view pointing at: a
+  // page's own list after a vertical drag, or nothing after a drag that never chose a way.
+  // Left as it was, the glide would move that list, or nothing, and the row would stay put.
+  if (horizontalScrollArea) {
+    mScrollRect->content = horizontalScrollArea;
+    mScrollRect->horizontal = true;
+    mScrollRect->vertical = false;
+    mScrollRect->SetEnabled(true);
+  }
   for (int k = 5; k <= 10; ++k) {
     // The pages may have been recounted while we waited for the frame to end.
     if (pagePositions.empty()) co_return;

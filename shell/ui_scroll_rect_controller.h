@@ -56,7 +56,7 @@ class UIScrollRectController : public Behaviour,
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent& e) override;
 
-  void Start() override;
+  void Awake() override;
   void OnDestroy() override;
   void RemapReferences(const ReferenceMap& map) override;
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/services/log.h"
+#include "platform/services/preference_store.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/world.h"
 
@@ -62,6 +64,34 @@ TEST_F(AdSdkDesktop, SecondInitOnlyMovesToTheNewCanvas) {
   sdk->Init(second);
   EXPECT_TRUE(log.Contains("Already init adsdk!"));
   EXPECT_EQ(sdk->canvasGo, &second);
+}
+
+// When the last switch video started is stored as a JSON text and read back as one, so the
+// pause between two switch videos holds across runs.
+TEST_F(AdSdkDesktop, TheSwitchVideoTimeIsReadBackAsItWasWritten) {
+  AdSdk* sdk = AdSdk::Instance();
+  EXPECT_EQ(sdk->LastSwitchVideoTime(), 0);  // never
+  sdk->SaveSwitchVideoTime(1766394000);
+  EXPECT_EQ(ctx.preferences().Read(AdSdk::kLastDTKey), "\"1766394000\"");
+  EXPECT_EQ(sdk->LastSwitchVideoTime(), 1766394000);
+
+  struct Case {
+    const char* stored;  // what an earlier run left under the key
+    int64_t read;
+  };
+  const Case cases[] = {
+      {"\"1700000000\"", 1700000000},
+      {"\"22/12/2026 09:00:00\"", 0},  // a date in some culture's form: unreadable, never
+      {"\"\"", 0},
+      {"{\"broken", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(ctx.preferences().Write(AdSdk::kLastDTKey, c.stored));
+    LogCapture log;
+    EXPECT_EQ(sdk->LastSwitchVideoTime(), c.read);
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "lastDT"), c.read == 0);
+  }
 }
 
 class AdSdkOnDevice : public testing::World {

@@ -121,7 +121,10 @@ TEST_F(DataGameUserTest, TheLadderAndTheDailyNumberWrapAround) {
     int after;
   };
   DataGameUser& user = StartUser();
-  for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{6, 7}, Case{7, 1}, Case{9, 1}}) {
+  // A damaged or hand-edited position off the ladder comes back to its first day, from above
+  // as from below.
+  for (const Case& c :
+       {Case{0, 1}, Case{1, 2}, Case{6, 7}, Case{7, 1}, Case{9, 1}, Case{-1, 1}, Case{-6, 1}}) {
     SCOPED_TRACE("ladder " + std::to_string(c.before));
     user.dataGameUserSave.continuousLoginTimes = c.before;
     user.dataGameUserSave.loginTime = 3;

@@ -123,7 +123,8 @@ TEST_F(UITipDailyLoginTest, ConfirmedBeforeTheDayIsMarkedNothingRunsOnTheRemoved
 TEST_F(UITipDailyLoginTest, ALadderDayOutsideTheWeekCreditsNothing) {
   for (int day : {0, 8, -1}) {
     SCOPED_TRACE(day);
-    int hints = Hints(), diamonds = Diamonds(), diamondCount = DiamondCount();
+    int hints = Hints(), diamonds = Diamonds(), diamondCount = DiamondCount(),
+        logins = LoginCount();
     UITipDailyLogin* gift = Open(day);
     Settle();
     EXPECT_EQ(Hints(), hints);
@@ -133,6 +134,8 @@ TEST_F(UITipDailyLoginTest, ALadderDayOutsideTheWeekCreditsNothing) {
     EXPECT_EQ(Marks(*gift), std::vector<bool>(7, day == 8));  // the days before day 8: all
     EXPECT_FALSE(gift->mGifts->activeSelf());
     Press("UITipDailyLogin/OKBtn");
+    // A day that pays nothing is no login day for the achievements either.
+    EXPECT_EQ(LoginCount(), logins);
     EXPECT_EQ(DiamondCount(), diamondCount);
     EXPECT_EQ(Find("UITipDailyLogin"), nullptr);
   }

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engagement/fb_sdk.h"
 #include "foundation/messenger.h"
 #include "platform/services/log.h"
 #include "progression/data_game_progress.h"
 #include "rewards/ui_tip_top_new_achievement.h"
 #include "shell/ui_home.h"
 #include "shell/ui_menu_vertical.h"
+#include "shell/ui_option.h"
+#include "shell/ui_tip_score.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {
@@ -96,6 +102,58 @@ TEST(UIControlLoginGift, ALoginGiftWithoutItsTemplateStillRunsItsCallback) {
   EXPECT_TRUE(log.Contains("UITipDailyGift"));
 }
 
+// A save from before achievements: the one-time catch-ups complete "10 Diamonds" and
+// "50 Diamonds" for the 60 diamonds held, and the home's badge counts both as it appears.
+class UIControlOldSaveTest : public testing::GameWorld {};
+
+TEST_F(UIControlOldSaveTest, TheBadgesCountWhatTheCatchUpsCompleted) {
+  Put("DataGameUserSave",
+      "{\"loginTime\":22,\"continuousLoginTimes\":3,\"tipGifts\":40,\"coins\":60,"
+      "\"finishDailyTimes\":3,\"dailyEasyTask\":{\"id\":3,\"levelState\":1},"
+      "\"dailyNormalTask\":{\"id\":3,\"levelState\":1},"
+      "\"dailyHardTask\":{\"id\":3,\"levelState\":1}}");
+  Start();
+  Settle();
+  ASSERT_EQ(Gift(), nullptr);
+  ASSERT_TRUE(home->IsShow());
+  EXPECT_TRUE(home->mAchievementNumObj->activeSelf());
+  EXPECT_EQ(home->mAchievementNumText->text, "2");
+  EXPECT_EQ(menu->mAchievementNumText->text, "2");
+}
+
+// Answers every share at once with a completed share.
+class CompletingShare final : public ShareDialog {
+ public:
+  void Init() override {}
+  void ShareLink(const std::string&, const std::string&, const std::string&,
+                 const std::optional<std::string>&, Completion completion) override {
+    completion(ShareResult{});
+  }
+};
+
+// Sharing pays once a day: after the gift of a share, no screen offers it again that day, the
+// result dialogs of both variants included.
+TEST_F(UIControlTest, AShareGiftTakesTheShareOffersOffEveryScreen) {
+  FBSdk::UseShareDialog(std::make_shared<CompletingShare>());
+  Settle();
+  control->ShowOption(true, nullptr, nullptr);
+  Settle();
+  std::vector<UITipScore*> results = {control->uitipscore, control->uiTipRotateScore};
+  for (UITipScore* result : results) {
+    result->UpdateBtnState();
+    ASSERT_TRUE(result->FBShareBtn->activeSelf()) << result->TypeName();
+  }
+  ASSERT_TRUE(home->mFreeHints->activeSelf());
+  ASSERT_TRUE(option->FBShareBtn->activeSelf());
+  FBSdk::Instance()->Share();
+  EXPECT_TRUE(control->uiTipGetGiftAds->IsShow());
+  for (UITipScore* result : results) {
+    EXPECT_FALSE(result->FBShareBtn->activeSelf()) << result->TypeName();
+  }
+  EXPECT_FALSE(home->mFreeHints->activeSelf());
+  EXPECT_FALSE(option->FBShareBtn->activeSelf());
+}
+
 TEST_F(UIControlTest, TheControllerStopsListeningWhenDestroyed) {
   ctx.Destroy(*canvas);
   Frames(1);
@@ -128,6 +186,38 @@ TEST(UIControlStartLevel, ABadStartLevelIsLoggedAndIgnored) {
     ctx.Step(1.0 / 60);
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.says)) << c.says;
     EXPECT_EQ(control.mPresentLevelId, 0) << c.says;
+  }
+}
+
+// The developer's shortcut into a level leads back the way a player would have come: the
+// level's list (the daily puzzles for a daily one), the mode menu, the home.
+TEST(UIControlStartLevel, BackFromTheShortcutLevelLeadsThroughItsScreensToTheHome) {
+  struct Case {
+    Define::GameMode mode;
+    int chapter;
+    std::vector<const char*> way;  // the screens the back key shows, one after the other
+  };
+  const Case cases[] = {
+      {Define::GameMode::normal, 2, {"UILevel", "UIMenuVertical", "UIHome"}},
+      {Define::GameMode::rotate, 1, {"UIBrainLevel", "UIBrainMenuVertical", "UIHome"}},
+      {Define::GameMode::daily, 1, {"UIDaily", "UIHome"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way.front());
+    Context run;
+    testing::GameScene scene(run);
+    scene.Start({.loginToday = true, .startLevel = UIControl::StartLevel{c.mode, c.chapter, 1}});
+    scene.Settle();
+    ASSERT_TRUE(scene.game->IsShow());
+    for (const char* screen : c.way) {
+      SCOPED_TRACE(screen);
+      scene.BackKey();
+      std::vector<std::string> shown;
+      for (UIDialog* d : scene.canvas->GetComponentsInChildren<UIDialog>()) {
+        if (d->IsShow()) shown.push_back(d->gameObject().name());
+      }
+      EXPECT_EQ(shown, std::vector<std::string>{screen});
+    }
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "layout/sound_library.h"
 #include "platform/services/audio.h"
 #include "tests/support/world.h"
@@ -127,6 +131,110 @@ TEST_F(UIDialogTest, BackKeyClosesEveryShownDialogWithTheClickSound) {
   EXPECT_FALSE(b.IsShow());
   auto& audio = static_cast<SilentAudio&>(ctx.audio());
   EXPECT_EQ(std::count(audio.OneShots().begin(), audio.OneShots().end(), "click"), 2);
+}
+
+// A panel that fades in over 0.3 s.
+struct Fading {
+  TestDialog* dialog;
+  CanvasGroup* group;
+};
+
+class UIDialogFadeTest : public UIDialogTest {
+ protected:
+  Fading MakeFading(const std::string& name) {
+    TestDialog& d = Make(name, {}, true);
+    auto& group = d.gameObject().AddComponent<CanvasGroup>();
+    auto& fade = d.gameObject().AddComponent<TweenAlpha>();
+    fade.from = 0;
+    fade.to = 1;
+    fade.duration = 0.3f;
+    d.aniDialog->push_back(&fade);
+    return {&d, &group};
+  }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count_if(
+        log.begin(), log.end(), [&](const std::string& l) { return l.rfind(entry, 0) == 0; }));
+  }
+};
+
+TEST_F(UIDialogFadeTest, AShowPlaysOnFromWhereTheAnimationStands) {
+  struct Case {
+    const char* what;
+    int closeFrames;  // frames of the close before the dialog is shown again; -1: closed fully
+  };
+  for (Case c : {Case{"shown again halfway through its close", 9},
+                 Case{"shown again after its close", -1}}) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    Fading f = MakeFading(c.what);
+    TestDialog& d = *f.dialog;
+    d.Show(true, nullptr, nullptr);
+    Frames(30);
+    ASSERT_FLOAT_EQ(f.group->alpha, 1);
+    bool closed = false;
+    d.Close(true, false, [&] { closed = true; });
+    Frames(c.closeFrames < 0 ? 30 : c.closeFrames);
+    ASSERT_EQ(d.IsShow(), c.closeFrames >= 0);
+    const float from = c.closeFrames < 0 ? 0.0f : f.group->alpha;
+    ASSERT_LT(from, 0.9f);
+
+    d.Show(true, nullptr, nullptr);
+    float last = from;
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      // Never a jump back to transparent, nor straight to the end: it fades in from here.
+      EXPECT_GE(f.group->alpha, last - 1e-4f) << "frame " << i;
+      if (i == 0) {
+        EXPECT_LT(f.group->alpha, 0.95f);
+      }
+      last = f.group->alpha;
+    }
+    EXPECT_FLOAT_EQ(f.group->alpha, 1);
+    // The close that was under way is called off: it neither hides the dialog nor calls back.
+    EXPECT_TRUE(d.IsShow());
+    EXPECT_EQ(closed, c.closeFrames < 0);
+    EXPECT_EQ(Count(std::string(c.what) + " AfterShow"), 2);
+    EXPECT_EQ(Count(std::string(c.what) + " AfterClose"), c.closeFrames < 0 ? 1 : 0);
+    d.Close(false, false, nullptr);
+  }
+}
+
+// A close asked for again while one is under way (a timer running out as the player taps, a
+// second tap on OK) changes nothing: the first close finishes once and calls back once.
+TEST_F(UIDialogFadeTest, ASecondCloseOnTheWayOutLeavesTheFirstToFinish) {
+  TestDialog& last = Make("L", {}, false);
+  Fading a = MakeFading("A");
+  a.dialog->Show(false, &last, nullptr);
+  std::vector<std::string> calls;
+  a.dialog->Close(true, false, [&] { calls.push_back("first"); });
+  Frames(5);
+  a.dialog->Close(true, true, [&] { calls.push_back("second"); });
+  Frames(40);
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  EXPECT_EQ(Count("A AfterClose"), 1);
+  EXPECT_FALSE(a.dialog->IsShow());
+  EXPECT_FALSE(last.IsShow());  // the first close did not ask for its last dialog
+}
+
+TEST_F(UIDialogFadeTest, AClosingDialogDoesNotCountAsShownForTheBackKey) {
+  Fading a = MakeFading("A");
+  TestDialog& b = Make("B", {}, false);
+  a.dialog->Show(false, nullptr, nullptr);
+  b.Show(false, nullptr, nullptr);
+  EXPECT_EQ(b.ShownDialogsOnCanvas(), 2);
+  b.Close(false, false, nullptr);
+  a.dialog->Close(true, false, nullptr);
+  Frames(2);
+  // Still on screen while it fades out, but on its way out.
+  EXPECT_TRUE(a.dialog->IsShow());
+  EXPECT_TRUE(a.dialog->IsClosing());
+  EXPECT_EQ(a.dialog->ShownDialogsOnCanvas(), 0);
+  // The back key does not close it a second time.
+  ctx.input().FeedKey(Key::Back);
+  Frames(30);
+  EXPECT_FALSE(a.dialog->IsShow());
+  EXPECT_FALSE(a.dialog->IsClosing());
+  EXPECT_EQ(Count("A AfterClose"), 1);
 }
 
 }  // namespace

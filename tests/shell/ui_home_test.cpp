@@ -106,6 +106,29 @@ TEST(HomeLoginDays, OnlyAChangedDayOfTheMonthCountsAndEachCountsOneStep) {
   }
 }
 
+// A stored ladder position below the first day (a damaged or hand-edited record) starts the
+// ladder again on the next login day and pays that day's gift, as a position past the last does.
+TEST_F(UIHomeTest, ALadderPositionBelowTheFirstDayStartsTheLadderAgain) {
+  for (int stored : {-3, 9}) {
+    SCOPED_TRACE(stored);
+    Context run;
+    GameScene scene(run);
+    scene.Put("DataGameUserSave",
+              "{\"loginTime\":21,\"continuousLoginTimes\":" + std::to_string(stored) +
+                  ",\"tipGifts\":40,\"coins\":70,\"finishDailyTimes\":4,"
+                  "\"dailyEasyTask\":null,\"dailyNormalTask\":null,"
+                  "\"dailyHardTask\":null}");
+    scene.Put("DataUserFixAchievementTimes", "1");
+    scene.Start();
+    scene.Settle();
+    ASSERT_NE(scene.Gift(), nullptr);
+    EXPECT_EQ(scene.Gift()->mDate, 1);
+    EXPECT_EQ(GameScene::User().GetContinuouseLoginTimes(), 1);
+    EXPECT_EQ(GameScene::Hints(), 40 + 50);
+    EXPECT_EQ(GameScene::Diamonds(), 70 + 10);
+  }
+}
+
 TEST_F(UIHomeTest, ShowingTheHomeAgainOnANewDayRollsOverOnThatShow) {
   Start({.loginToday = true});
   Settle();
@@ -281,6 +304,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, HomeBackKey,
                          ::testing::Values(Over::Nothing, Over::Options, Over::Notice,
                                            Over::Blocked),
                          OverName);
+
+// On its way to the chapter menu the home no longer counts as open: the back key then offers no
+// leaving, and the menu arrives as it would have.
+TEST_F(UIHomeTest, TheBackKeyWhileTheHomeClosesOffersNoLeaving) {
+  Start({.loginToday = true});
+  Settle();
+  Click("UIHome/Play");
+  Frames(2);
+  ASSERT_TRUE(home->IsShow());
+  BackKey();
+  EXPECT_FALSE(quitWindow->IsShow());
+  EXPECT_FALSE(home->IsShow());
+  EXPECT_TRUE(menu->IsShow());
+  EXPECT_EQ(menu->uiLastDialog, home);
+}
 
 TEST_F(UIHomeTest, LeavingThroughTheQuitWindowSendsTheAppBackAndLeavesTheHomeShowing) {
   int sentBack = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/engine/scroll_view.h"
@@ -234,6 +235,73 @@ TEST_F(UILevelTest, BackKeyReturnsToTheMenuUnlessADialogLiesOver) {
     // The menu keeps the home as the dialog it goes back to.
     EXPECT_EQ(m.uiLastDialog, home);
     m.Close(false, false, nullptr);
+  }
+}
+
+// A list scrolled up and down on the last page of a 100-level chapter, then opened on a
+// 60-level one: the row of pages glides back to page one, so the first levels are in view
+// rather than the empty space past the third page.
+TEST_F(UILevelTest, EveryShowStartsOnPageOneWhateverTheLastDragMoved) {
+  struct Case {
+    const char* what;
+    Vec2 from, to;
+    int steps;
+  };
+  const Case cases[] = {
+      {"a drag up and down the page", {0, -200}, {0, 100}, 10},
+      {"a drag that moved only once, past the threshold", {100, 0}, {60, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UILevel& list = OpenList(Mode::rotate, 15);
+    ASSERT_EQ(ShownPages(list), 5);
+    SwipeToTheEnd();
+    ASSERT_EQ(list.mScrollController->currentPagePositionsIndex, 4);
+    Drag(Screen(c.from), Screen(c.to), c.steps);
+    list.Close(true, false, nullptr);
+    Settle();
+    OpenList(Mode::rotate, 1);
+    EXPECT_EQ(ShownPages(list), 3);
+    EXPECT_EQ(list.mScrollController->currentPagePositionsIndex, 0);
+    EXPECT_NEAR(list.mScrollController->horizontalScrollArea->anchoredPosition().x, 0, 0.01f);
+    for (int id : {1, 20}) {
+      const float x = Card(list, id).gameObject().position().x * 100;
+      EXPECT_LT(std::abs(x), 360) << "level " << id << " out of view";
+    }
+    list.Close(false, false, nullptr);
+  }
+}
+
+// The page count of the mode is there from the first frame of the list's first show: no frame
+// shows the dots of pages the mode does not have.
+TEST_F(UILevelTest, TheFirstShowHasTheModesDotsFromItsFirstFrame) {
+  control->gameMode = Mode::normal;
+  control->mPresentMode = *Progress().GetGameModeData(1);
+  menu->gameObject().SetActive(false);
+  levelList->Show(true, menu, nullptr);
+  for (int frame = 0; frame < 30; ++frame) {
+    ASSERT_EQ(ShownDots(*levelList), 3) << "frame " << frame;
+    ASSERT_EQ(ShownPages(*levelList), 3) << "frame " << frame;
+    Frames(1);
+  }
+}
+
+// The back arrow is a button: it goes back even while a notice that takes no taps lies over
+// the list, which the back key leaves alone.
+TEST_F(UILevelTest, TheBackArrowGoesBackWithANoticeUp) {
+  for (Mode mode : {Mode::normal, Mode::rotate}) {
+    SCOPED_TRACE(mode == Mode::rotate ? "rotate" : "normal");
+    UILevel& list = OpenList(mode, 1);
+    UIDialog& from = *list.uiLastDialog;
+    control->ShowTopNewAchievement("First try");
+    Frames(5);
+    ASSERT_TRUE(notice->IsShow());
+    Click(std::string(list.TypeName()) + "/Back");
+    Settle();
+    EXPECT_FALSE(list.IsShow());
+    EXPECT_TRUE(from.IsShow());
+    from.Close(false, false, nullptr);
+    notice->Close(false, false, nullptr);
   }
 }
 

@@ -280,6 +280,64 @@ TEST_F(UIMenuVerticalTest, EveryShowStartsOnPageOne) {
   EXPECT_FALSE(Active(m.gameObject().FindDeep("PageDot2")->Find("On")));
 }
 
+// Whatever the last drag on a page moved (the page's own list, or nothing because it never
+// moved past where it started), the next show glides the row of pages back to page one, so the
+// card under the finger is the one that page shows.
+TEST_F(UIMenuVerticalTest, EveryShowStartsOnPageOneWhateverTheLastDragMoved) {
+  struct Case {
+    const char* what;
+    Vec2 from, to;
+    int steps;
+  };
+  const Case cases[] = {
+      {"a drag up and down the page", {0, -200}, {0, 100}, 10},
+      {"a drag that moved only once, past the threshold", {100, 0}, {60, 0}, 1},
+  };
+  UIScrollRectController& pager = *menu->mScrollController;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIMenuVertical& m = OpenMenu(Mode::normal);
+    home->gameObject().SetActive(false);
+    Swipe(-400);
+    ASSERT_EQ(pager.currentPagePositionsIndex, 1);
+    Drag(Screen(c.from), Screen(c.to), c.steps);
+    m.Close(true, false, nullptr);
+    Settle();
+    OpenMenu(Mode::normal);
+    EXPECT_EQ(pager.currentPagePositionsIndex, 0);
+    EXPECT_NEAR(pager.horizontalScrollArea->anchoredPosition().x, 0, 0.01f);
+    EXPECT_TRUE(Active(m.gameObject().FindDeep("PageDot1")->Find("On")));
+    EXPECT_FALSE(Active(m.gameObject().FindDeep("PageDot2")->Find("On")));
+    // A tap where "Simple" stands opens Simple, not the locked chapter beneath it on page two.
+    GameObject& simple = Object("UIMenuVertical/UIMenuItemVertical1/OnClick");
+    Tap(Screen(simple.position().xy() * 100));
+    Settle();
+    ASSERT_TRUE(levelList->IsShow());
+    EXPECT_EQ(control->mPresentMode.id, 1);
+    levelList->Close(false, false, nullptr);
+  }
+}
+
+// The back arrow is a button: it goes back even while a notice that takes no taps (a new
+// achievement, a mode opened) lies over the screen, which the back key leaves alone.
+TEST_F(UIMenuVerticalTest, TheBackArrowGoesBackWithANoticeUp) {
+  for (Mode mode : {Mode::normal, Mode::rotate}) {
+    SCOPED_TRACE(CardName(mode));
+    UIMenuVertical& m = OpenMenu(mode);
+    home->gameObject().SetActive(false);
+    control->ShowTopNewAchievement("First try");
+    Frames(5);
+    ASSERT_TRUE(notice->IsShow());
+    const int clicks = Clicks();
+    Click(std::string(m.TypeName()) + "/Back");
+    Settle();
+    EXPECT_FALSE(m.IsShow());
+    EXPECT_TRUE(home->IsShow());
+    EXPECT_EQ(Clicks(), clicks + 1);
+    notice->Close(false, false, nullptr);
+  }
+}
+
 TEST_F(UIMenuVerticalTest, BadgeShowsReadyAchievements) {
   for (UIMenuVertical* m : {menu, static_cast<UIMenuVertical*>(brainMenu)}) {
     m->UpdateAchievementData(3);

@@ -53,6 +53,8 @@ class ScrollRectControllerTest : public World {
       dots.push_back(&dot);
       titles.push_back(&canvas.AddChild("title" + std::to_string(i)));
     }
+    // Bound before it wakes, as a layout builds it: it sets itself up when created.
+    ctx.BeginBuild();
     auto& c = view.AddComponent<UIScrollRectController>();
     c.containVertical = containVertical;
     c.mScrollRect = &scroll;
@@ -63,7 +65,8 @@ class ScrollRectControllerTest : public World {
     c.itemSpacing = 10;
     c.itemHeight = 200;
     controller = &c;
-    Frames(8);  // set-up and the first glide
+    ctx.EndBuild();
+    Frames(8);  // the first glide
   }
 
   // One drag fed to the controller, then enough frames for any glide to finish.
