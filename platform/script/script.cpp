@@ -50,6 +50,7 @@ constexpr Shape kShapes[] = {
     {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1},  {"expect-hidden", 1, 1},
     {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},   {"resume", 0, 0},
     {"screenshot", 1, 1},  {"quit", 0, 0},   {"prepare", 1, 4}, {"wait-for", 1, 2},
+    {"type", 1, 1},
 };
 
 }  // namespace
@@ -116,6 +117,9 @@ ScriptParse ParseScript(const std::string& text) {
         c.args = {rest.substr(0, sp), Unescape(rest.substr(sp + 1))};
         // The text starts after exactly one separator, so leading spaces can be checked too.
       }
+    } else if (c.verb == "type") {
+      // Typed as written, spaces included, with C escapes.
+      if (!rest.empty()) c.args = {Unescape(rest)};
     } else if (c.verb == "clock" || c.verb == "screenshot") {
       std::string arg = rest;
       if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"')
@@ -214,8 +218,19 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     in.FeedMouseDown(d.from);
     drag_ = d;
   } else if (v == "key") {
-    if (c.args[0] != "back") return Fail(c, "unknown key '" + c.args[0] + "'");
-    in.FeedKey(Key::Back);
+    const std::string& k = c.args[0];
+    if (k == "back") {
+      in.FeedKey(Key::Back);
+    } else if (k == "enter") {
+      in.FeedKey(Key::Enter);
+    } else if (k == "backspace") {
+      in.FeedKey(Key::Backspace);
+    } else {
+      return Fail(c, "unknown key '" + k + "'");
+    }
+    holdFrames_ = 1;
+  } else if (v == "type") {
+    in.FeedText(c.args[0]);
     holdFrames_ = 1;
   } else if (v == "solve") {
     std::string error = "no level is being played";

@@ -1,6 +1,7 @@
 // The script language of scripted runs: one command a line, '#' starts a comment.
 //
-//   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS | key back
+//   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS
+//   key back|enter|backspace | type TEXT   (TEXT goes to the text field that has the cursor)
 //   wait-for PATH [SECONDS]   (until the object is shown; fails after SECONDS, default 10)
 //   solve | expect PATH | expect-hidden PATH | expect-text PATH TEXT
 //   clock "Y-M-D h:m:s" | pause | resume | screenshot FILE | quit

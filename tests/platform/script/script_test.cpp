@@ -58,6 +58,23 @@ TEST_F(ScriptRunnerTest, WaitsTakeTheirFramesAndExpectSeesWhatATapDid) {
   EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
 }
 
+TEST_F(ScriptRunnerTest, TypeAndKeysReachTheFieldWithTheCursor) {
+  GameObject& canvas = Canvas();
+  GameObject& f = Box(canvas, "Field", {0, 0}, {300, 60});
+  f.AddComponent<Image>();
+  auto& field = f.AddComponent<InputField>();
+  field.textComponent = &f.AddChild("Text").AddComponent<Text>();
+  std::string ended;
+  field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+  Run("tap Field\ntype -1;3, 2\\t\nkey backspace\ntype x\nkey enter\nexpect-text Field -1;3, 2x\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_EQ(ended, "-1;3, 2x");
+  EXPECT_FALSE(field.isFocused());
+  Run("key shift\n");
+  EXPECT_NE(runner->failure().find("unknown key 'shift'"), std::string::npos) << runner->failure();
+  EXPECT_FALSE(ParseScript("type\n").error.empty());
+}
+
 TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
   GameObject& canvas = Canvas();
   Box(canvas, "Hidden", {0, 0}, {10, 10}).SetActive(false);
