@@ -83,6 +83,7 @@ void GameScene::Start(const GameSetup& setup) {
   levels->InitPartFive();
   levels->InitPartSix();
   UIControl::SetStartLevel(ctx, setup.startLevel);
+  UIControl::SetStartEditor(ctx, setup.editor);
 
   // Built as the scene manager builds a scene: no hook runs before every member is bound.
   ctx.BeginBuild();
@@ -102,6 +103,7 @@ void GameScene::Start(const GameSetup& setup) {
   achievement = control->uiAchievement;
   tipAchievement = control->uiTipAchievement;
   notice = control->uiTipTopNewAchievement;
+  editor = control->uiBlockEditor;
 
   DataGameProgress* progress = DataGameProgress::Instance();
   for (int mode = 1, left = setup.stars; left > 0; ++mode) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/controls.h"
 #include "tests/support/world.h"
 
@@ -73,6 +77,33 @@ TEST_F(ScriptRunnerTest, TypeAndKeysReachTheFieldWithTheCursor) {
   Run("key shift\n");
   EXPECT_NE(runner->failure().find("unknown key 'shift'"), std::string::npos) << runner->failure();
   EXPECT_FALSE(ParseScript("type\n").error.empty());
+}
+
+// Headless frames run far faster than real time; a text that another thread brings must still
+// be waited for.
+TEST_F(ScriptRunnerTest, WaitForTextWaitsForWorkBesideTheFrames) {
+  GameObject& canvas = Canvas();
+  Text& text = Box(canvas, "Result", {0, 0}, {100, 40}).AddComponent<Text>("counting");
+  struct Poll : Behaviour {
+    HEXFIT_COMPONENT(Poll)
+    std::atomic<bool>* ready = nullptr;
+    Text* text = nullptr;
+    void Update() override {
+      if (ready->load()) text->text = "done";
+    }
+  };
+  std::atomic<bool> ready{false};
+  auto& poll = canvas.AddComponent<Poll>();
+  poll.ready = &ready;
+  poll.text = &text;
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ready = true;
+  });
+  Run("wait-for-text Result done\nexpect-text Result done\n", 100000000);
+  worker.join();
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_FALSE(ParseScript("wait-for-text Result\n").error.empty());
 }
 
 TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
