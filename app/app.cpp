@@ -118,6 +118,7 @@ int RunApp(int argc, char** argv) {
     start.level = opts.level->level;
     UIControl::SetStartLevel(ctx, start);
   }
+  UIControl::SetStartEditor(ctx, opts.editor);
   LoadUiImageSet(ctx.resources());
   LoadSounds(ctx.resources());
   RegisterDemoScene(ctx);

@@ -44,7 +44,7 @@ const char* UsageText() {
   return "usage: hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "              [--clock \"Y-M-D h:m:s\"] [--screenshot FILE] [--window-scale F]\n"
          "              [--level normal|rotate|daily CHAPTER LEVEL] [--test-card] [--demo]\n"
-         "              [--frames N]\n"
+         "              [--frames N] [--editor]\n"
          "              [--help]\n";
 }
 
@@ -71,6 +71,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.testCard = true;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--editor") {
+      o.editor = true;
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       o.dataDir = v;
@@ -114,6 +116,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail("unknown argument " + Quoted(a));
     }
   }
+  // Both say where the game starts.
+  if (o.editor && o.level) return fail("--editor and --level cannot be combined");
   return r;
 }
 

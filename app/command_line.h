@@ -1,7 +1,7 @@
 // The command line:
 //   hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N] [--clock "Y-M-D h:m:s"]
 //          [--screenshot FILE] [--window-scale F] [--level MODE CHAPTER LEVEL] [--test-card]
-//          [--demo] [--frames N] [--help]
+//          [--demo] [--frames N] [--editor] [--help]
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,9 @@ struct Options {
   float windowScale = 0;  // 0: fit the desktop
   std::optional<LevelChoice> level;
   bool testCard = false;
-  bool demo = false;  // the runtime's demonstration scene instead of the game
-  int frames = -1;    // headless frames without a script; -1: a short default
+  bool demo = false;    // the runtime's demonstration scene instead of the game
+  int frames = -1;      // headless frames without a script; -1: a short default
+  bool editor = false;  // start on the level editor
   bool help = false;
 };
 

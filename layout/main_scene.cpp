@@ -4,6 +4,7 @@
 
 #include "engagement/ui_tip_rate.h"
 #include "layout/dialog_layouts.h"
+#include "layout/editor_layout.h"
 #include "layout/game_layout.h"
 #include "layout/home_layout.h"
 #include "layout/menu_layouts.h"
@@ -58,6 +59,7 @@ int LogUnboundPanels(const UIControl& control) {
       {"uiTipGetGiftAds", control.uiTipGetGiftAds},
       {"uiAchievement", control.uiAchievement},
       {"uiTipAchievement", control.uiTipAchievement},
+      {"uiBlockEditor", control.uiBlockEditor},
   };
   int unbound = 0;
   for (const Member& m : members) {
@@ -85,6 +87,7 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uiBrainLevel = &BuildBrainLevel(canvas);
   control.uiDaily = &BuildDaily(canvas);
   control.uigame = &BuildGame(canvas);
+  control.uiBlockEditor = &BuildEditor(canvas);
   control.uiAchievement = &BuildAchievement(canvas);
   control.uioption = &BuildOption(canvas);
   control.uitipquit = &BuildTipQuit(canvas);

@@ -107,11 +107,25 @@ LevelGrid DataLevelCsv::Get(const std::vector<std::vector<std::string>>& from, i
 }
 
 LevelGrid DataLevelCsv::GetLevelData(int chapter, int level) {
+  if (chapter == kEditorChapter) return EditorLevel();
   return Get(allLevelData, chapter, level);
 }
 
 LevelGrid DataLevelCsv::GetRotateLevelData(int chapter, int level) {
+  if (chapter == kEditorChapter) return EditorLevel();
   return Get(allRotateLevelData, chapter, level);
+}
+
+void DataLevelCsv::SetEditorLevel(LevelGrid grid) {
+  editorLevel_ = std::move(grid);
+}
+
+LevelGrid DataLevelCsv::EditorLevel() const {
+  if (editorLevel_.empty()) {
+    LogError("GetLevelData chapter = " + std::to_string(kEditorChapter) +
+             ": the level editor has handed over no level");
+  }
+  return editorLevel_;
 }
 
 }  // namespace hexfit

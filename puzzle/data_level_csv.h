@@ -47,8 +47,15 @@ class DataLevelCsv : public Singleton<DataLevelCsv> {
 
   // The grid of level `level` of chapter `chapter` (both from 1); empty, with an error line,
   // when the chapter is not loaded, the level is not there or the line does not parse.
+  // Chapter kEditorChapter answers the level editor's grid instead, in both variants.
   LevelGrid GetLevelData(int chapter, int level);
   LevelGrid GetRotateLevelData(int chapter, int level);
+
+  // The level editor hands the play screen its grid through a chapter no file can have: the
+  // play screen asks for its levels by chapter, and a test play is then asked for like any
+  // other. Negative, so no mode record left at its defaults (id 0) is ever taken for one.
+  static constexpr int kEditorChapter = -1;
+  void SetEditorLevel(LevelGrid grid);
 
   // Reads one level line ("-1;3;3,2;2;0"); false for anything that is not integers in that form.
   static bool ParseLevelLine(std::string_view line, LevelGrid& out);
@@ -58,6 +65,8 @@ class DataLevelCsv : public Singleton<DataLevelCsv> {
   // file is missing.
   bool Load(const std::string& dataName, std::vector<std::vector<std::string>>& target);
   LevelGrid Get(const std::vector<std::vector<std::string>>& from, int chapter, int level);
+  LevelGrid EditorLevel() const;
+  LevelGrid editorLevel_;
 };
 
 }  // namespace hexfit

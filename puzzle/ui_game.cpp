@@ -68,13 +68,14 @@ void UIGame::BeforeShow() {
 
 void UIGame::AfterShow() {
   UIDialog::AfterShow();
+  if (testPlay_) return;
   if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowSwitchMenuVideo();
 }
 
 void UIGame::DoClose() {
   if (ShownDialogsOnCanvas() != 1) return;
   TipQuit();
-  if (CurrentType() != Define::GameMode::daily && !mFinish && !mWin) {
+  if (CurrentType() != Define::GameMode::daily && !mFinish && !mWin && !testPlay_) {
     if (AdSdk* sdk = AdSdk::Instance()) sdk->UmengFailLevel(AnalyticsLevelId());
   }
 }
@@ -90,11 +91,14 @@ void UIGame::StartNewGame() {
   Define::GameMode type = control->gameMode;
   const DataGameModeSave& mode = control->mPresentMode;
   int levelId = control->mPresentLevelId;
-  AdSdk* sdk = AdSdk::Instance();
+  testPlay_ = type != Define::GameMode::daily && mode.id == DataLevelCsv::kEditorChapter;
+  AdSdk* sdk = testPlay_ ? nullptr : AdSdk::Instance();
   if (type != Define::GameMode::daily && sdk) {
     sdk->UmengStartLevel(mode.gameModeName + std::to_string(levelId));
   }
-  if (DataStatistics* stats = DataStatistics::Instance()) stats->StartBattle(mode.gameModeName);
+  if (DataStatistics* stats = testPlay_ ? nullptr : DataStatistics::Instance()) {
+    stats->StartBattle(mode.gameModeName);
+  }
 
   if (uiBlockContainerBoard) {
     for (size_t i = 0; i < uiBlockContainerBoard->childCount(); ++i) {
@@ -116,6 +120,10 @@ void UIGame::StartNewGame() {
       mFinish =
           control->mDailyLevel && control->mDailyLevel->levelState == Define::LevelState::isFinish;
     }
+  } else if (testPlay_) {
+    // The editor's grid may have changed since the last test: every test starts unsolved.
+    if (uiLevelName) uiLevelName->text = mode.gameModeName;
+    mFinish = false;
   } else {
     if (uiLevelName) uiLevelName->text = mode.gameModeName + " Level " + std::to_string(levelId);
     if (changed) mFinish = LevelFinished(type, mode.id, levelId);
@@ -254,6 +262,14 @@ bool UIGame::CheckWin() {
 // --- the win
 
 void UIGame::Win() {
+  if (testPlay_) {
+    mFinish = true;
+    mWin = true;
+    DeleteBlockMatchContainer();
+    DoWaitFor(0, [this] { FallAway(); });
+    DoWaitFor(kResultDelay, [this] { Close(true, true, nullptr); });
+    return;
+  }
   bool daily = CurrentType() == Define::GameMode::daily;
   AdSdk* sdk = AdSdk::Instance();
   if (!daily && sdk) sdk->UmengFinishLevel(AnalyticsLevelId());
@@ -311,7 +327,8 @@ void UIGame::FallAway() {
 void UIGame::HitTip() {
   PlayClick();
   UIControl* control = gUIControl();
-  if (mTipNum <= 0) {
+  // A test play's hints are free: a designer should not pay for checking a level.
+  if (mTipNum <= 0 && !testPlay_) {
     if (control) control->ShowTipVideoAddHints(true, nullptr, nullptr);
     return;
   }
@@ -322,9 +339,11 @@ void UIGame::HitTip() {
     }
     if (!open) continue;
     for (UIBlock* cell : region) cell->mTip = true;
-    mTipNum -= 1;
-    if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(-1);
-    if (DataGameAchievement* ach = DataGameAchievement::Instance()) ach->CheckFirstHint(1);
+    if (!testPlay_) {
+      mTipNum -= 1;
+      if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(-1);
+      if (DataGameAchievement* ach = DataGameAchievement::Instance()) ach->CheckFirstHint(1);
+    }
     StopShakeTip();
     return;
   }

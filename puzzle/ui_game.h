@@ -14,6 +14,10 @@
 //
 // The hint count follows the wallet: every change of tipGifts reaches the screen through the
 // wallet's signal, while it is shown at once and otherwise when it comes back.
+//
+// A test play of the level editor's grid (the mode record of DataLevelCsv::kEditorChapter) is
+// played the same way but leaves no trace: no analytics, statistics, records, achievements or
+// spent hints, and a win leads straight back to the editor.
 #pragma once
 
 #include <cstdint>
@@ -79,6 +83,9 @@ class UIGame : public UIDialog {
   void ShowWin();
   void UpdateAchievementData(int numTip);
 
+  // The level on the board is the level editor's, played for a test.
+  bool IsTestPlay() const { return testPlay_; }
+
   bool CheckWin();
   void BeginShakeTip();
   void StopShakeTip();
@@ -127,6 +134,7 @@ class UIGame : public UIDialog {
   // Which variant the stored mode record belongs to (normal and rotate share mode ids).
   Define::GameMode gameType_ = Define::GameMode::normal;
   float restTime_ = 0;
+  bool testPlay_ = false;
   WalletLink wallet_;
   // The wallet's count changed while the screen was hidden.
   bool tipNumStale_ = false;

@@ -15,6 +15,7 @@
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
 #include "puzzle/data_level_csv.h"
+#include "puzzle/ui_block_editor.h"
 #include "puzzle/ui_game.h"
 #include "rewards/ui_achievement.h"
 #include "rewards/ui_daily.h"
@@ -43,6 +44,7 @@ struct ControlState {
   UIControl* control = nullptr;
   uint64_t serial = 0;
   std::optional<UIControl::StartLevel> startLevel;
+  bool startEditor = false;
 };
 
 ControlState& State(Context& context) {
@@ -68,6 +70,10 @@ UIControl* gUIControl() {
 
 void UIControl::SetStartLevel(Context& context, std::optional<StartLevel> level) {
   State(context).startLevel = level;
+}
+
+void UIControl::SetStartEditor(Context& context, bool editor) {
+  State(context).startEditor = editor;
 }
 
 // --- lifecycle
@@ -126,11 +132,12 @@ void UIControl::Start() {
                                                           uiTipGetGiftReward,
                                                           uiTipGetGiftAds,
                                                           uiAchievement,
-                                                          uiTipAchievement}) {
+                                                          uiTipAchievement,
+                                                          uiBlockEditor}) {
     if (panel) panel->Close(false, false, nullptr);
   }
 
-  if (!OpenStartLevel() && uihome) uihome->Show(true, nullptr, nullptr);
+  if (!OpenStartEditor() && !OpenStartLevel() && uihome) uihome->Show(true, nullptr, nullptr);
 
   DataLevelCsv::Instance();
   if (AdSdk* sdk = AdSdk::Instance()) sdk->OnResume();
@@ -141,6 +148,16 @@ void UIControl::Start() {
   // the first screen's show may be: after that screen counted its badge, and before we listened
   // for what they complete. Counted again now, the badges hold what they completed.
   UpdateAchievementData();
+}
+
+bool UIControl::OpenStartEditor() {
+  if (!State(context()).startEditor) return false;
+  if (!uiBlockEditor) {
+    LogError("UIControl: no level editor in the layout to start on");
+    return false;
+  }
+  uiBlockEditor->Show(true, nullptr, nullptr);
+  return true;
 }
 
 bool UIControl::OpenStartLevel() {
@@ -493,6 +510,7 @@ void UIControl::RemapReferences(const ReferenceMap& map) {
   map.Fix(uiTipGetGiftAds);
   map.Fix(uiAchievement);
   map.Fix(uiTipAchievement);
+  map.Fix(uiBlockEditor);
 }
 
 }  // namespace hexfit

@@ -17,6 +17,7 @@
 namespace hexfit {
 
 class UIAchievement;
+class UIBlockEditor;
 class UIBrainLevel;
 class UIBrainMenuVertical;
 class UIDaily;
@@ -83,6 +84,8 @@ class UIControl : public Behaviour, public AdScreens {
   UITipGetGift* uiTipGetGiftAds = nullptr;
   UIAchievement* uiAchievement = nullptr;
   UITipAchievement* uiTipAchievement = nullptr;
+  // The level editor: nothing in the game opens it, only a start on it (SetStartEditor).
+  UIBlockEditor* uiBlockEditor = nullptr;
 
   // The current choice, set by the screens before the play screen opens.
   DataGameModeSave mPresentMode;
@@ -149,6 +152,8 @@ class UIControl : public Behaviour, public AdScreens {
     int level = 1;
   };
   static void SetStartLevel(Context& context, std::optional<StartLevel> level);
+  // The level editor instead of the home (a tool for making levels). Set by the app.
+  static void SetStartEditor(Context& context, bool editor);
 
  private:
   void ShowPanel(UIDialog* panel, bool playAni, UIDialog* last, Callback cb);
@@ -157,6 +162,8 @@ class UIControl : public Behaviour, public AdScreens {
   // Opens the play screen on the start level, when one is set (or no home is laid out);
   // false when the home should show instead.
   bool OpenStartLevel();
+  // Opens the level editor when the start asks for it; false when the home should show.
+  bool OpenStartEditor();
 };
 
 }  // namespace hexfit

@@ -62,6 +62,12 @@ void AddCellImages(std::vector<ArtImage>& out) {
     out.push_back(canvas.ToImage("g_block_" + std::string(colour.name) + "_medium"));
   }
   out.push_back(BorderCell());
+  {
+    // Nearly white, so that a tint gives about the piece cell of that colour.
+    Canvas canvas(kCellImageWidth, kCellImageHeight);
+    bevel.Draw(canvas, Color{0.96f, 0.96f, 0.97f, 1}, 0, 0);
+    out.push_back(canvas.ToImage("g_block_white_medium"));
+  }
   out.push_back(LockCell(bevel));
   out.push_back(BoardBelow());
   out.push_back(BoardCenter());

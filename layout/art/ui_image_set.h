@@ -5,6 +5,8 @@
 //   g_block_border_medium      104 × 91  light grey hex with a white rim: tinted nearly black
 //                                        it is an empty board place, tinted white the outline
 //                                        behind a lifted piece
+//   g_block_white_medium       104 × 91  the piece cell's look in white, to be tinted (the level
+//                                        editor paints its places with it)
 //   g_block_lock_medium        104 × 91  grey cell with a padlock
 //   g_board_bg_below           128 × 116 soft dark shadow, drawn centred under each board place
 //   g_board_bg_center          108 × 95  navy plate, drawn centred on each board place; the

@@ -43,6 +43,42 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
   return tokens;
 }
 
+// A word wider than the whole line cannot wrap before itself, so it is broken inside: after
+// the last "," or ";" that still fits (a level line is one long word of such), else between
+// two characters. The pieces keep the word's colour; the last keeps its space and new line.
+std::vector<Token> BreakLongWords(TTF_Font* font, std::vector<Token> tokens, int wrapWidth) {
+  if (wrapWidth <= 0) return tokens;
+  std::vector<Token> out;
+  for (Token& token : tokens) {
+    std::string word = token.text;
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    if (Measure(font, word) <= wrapWidth) {
+      out.push_back(std::move(token));
+      continue;
+    }
+    std::string rest = token.text;
+    while (!rest.empty()) {
+      size_t fits = 0;       // bytes of `rest` that fit
+      size_t afterMark = 0;  // bytes up to and including the last fitting "," or ";"
+      size_t next = 0;
+      while (next < rest.size()) {
+        size_t end = next + 1;
+        // Whole UTF-8 characters only.
+        while (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80) ++end;
+        if (fits > 0 && Measure(font, rest.substr(0, end)) > wrapWidth) break;
+        fits = end;
+        if (rest[next] == ',' || rest[next] == ';') afterMark = end;
+        next = end;
+      }
+      if (fits < rest.size() && afterMark > 0) fits = afterMark;
+      const bool last = fits >= rest.size();
+      out.push_back({rest.substr(0, fits), token.color, last && token.newline});
+      rest.erase(0, fits);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 int HorizontalAlignOf(TextAlign align) {
@@ -64,7 +100,7 @@ std::vector<TextLine> LayoutText(TTF_Font* font, const std::vector<TextRun>& run
     for (auto& p : line.pieces) s += p.text;
     return s;
   };
-  for (const Token& token : Tokenize(runs)) {
+  for (const Token& token : BreakLongWords(font, Tokenize(runs), wrapWidth)) {
     if (wrapWidth > 0 && !lines.back().pieces.empty()) {
       std::string trial = lineText(lines.back()) + token.text;
       // Trailing spaces do not count against the width.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -46,10 +47,11 @@ struct Shape {
   int minArgs, maxArgs;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 1, 1},        {"frames", 1, 1}, {"tap", 1, 2},     {"drag", 5, 5},
-    {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1},  {"expect-hidden", 1, 1},
-    {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},   {"resume", 0, 0},
-    {"screenshot", 1, 1},  {"quit", 0, 0},   {"prepare", 1, 4}, {"wait-for", 1, 2},
+    {"wait", 1, 1},        {"frames", 1, 1},        {"tap", 1, 2},     {"drag", 5, 5},
+    {"key", 1, 1},         {"solve", 0, 0},         {"expect", 1, 1},  {"expect-hidden", 1, 1},
+    {"expect-text", 2, 2}, {"clock", 1, 1},         {"pause", 0, 0},   {"resume", 0, 0},
+    {"screenshot", 1, 1},  {"quit", 0, 0},          {"prepare", 1, 4}, {"wait-for", 1, 2},
+    {"type", 1, 1},        {"wait-for-text", 2, 2},
 };
 
 }  // namespace
@@ -108,7 +110,7 @@ ScriptParse ParseScript(const std::string& text) {
           "script line " + std::to_string(lineNo) + ": unknown command '" + OneLine(c.verb) + "'";
       return result;
     }
-    if (c.verb == "expect-text") {
+    if (c.verb == "expect-text" || c.verb == "wait-for-text") {
       size_t sp = rest.find_first_of(" \t");
       if (sp == std::string::npos) {
         c.args = {rest};
@@ -116,6 +118,9 @@ ScriptParse ParseScript(const std::string& text) {
         c.args = {rest.substr(0, sp), Unescape(rest.substr(sp + 1))};
         // The text starts after exactly one separator, so leading spaces can be checked too.
       }
+    } else if (c.verb == "type") {
+      // Typed as written, spaces included, with C escapes.
+      if (!rest.empty()) c.args = {Unescape(rest)};
     } else if (c.verb == "clock" || c.verb == "screenshot") {
       std::string arg = rest;
       if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"')
@@ -214,8 +219,19 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     in.FeedMouseDown(d.from);
     drag_ = d;
   } else if (v == "key") {
-    if (c.args[0] != "back") return Fail(c, "unknown key '" + c.args[0] + "'");
-    in.FeedKey(Key::Back);
+    const std::string& k = c.args[0];
+    if (k == "back") {
+      in.FeedKey(Key::Back);
+    } else if (k == "enter") {
+      in.FeedKey(Key::Enter);
+    } else if (k == "backspace") {
+      in.FeedKey(Key::Backspace);
+    } else {
+      return Fail(c, "unknown key '" + k + "'");
+    }
+    holdFrames_ = 1;
+  } else if (v == "type") {
+    in.FeedText(c.args[0]);
     holdFrames_ = 1;
   } else if (v == "solve") {
     std::string error = "no level is being played";
@@ -229,7 +245,16 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       return Fail(c, "bad time-out");
     }
     if (!Shown(c.args[0])) {
-      waitFor_ = WaitFor{next_ - 1, std::max<int64_t>(1, FramesFor(seconds))};
+      waitFor_ = WaitFor{next_ - 1, std::max<int64_t>(1, FramesFor(seconds)), {}};
+    }
+  } else if (v == "wait-for-text") {
+    if (!HasText(c)) {
+      // The text may come from work done beside the frames (a thread, the network), which
+      // headless frames outrun: the wait lasts as long in real time as well.
+      waitFor_ =
+          WaitFor{next_ - 1, FramesFor(kWaitForTextSeconds),
+                  std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(static_cast<int>(kWaitForTextSeconds * 1000))};
     }
   } else if (v == "prepare") {
     std::string error = "this run cannot prepare stored progress";
@@ -266,6 +291,19 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   return true;
 }
 
+bool ScriptRunner::HasText(const ScriptCommand& c) const {
+  GameObject* o = context_.FindPath(c.args[0]);
+  if (!o || !o->activeInHierarchy()) return false;
+  Text* t = TextOf(*o);
+  return t && t->text == c.args[1];
+}
+
+std::string ScriptRunner::TextNow(const ScriptCommand& c) const {
+  GameObject* o = context_.FindPath(c.args[0]);
+  Text* t = o && o->activeInHierarchy() ? TextOf(*o) : nullptr;
+  return t ? " (it is \"" + t->text + "\")" : " (no shown text '" + c.args[0] + "')";
+}
+
 bool ScriptRunner::Shown(const std::string& path) const {
   GameObject* o = context_.FindPath(path);
   return o && o->activeInHierarchy();
@@ -290,10 +328,13 @@ ScriptRunner::Status ScriptRunner::Tick() {
   }
   if (waitFor_) {
     const ScriptCommand& c = commands_[waitFor_->command];
-    if (!Shown(c.args[0])) {
+    const bool text = c.verb == "wait-for-text";
+    if (text ? !HasText(c) : !Shown(c.args[0])) {
       if (--waitFor_->framesLeft > 0) return status_;
+      if (text && std::chrono::steady_clock::now() < waitFor_->until) return status_;
       waitFor_.reset();
-      Fail(c, "object '" + c.args[0] + "' did not appear");
+      Fail(c, text ? "text did not become \"" + c.args[1] + "\"" + TextNow(c)
+                   : "object '" + c.args[0] + "' did not appear");
       return status_;
     }
     waitFor_.reset();

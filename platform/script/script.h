@@ -1,7 +1,10 @@
 // The script language of scripted runs: one command a line, '#' starts a comment.
 //
-//   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS | key back
+//   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS
+//   key back|enter|backspace | type TEXT   (TEXT goes to the text field that has the cursor)
 //   wait-for PATH [SECONDS]   (until the object is shown; fails after SECONDS, default 10)
+//   wait-for-text PATH TEXT   (until the object shows TEXT; fails after 10 seconds of frames and
+//                              of real time)
 //   solve | expect PATH | expect-hidden PATH | expect-text PATH TEXT
 //   clock "Y-M-D h:m:s" | pause | resume | screenshot FILE | quit
 //   prepare WHAT ARGS...   (the game's own set-up of stored progress, e.g. "prepare stars 30")
@@ -10,6 +13,7 @@
 // "/", each at any depth below the previous one. TEXT is the rest of the line with C escapes.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -71,6 +75,9 @@ class ScriptRunner {
   bool Run(const ScriptCommand& c);  // false: failed
   bool Fail(const ScriptCommand& c, const std::string& why);
   bool Shown(const std::string& path) const;
+  bool HasText(const ScriptCommand& c) const;
+  std::string TextNow(const ScriptCommand& c) const;
+  static constexpr float kWaitForTextSeconds = 10;
 
   Context& context_;
   std::vector<ScriptCommand> commands_;
@@ -87,6 +94,7 @@ class ScriptRunner {
   struct WaitFor {
     size_t command = 0;
     int64_t framesLeft = 0;
+    std::chrono::steady_clock::time_point until{};  // wait-for-text: real time too
   };
   std::optional<WaitFor> waitFor_;
   // A `solve` in progress and the line it came from.

@@ -87,6 +87,10 @@ ExactCover::ExactCover(const std::vector<PlaceSet>& pieces, Motion motion) {
   }
 }
 
+// Reading an atomic at every placement would cost the search a good share of its speed; every
+// few thousand placements is still well under a millisecond apart.
+constexpr uint64_t kCancelCheckMask = 4095;
+
 struct ExactCover::Search {
   const ExactCover& cover;
   std::vector<int> left;
@@ -95,6 +99,7 @@ struct ExactCover::Search {
   SolveCount result;
   std::vector<PlaceSet> stack;
   std::vector<std::vector<PlaceSet>>* found = nullptr;
+  const std::atomic<bool>* cancel = nullptr;
 
   void Run(PlaceSet open) {
     if (!open) {
@@ -113,6 +118,11 @@ struct ExactCover::Search {
           result.stopped = true;
           return;
         }
+        if (cancel && (result.nodes & kCancelCheckMask) == 0 &&
+            cancel->load(std::memory_order_relaxed)) {
+          result.stopped = true;
+          return;
+        }
         --left[c];
         if (found) stack.push_back(mask);
         Run(open & ~mask);
@@ -124,16 +134,18 @@ struct ExactCover::Search {
   }
 };
 
-SolveCount ExactCover::Count(uint64_t solutionLimit, uint64_t nodeLimit) const {
-  Search s{*this, classCounts_, solutionLimit, nodeLimit, {}, {}, nullptr};
+SolveCount ExactCover::Count(uint64_t solutionLimit, uint64_t nodeLimit,
+                             const std::atomic<bool>* cancel) const {
+  if (cancel && cancel->load(std::memory_order_relaxed)) return {0, 0, true};
+  Search s{*this, classCounts_, solutionLimit, nodeLimit, {}, {}, nullptr, cancel};
   s.Run(target_);
   return s.result;
 }
 
 std::vector<std::vector<PlaceSet>> ExactCover::Find(int limit) const {
   std::vector<std::vector<PlaceSet>> found;
-  Search s{*this, classCounts_, static_cast<uint64_t>(std::max(limit, 1)), UINT64_MAX, {},
-           {},    &found};
+  Search s{*this,  classCounts_, static_cast<uint64_t>(std::max(limit, 1)), UINT64_MAX, {}, {},
+           &found, nullptr};
   s.Run(target_);
   return found;
 }

@@ -8,6 +8,7 @@
 // never in the order of the level's own numbering, so the effort does not depend on the answer.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,10 @@ class ExactCover {
   // `pieces[k]` are the cells of piece k + 1; `target` the places to fill (their union).
   ExactCover(const std::vector<PlaceSet>& pieces, Motion motion);
 
-  SolveCount Count(uint64_t solutionLimit, uint64_t nodeLimit = UINT64_MAX) const;
+  // `cancel`, when given, is read now and then from another thread's point of view: once it is
+  // set the search ends soon after, with `stopped` set and the count so far.
+  SolveCount Count(uint64_t solutionLimit, uint64_t nodeLimit = UINT64_MAX,
+                   const std::atomic<bool>* cancel = nullptr) const;
   // Up to `limit` solutions, each as the list of place sets it puts pieces on.
   std::vector<std::vector<PlaceSet>> Find(int limit) const;
   int ClassCount() const { return static_cast<int>(classCounts_.size()); }

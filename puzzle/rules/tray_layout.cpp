@@ -55,11 +55,15 @@ TrayBox BoxOf(const TrayRect& r, int width, int height) {
   return {r.piece, width, height, r.X100(), r.Y100()};
 }
 
-std::string FindProblem(const std::vector<TrayBox>& boxes) {
+// `numbers[i]` names piece i in the messages; piece i + 1 when there are none.
+std::string FindProblem(const std::vector<TrayBox>& boxes, const std::vector<int>& numbers = {}) {
+  auto name = [&](int piece) {
+    return std::to_string(piece < static_cast<int>(numbers.size()) ? numbers[piece] : piece + 1);
+  };
   for (const TrayBox& r : boxes) {
     if (r.Left() < 0 || r.Right() > 100LL * kTrayWidth || r.Top() > 0 ||
         r.Bottom() < -100LL * kTrayHeight) {
-      return "piece " + std::to_string(r.piece + 1) + " (" + std::to_string(r.width) + "x" +
+      return "piece " + name(r.piece) + " (" + std::to_string(r.width) + "x" +
              std::to_string(r.height) + ") leaves the tray";
     }
   }
@@ -70,8 +74,7 @@ std::string FindProblem(const std::vector<TrayBox>& boxes) {
       const bool apartX = p.Right() <= q.Left() || q.Right() <= p.Left();
       const bool apartY = p.Top() <= q.Bottom() || q.Top() <= p.Bottom();
       if (!apartX && !apartY) {
-        return "pieces " + std::to_string(p.piece + 1) + " and " + std::to_string(q.piece + 1) +
-               " overlap in the tray";
+        return "pieces " + name(p.piece) + " and " + name(q.piece) + " overlap in the tray";
       }
     }
   }
@@ -205,10 +208,10 @@ std::vector<int> ScrambleTurns(const TrayLayout& layout, const DrawInt& drawInt)
   return turns;
 }
 
-std::string FindTrayProblem(const TrayLayout& layout) {
+std::string FindTrayProblem(const TrayLayout& layout, const std::vector<int>& pieceNumbers) {
   std::vector<TrayBox> boxes;
   for (const TrayRect& r : layout.rects) boxes.push_back(BoxOf(r, r.width, r.height));
-  return FindProblem(boxes);
+  return FindProblem(boxes, pieceNumbers);
 }
 
 bool TurnedPiecesHaveRoom(const TrayLayout& layout) {

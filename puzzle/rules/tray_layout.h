@@ -77,7 +77,8 @@ std::vector<int> ScrambleTurns(const TrayLayout& layout, const DrawInt& drawInt)
 bool TurnedPiecesHaveRoom(const TrayLayout& layout);
 
 // Empty when every rectangle lies inside the tray and no two overlap (touching edges is fine);
-// otherwise the first problem found.
-std::string FindTrayProblem(const TrayLayout& layout);
+// otherwise the first problem found. Pieces are named by `pieceNumbers[i]` for the i-th size
+// given to LayOutTray, or i + 1 when the list is empty or short.
+std::string FindTrayProblem(const TrayLayout& layout, const std::vector<int>& pieceNumbers = {});
 
 }  // namespace hexfit::rules

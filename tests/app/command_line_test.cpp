@@ -23,6 +23,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.level->level, 17);
   EXPECT_TRUE(o.testCard);
   EXPECT_EQ(o.frames, 10);
+  EXPECT_FALSE(o.editor);
+  EXPECT_TRUE(ParseCommandLine({"--editor", "--headless"}).options.editor);
 }
 
 TEST(CommandLine, RefusesBadInputWithOneLine) {
@@ -42,7 +44,8 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
                                                      {"--clock", "2026-12-22\n09:00:00"},
                                                      {"--screenshot", "/no/such\r\n/x.png"},
                                                      {"--script", "/dev/zero"},
-                                                     {"--script", "/no/such\n/file"}};
+                                                     {"--script", "/no/such\n/file"},
+                                                     {"--editor", "--level", "normal", "1", "1"}};
   for (const auto& args : bad) {
     ParseResult r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];

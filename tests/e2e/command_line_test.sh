@@ -38,6 +38,7 @@ check "unwritable shot"     2 "cannot write screenshot" run --screenshot /proc/n
 check "shot is a folder"    2 "cannot write screenshot" run --screenshot "$tmp"
 check "bad clock"           2 "--clock"              run --clock "2026-02-30 10:00:00"
 check "bad seed"            2 "--seed"               run --seed minus
+check "editor and level"    2 "--editor and --level" run --editor --level normal 1 1
 check "bad level mode"      2 "--level"              run --level hard 1 1
 check "short level"         2 "--level"              run --level normal 1
 check "bad window scale"    2 "--window-scale"       run --window-scale 0

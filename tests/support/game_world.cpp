@@ -77,6 +77,7 @@ void GameScene::Start(const GameSetup& setup) {
   LoadSounds(ctx.resources());
   DataLevelCsv::Instance()->InitAll();
   UIControl::SetStartLevel(ctx, setup.startLevel);
+  UIControl::SetStartEditor(ctx, setup.editor);
 
   // Built as the scene manager builds a scene: no hook runs before every member is bound.
   ctx.BeginBuild();
@@ -96,6 +97,7 @@ void GameScene::Start(const GameSetup& setup) {
   achievement = control->uiAchievement;
   tipAchievement = control->uiTipAchievement;
   notice = control->uiTipTopNewAchievement;
+  editor = control->uiBlockEditor;
 
   DataGameProgress* progress = DataGameProgress::Instance();
   for (int mode = 1, left = setup.stars; left > 0; ++mode) {

@@ -7,7 +7,8 @@
 //     StartServices  the services alone (clock, random, records, sound, device): no scene
 //     Start          the services, the content, the main scene, the controller's first frame
 //     panels         control, canvas, home, menu, brainMenu, levelList, brainLevelList, game,
-//                    option, tipQuit, quitWindow, daily, achievement, tipAchievement, notice
+//                    option, tipQuit, quitWindow, daily, achievement, tipAchievement, notice,
+//                    editor
 //     time           Frames, Seconds, Settle
 //     objects        Find, Object, TextOf, Shown, Active
 //     input          Click, Press, BackKey, BackKeyOneFrame, Tap, Drag, Swipe, Screen
@@ -42,6 +43,7 @@
 #include "puzzle/define.h"
 #include "puzzle/ui_block.h"
 #include "puzzle/ui_block_container.h"
+#include "puzzle/ui_block_editor.h"
 #include "puzzle/ui_game.h"
 #include "rewards/ui_achievement.h"
 #include "rewards/ui_daily.h"
@@ -92,6 +94,8 @@ struct GameSetup {
   int stars = 0;
   // Opens the play screen on this level instead of the home, as the developer's shortcut does.
   std::optional<UIControl::StartLevel> startLevel{};
+  // Opens the level editor instead of the home, as `--editor` does.
+  bool editor = false;
 };
 
 class GameScene {
@@ -127,6 +131,7 @@ class GameScene {
   UIAchievement* achievement = nullptr;
   UITipAchievement* tipAchievement = nullptr;
   UITipTopNewAchievement* notice = nullptr;
+  UIBlockEditor* editor = nullptr;
 
   // The services alone, for tests of the managers that need no scene.
   void StartServices(const GameSetup& setup = {});

@@ -19,8 +19,7 @@ int TargetPieceCells(int pieces);
 // False when this draw gave no usable board (the caller draws again).
 bool MakeBoard(int pieces, bool avoidTurnSymmetry, Rng& rng, BoardShape& out);
 
-// A fixed cell must sit inside the shape: at least this many of its neighbours are board cells.
-inline constexpr int kFixedCellMinNeighbours = 4;
-inline constexpr int kMaxFixedCells = 3;
+// A fixed cell must sit inside the shape (kFixedCellMinNeighbours), and a board has at most
+// kMaxFixedCells of them: the rules' own limits, which the verifier and the editor check too.
 
 }  // namespace hexfit::levelgen

@@ -5,6 +5,7 @@
 
 #include "puzzle/rules/exact_cover.h"
 #include "puzzle/rules/lattice.h"
+#include "puzzle/rules/level_check.h"
 #include "puzzle/rules/level_line.h"
 #include "puzzle/rules/piece_box.h"
 #include "puzzle/rules/tray_layout.h"
@@ -33,9 +34,13 @@ using rules::ToAxial;
 using rules::Turn;
 
 using rules::Cells;
+using rules::CheckLevelCells;
 using rules::ColumnsToCells;
 using rules::FormatLevelLine;
+using rules::kFixedCellMinNeighbours;
+using rules::kMaxFixedCells;
 using rules::kMaxPieces;
+using rules::LevelCheck;
 using rules::ParsedLine;
 using rules::ParseLevelLine;
 using rules::SplitLevelText;

@@ -142,50 +142,42 @@ LevelFindings CheckLevel(std::string_view line, const Chapter& chapter) {
     f.problems.push_back("not the whole layout: " + error);
     return f;
   }
-  int n = 0;
   for (int v : cells) {
     if (v < -1 || v > kMaxPieces) {
       f.problems.push_back("value " + std::to_string(v) + " is not -1, 0 or a piece 1..12");
       return f;
     }
-    n = std::max(n, v);
   }
+  // The same findings the level editor shows its designer.
+  const LevelCheck check = CheckLevelCells(cells);
+  const int n = check.highestPiece;
   f.pieces = n;
-  const std::vector<PlaceSet> pieces = PieceSets(cells, n);
-  PlaceSet board = 0, fixed = 0;
-  for (int i = 0; i < kPlaces; ++i) {
-    if (cells[i] >= 0) board |= Bit(i);
-    if (cells[i] == 0) fixed |= Bit(i);
-  }
+  const std::vector<PlaceSet>& pieces = check.pieceSets;
   if (n < 2) f.problems.push_back("fewer than two pieces");
-  for (int k = 0; k < n; ++k) {
-    if (!pieces[k]) {
-      f.problems.push_back("piece " + std::to_string(k + 1) + " is missing");
-    } else if (!IsConnected(pieces[k])) {
-      f.problems.push_back("piece " + std::to_string(k + 1) + " is not connected");
+  for (int k = 1; k <= n; ++k) {
+    if (!pieces[k - 1]) {
+      f.problems.push_back("piece " + std::to_string(k) + " is missing");
+    } else if (std::find(check.brokenPieces.begin(), check.brokenPieces.end(), k) !=
+               check.brokenPieces.end()) {
+      f.problems.push_back("piece " + std::to_string(k) + " is not connected");
     }
   }
   if (!f.problems.empty()) return f;
-  if (!IsConnected(board)) f.problems.push_back("the board is not one connected shape");
-  if (CountPlaces(fixed) > kMaxFixedCells)
-    f.problems.push_back(std::to_string(CountPlaces(fixed)) + " fixed cells, at most " +
+  if (!check.boardConnected) f.problems.push_back("the board is not one connected shape");
+  if (check.fixedCells > kMaxFixedCells)
+    f.problems.push_back(std::to_string(check.fixedCells) + " fixed cells, at most " +
                          std::to_string(kMaxFixedCells));
-  for (PlaceSet s = fixed; s; s &= s - 1) {
-    const int p = std::countr_zero(s);
-    if (CountPlaces(Neighbours(p) & board) < kFixedCellMinNeighbours) {
-      const Place pl = PlaceAt(p);
-      f.problems.push_back("fixed cell at column " + std::to_string(pl.column) + ", row " +
-                           std::to_string(pl.row) + " is not inside the shape");
-    }
+  for (const Place& pl : check.looseFixedCells) {
+    f.problems.push_back("fixed cell at column " + std::to_string(pl.column) + ", row " +
+                         std::to_string(pl.row) + " is not inside the shape");
   }
   if (n < chapter.minPieces || n > chapter.maxPieces) {
     f.problems.push_back(std::to_string(n) + " pieces, the chapter has " +
                          std::to_string(chapter.minPieces) + " to " +
                          std::to_string(chapter.maxPieces));
   }
-  const TrayLayout layout = LayOutTray(PieceSizes(pieces));
-  const std::string tray = FindTrayProblem(layout);
-  if (!tray.empty()) f.problems.push_back("tray: " + tray);
+  const TrayLayout& layout = check.tray;
+  if (!check.trayProblem.empty()) f.problems.push_back("tray: " + check.trayProblem);
   if (chapter.kind == ChapterKind::Rotate) f.turnRoom = TurnedPiecesHaveRoom(layout);
 
   const auto start = std::chrono::steady_clock::now();

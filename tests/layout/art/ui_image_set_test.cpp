@@ -26,6 +26,7 @@ std::vector<Expected> ExpectedImages() {
     e.push_back({"g_block_" + std::string(c.name) + "_medium", 104, 91, false});
   }
   e.push_back({"g_block_border_medium", 104, 91, false});
+  e.push_back({"g_block_white_medium", 104, 91, false});
   e.push_back({"g_block_lock_medium", 104, 91, false});
   e.push_back({"g_board_bg_below", 128, 116, false});
   e.push_back({"g_board_bg_center", 108, 95, false});

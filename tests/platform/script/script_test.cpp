@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/controls.h"
 #include "tests/support/world.h"
 
@@ -56,6 +60,50 @@ TEST_F(ScriptRunnerTest, WaitsTakeTheirFramesAndExpectSeesWhatATapDid) {
   button.AddComponent<Button>().onClick = [&] { Box(canvas, "Menu", {0, 0}, {10, 10}); };
   Run("tap Play\nexpect Menu\n");
   EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+}
+
+TEST_F(ScriptRunnerTest, TypeAndKeysReachTheFieldWithTheCursor) {
+  GameObject& canvas = Canvas();
+  GameObject& f = Box(canvas, "Field", {0, 0}, {300, 60});
+  f.AddComponent<Image>();
+  auto& field = f.AddComponent<InputField>();
+  field.textComponent = &f.AddChild("Text").AddComponent<Text>();
+  std::string ended;
+  field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+  Run("tap Field\ntype -1;3, 2\\t\nkey backspace\ntype x\nkey enter\nexpect-text Field -1;3, 2x\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_EQ(ended, "-1;3, 2x");
+  EXPECT_FALSE(field.isFocused());
+  Run("key shift\n");
+  EXPECT_NE(runner->failure().find("unknown key 'shift'"), std::string::npos) << runner->failure();
+  EXPECT_FALSE(ParseScript("type\n").error.empty());
+}
+
+// Headless frames run far faster than real time; a text that another thread brings must still
+// be waited for.
+TEST_F(ScriptRunnerTest, WaitForTextWaitsForWorkBesideTheFrames) {
+  GameObject& canvas = Canvas();
+  Text& text = Box(canvas, "Result", {0, 0}, {100, 40}).AddComponent<Text>("counting");
+  struct Poll : Behaviour {
+    HEXFIT_COMPONENT(Poll)
+    std::atomic<bool>* ready = nullptr;
+    Text* text = nullptr;
+    void Update() override {
+      if (ready->load()) text->text = "done";
+    }
+  };
+  std::atomic<bool> ready{false};
+  auto& poll = canvas.AddComponent<Poll>();
+  poll.ready = &ready;
+  poll.text = &text;
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ready = true;
+  });
+  Run("wait-for-text Result done\nexpect-text Result done\n", 100000000);
+  worker.join();
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_FALSE(ParseScript("wait-for-text Result\n").error.empty());
 }
 
 TEST_F(ScriptRunnerTest, FailuresNameTheLine) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <functional>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace hexfit::rules {
 namespace {
@@ -49,6 +52,32 @@ TEST(ExactCoverTest, NodeLimitStopsTheSearch) {
   const SolveCount c = ExactCover(pieces, Motion::Turn).Count(UINT64_MAX, 1000);
   EXPECT_TRUE(c.stopped);
   EXPECT_LE(c.nodes, 1001u);
+}
+
+TEST(ExactCoverTest, CancelStopsTheSearchFromAnotherThread) {
+  std::vector<PlaceSet> pieces;
+  for (int c = 1; c <= kColumns; ++c) {
+    for (int r = 1; r <= kRows; r += 2) pieces.push_back(P(c, r) | P(c, r + 1));
+  }
+  const ExactCover cover(pieces, Motion::Turn);
+  std::atomic<bool> cancel{true};
+  const SolveCount before = cover.Count(UINT64_MAX, UINT64_MAX, &cancel);
+  EXPECT_TRUE(before.stopped);
+  EXPECT_EQ(before.nodes, 0u);
+
+  // Counting every tiling of the whole layout by dominoes that turn takes far longer than the
+  // moment the other thread waits before it cancels.
+  cancel = false;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    cancel = true;
+  });
+  const SolveCount during = cover.Count(UINT64_MAX, UINT64_MAX, &cancel);
+  stopper.join();
+  EXPECT_TRUE(during.stopped);
+  EXPECT_GT(during.nodes, 0u);
+  std::atomic<bool> never{false};
+  EXPECT_EQ(ExactCover(pieces, Motion::Translate).Count(10, UINT64_MAX, &never).solutions, 1u);
 }
 
 // An independent count for small cuttings: place the pieces one by one (each piece in every
