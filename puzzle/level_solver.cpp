@@ -134,20 +134,34 @@ LevelSolver::Status LevelSolver::Tick(std::string& error) {
         }
         from_ = *at;
         to_ = DropPoint(context_, piece, game_->blockCombinationInBoardList[region]);
+        via_ = from_;
+        // In the rotate mode a press only becomes a drag once the finger has gone the drag
+        // distance along one axis; a piece that lies just below its place is first lifted
+        // clear of that, as a player's finger would.
+        if (std::fabs(to_.x - from_.x) < UIBlockContainer::kDragStartDistance &&
+            std::fabs(to_.y - from_.y) < UIBlockContainer::kDragStartDistance) {
+          via_ = from_ + Vec2{0, UIBlockContainer::kDragStartDistance + 20};
+        }
         in.FeedMouseMove(from_);
         in.FeedMouseDown(from_);
         frame_ = 0;
         phase_ = Phase::Move;
         return Status::Running;
       }
-      case Phase::Move:
+      case Phase::Move: {
         ++frame_;
-        in.FeedMouseMove(Lerp(from_, to_, static_cast<float>(frame_) / kMoveFrames));
+        float t = static_cast<float>(frame_) / kMoveFrames;
+        if (via_ == from_) {
+          in.FeedMouseMove(Lerp(from_, to_, t));
+        } else {
+          in.FeedMouseMove(t < 0.5f ? Lerp(from_, via_, t * 2) : Lerp(via_, to_, t * 2 - 1));
+        }
         if (frame_ >= kMoveFrames) {
           frame_ = 0;
           phase_ = Phase::Hold;
         }
         return Status::Running;
+      }
       case Phase::Hold:
         if (++frame_ < kHoldFrames) return Status::Running;
         in.FeedMouseUp(to_);

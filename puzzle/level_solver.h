@@ -50,6 +50,9 @@ class LevelSolver {
   Phase phase_ = Phase::NextPiece;
   int frame_ = 0;
   Vec2 from_, to_;
+  // Where the finger passes first when the place lies so near the piece that the rotate mode
+  // would take the move for a tap; equal to from_ when the straight way is long enough.
+  Vec2 via_;
 };
 
 // Lets scripts' `solve` play the current level with a LevelSolver.

@@ -39,8 +39,11 @@ TEST_F(UIGameTest, SolvedThroughInputEachLevelIsWonAndTheScoreDialogFollows) {
     Define::GameMode mode;
     int chapter, level;
   };
+  // Rotate 25-7 has twelve pieces, one of which lies in the tray just below its place: a move
+  // that short is a tap in the rotate mode, so the finger must first lift it clear.
   for (const Case& c : {Case{Define::GameMode::normal, 1, 1}, Case{Define::GameMode::rotate, 1, 2},
-                        Case{Define::GameMode::normal, 25, 76}}) {
+                        Case{Define::GameMode::normal, 25, 76},
+                        Case{Define::GameMode::rotate, 25, 7}}) {
     SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.level));
     Play(c.mode, c.chapter, c.level);
     ASSERT_FALSE(game->mFinish);
