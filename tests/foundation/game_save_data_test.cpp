@@ -262,6 +262,11 @@ class FaultyStore final : public PreferenceStore {
     values[key] = value;
     return true;
   }
+  bool WriteAll(const Entries& entries) override {
+    if (refuseWrites) return false;
+    for (const auto& [key, value] : entries) values[key] = value;
+    return true;
+  }
   bool Exists(const std::string& key) override { return values.count(key) > 0; }
   bool Remove(const std::string& key) override {
     values.erase(key);
