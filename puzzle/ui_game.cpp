@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engagement/rate_controller.h"
+#include "foundation/game_save_data.h"
 #include "foundation/speaker.h"
 #include "monetization/ad_sdk.h"
 #include "platform/engine/graphic.h"
@@ -276,13 +278,22 @@ void UIGame::Win() {
   input.thresholds = gameModeDic;
   input.solvedBefore = type == Define::GameMode::daily && control && control->mDailyLevel &&
                        control->mDailyLevel->levelState == Define::LevelState::isFinish;
-  LevelWin win = RecordLevelWin(input);
+  LevelWin win;
+  bool rateDue = false;
+  {
+    // The rate prompt's count is part of what the win changes: one commit for all of it.
+    GameSaveData::Transaction commit;
+    win = RecordLevelWin(input);
+    RateController* rate = RateController::Instance();
+    rateDue = type != Define::GameMode::daily && rate && rate->IsShowRate();
+  }
   if (type == Define::GameMode::daily && control && control->mDailyLevel && win.firstWin) {
     control->mDailyLevel->levelState = Define::LevelState::isFinish;
   }
   CancelPresentation();
   presentation_.emplace();
   presentation_->win = std::move(win);
+  presentation_->rateDue = rateDue;
   presentation_->id = ++presentations_;
 
   const uint64_t id = presentation_->id;

@@ -126,6 +126,8 @@ class UIGame : public UIDialog {
   // What a win left to show, and where its presentation stands.
   struct Presentation {
     LevelWin win;
+    // The rate prompt is due after this win (asked, and counted, with the win's record).
+    bool rateDue = false;
     uint64_t id = 0;
     bool announced = false;
     // The step waiting for its pause, kept so that a screen hidden meanwhile (which ends the

@@ -129,7 +129,9 @@ void UIGame::DailyResult() {
 void UIGame::ShowRateAndScore(std::function<void()> cb) {
   UIControl* control = gUIControl();
   RateController* rate = RateController::Instance();
-  if (rate && control && control->uiTipRate && rate->IsShowRate()) {
+  // After a win the question was asked (and counted) with its record.
+  bool due = presentation_ ? presentation_->rateDue : rate && rate->IsShowRate();
+  if (due && control && control->uiTipRate) {
     control->ShowTipRate(true, nullptr, nullptr);
     control->uiTipRate->SetClickCallback(Continue([this, cb] {
       Present(kNextDialogDelay, [this, cb] { ShowScore(cb); });

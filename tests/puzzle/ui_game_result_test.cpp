@@ -105,6 +105,44 @@ TEST_F(UIGameResultTest, HidingThePlayScreenDuringThePauseKeepsTheWin) {
   EXPECT_EQ(Progress().GetGameLevelData(1, 4)->levelState, LS::unLock);
 }
 
+TEST_F(UIGameResultTest, AWinIsOneCommitWritingEachRecordOnce) {
+  struct Case {
+    const char* name;
+    Mode mode;
+    int chapter, level;
+  };
+  // A first win, a tenth level with its gift, a rotate win and a replay.
+  const Case cases[] = {{"first win", Mode::normal, 1, 1},
+                        {"tenth level", Mode::normal, 2, 10},
+                        {"rotate", Mode::rotate, 1, 1},
+                        {"replay", Mode::normal, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play(c.mode, c.chapter, c.level);
+    if (game->mFinish) game->ReStartGame();
+    Frames(2);
+    store->writes.clear();
+    store->commits = 0;
+    std::string error;
+    ASSERT_TRUE(Solve(error)) << error;
+    Frames(1);
+    ASSERT_TRUE(game->mWin);
+    EXPECT_EQ(store->commits, 1);
+    // ... and nothing more while its result is presented.
+    Seconds(2);
+    if (control->uiTipGetGift->IsShow()) Press("UITipGetGift/OKBtn");
+    Seconds(2);
+    EXPECT_TRUE(ScoreShown());
+    EXPECT_EQ(store->commits, 1);
+    for (const auto& [key, n] : store->writes) EXPECT_EQ(n, 1) << key;
+    EXPECT_TRUE(store->writes.contains("DataStatistics"));
+    EXPECT_EQ(store->writes.contains("DataGameModeSave"), c.mode == Mode::normal);
+    EXPECT_EQ(store->writes.contains("DataRotateGameModeSave"), c.mode == Mode::rotate);
+    control->uitipscore->Close(false, false, nullptr);
+    control->uiTipRotateScore->Close(false, false, nullptr);
+  }
+}
+
 TEST_F(UIGameResultTest, ARotateWinPaysItsDiamondWithTheRecord) {
   int diamonds = Diamonds();
   WinLevel(Mode::rotate, 1, 1);
