@@ -26,6 +26,7 @@
 
 #include "bench/bench_folder.h"
 #include "bench/bench_main_scene.h"
+#include "foundation/save_codec.h"
 #include "platform/engine/context.h"
 #include "platform/services/preference_store.h"
 #include "progression/data_game_progress.h"
@@ -186,6 +187,21 @@ void BM_WinSaves(benchmark::State& state) {
   state.counters["records_kb"] = Median(recordsKb);
 }
 BENCHMARK(BM_WinSaves)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The other half of a save: turning the biggest record a win changes, the normal mode list, into
+// its text.
+void BM_EncodeModeList(benchmark::State& state) {
+  Context ctx;
+  const auto& modes = DataGameProgress::Instance()->GetDataGameModeList();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string text = ToSaveJson(modes).dump();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["kb"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_EncodeModeList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hexfit
