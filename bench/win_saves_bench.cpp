@@ -114,7 +114,8 @@ double Median(std::vector<double> v) {
 
 void RemoveStore(const std::filesystem::path& file) {
   std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(file.string() + suffix, ec);
 }
 
 // First wins of "Simple" one after another, each played through input to the score dialog.

@@ -155,8 +155,7 @@ bool DataGameUser::RollOverLoginDay() {
       gift.completedAchievements = achievements->TakeHeldAnnouncements();
     }
   } else {
-    LogWarning(std::string(kOwner) + ": ladder day " + std::to_string(gift.day) +
-               " gives nothing");
+    LogWarning(std::string(kOwner) + ": ladder day " + std::to_string(gift.day) + " gives nothing");
   }
   loginDayGift_ = std::move(gift);
   FinishDailyTimesPlus();

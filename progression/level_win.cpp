@@ -99,8 +99,7 @@ void RecordDailyWin(const LevelWinInput& in, LevelWin& win, DataGameUser* user,
   const std::optional<DataGameLevelSave>& task = user->GetDataGameUser().*daily->task;
   // Both must say unsolved: the copy the level was started from can be older than the record
   // (played again straight after a win).
-  win.firstWin =
-      !in.solvedBefore && !(task && task->levelState == Define::LevelState::isFinish);
+  win.firstWin = !in.solvedBefore && !(task && task->levelState == Define::LevelState::isFinish);
   if (!win.firstWin) return;
   (user->*daily->finishTask)();
   win.giftHints = daily->hints;

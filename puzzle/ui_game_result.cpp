@@ -133,9 +133,8 @@ void UIGame::ShowRateAndScore(std::function<void()> cb) {
   bool due = presentation_ ? presentation_->rateDue : rate && rate->IsShowRate();
   if (due && control && control->uiTipRate) {
     control->ShowTipRate(true, nullptr, nullptr);
-    control->uiTipRate->SetClickCallback(Continue([this, cb] {
-      Present(kNextDialogDelay, [this, cb] { ShowScore(cb); });
-    }));
+    control->uiTipRate->SetClickCallback(
+        Continue([this, cb] { Present(kNextDialogDelay, [this, cb] { ShowScore(cb); }); }));
     return;
   }
   ShowScore(cb);

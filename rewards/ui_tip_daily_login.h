@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "progression/data_game_user.h"
-
 #include "shell/ui_dialog.h"
 
 namespace hexfit {

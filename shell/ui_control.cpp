@@ -348,15 +348,15 @@ void UIControl::ShowDailyLogin(bool playAni, UIDialog* last, Callback cb) {
     if (cb) cb();
     return;
   }
-  gift->Show(playAni, last, std::move(cb));
   DataGameUser* user = DataGameUser::Instance();
-  gift->SetDate(user ? user->GetContinuouseLoginTimes() : 1);
   // The day's gift was paid as the login day was counted; the dialog shows what that was.
   if (user) {
     if (std::optional<DataGameUser::LoginDayGift> paid = user->TakeLoginDayGift()) {
       gift->SetGift(std::move(*paid));
     }
   }
+  gift->Show(playAni, last, std::move(cb));
+  gift->SetDate(user ? user->GetContinuouseLoginTimes() : 1);
 }
 
 void UIControl::ShowTipGetGift(bool playAni, UIDialog* last, Callback cb) {

@@ -48,13 +48,12 @@ class UIGameResultTest : public testing::GameWorld {
     const char* key = mode == Mode::rotate ? "DataRotateGameModeSave" : "DataGameModeSave";
     auto modes = GameSaveData::Instance()->Load<std::vector<DataGameModeSave>>(key);
     if (!modes.value) return LS::isLock;
-    return (*modes.value).at(static_cast<size_t>(chapter - 1))
+    return (*modes.value)
+        .at(static_cast<size_t>(chapter - 1))
         .levels.at(static_cast<size_t>(level - 1))
         .levelState;
   }
-  bool ScoreShown() {
-    return control->uitipscore->IsShow() || control->uiTipRotateScore->IsShow();
-  }
+  bool ScoreShown() { return control->uitipscore->IsShow() || control->uiTipRotateScore->IsShow(); }
   int StarCount() { return Achievements().dataStar.front().currentAmount; }
 
   int stars = 0;

@@ -227,8 +227,8 @@ TEST_F(UIGameTest, EveryLevelStartNudgesAfresh) {
     const char* name;
     bool placeFirst;  // leave within the nudge's stop after a placement, else while it shakes
   };
-  for (const Case& c : {Case{"left while shaking", false}, Case{"left just after a placement",
-                                                                true}}) {
+  for (const Case& c :
+       {Case{"left while shaking", false}, Case{"left just after a placement", true}}) {
     SCOPED_TRACE(c.name);
     SetHints(3);
     Play(Define::GameMode::normal, 1, 1);

@@ -127,12 +127,13 @@ TEST(PreferenceStoreCrashTest, EveryAcknowledgedSaveSurvivesSigkill) {
 
 // The records a won level changes, as one commit: a big mode list, small ones beside it, and the
 // number of the win, each text made from the win's number so a record from another win shows.
-const char* const kWinKeys[] = {"DataGameModeSave", "DataGameModeProgressSave",
-                                "DataGameUserSave", "dataStarName", "DataStatistics"};
+const char* const kWinKeys[] = {"DataGameModeSave", "DataGameModeProgressSave", "DataGameUserSave",
+                                "dataStarName", "DataStatistics"};
 
 std::string WinText(const std::string& key, int win) {
   std::string text = "{\"" + key + "\":" + std::to_string(win) + ",\"pad\":\"";
-  std::size_t size = key == "DataGameModeSave" ? 51 * 1024 : static_cast<std::size_t>(100 + win % 3000);
+  std::size_t size =
+      key == "DataGameModeSave" ? 51 * 1024 : static_cast<std::size_t>(100 + win % 3000);
   text.append(size, static_cast<char>('a' + (win + static_cast<int>(key.size())) % 26));
   return text + "\"}";
 }
