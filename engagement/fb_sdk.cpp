@@ -1,5 +1,6 @@
 #include "engagement/fb_sdk.h"
 
+#include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "monetization/ad_sdk.h"
 #include "platform/engine/context.h"
@@ -117,8 +118,13 @@ void FBSdk::OnShareResult(const ShareResult& result) {
 void FBSdk::ShareOnSuccess(const std::string& msg) {
   LogInfo("ShareOnSuccess msg = " + msg);
   shareSuccess = true;
-  if (DataGameUser* user = DataGameUser::Instance()) user->SetUserShareTime();
-  Messenger::Broadcast("GET_GIFTS", kShareGift);
+  {
+    // The day of the share and its gift, which the gift's opener credits as the event
+    // arrives, are stored together: a share is never marked rewarded without its hints.
+    GameSaveData::Transaction commit;
+    if (DataGameUser* user = DataGameUser::Instance()) user->SetUserShareTime();
+    Messenger::Broadcast("GET_GIFTS", kShareGift);
+  }
   Report("Success");
 }
 

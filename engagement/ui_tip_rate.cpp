@@ -1,14 +1,22 @@
 #include "engagement/ui_tip_rate.h"
 
 #include "engagement/rate_controller.h"
+#include "foundation/game_save_data.h"
 #include "foundation/speaker.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
+#include "progression/data_game_user.h"
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_control.h"
 
 namespace hexfit {
+namespace {
+
+// Hints for any rating.
+constexpr int kRateGift = 2;
+
+}  // namespace
 
 void UITipRate::Awake() {
   init = false;
@@ -29,11 +37,18 @@ void UITipRate::Init() {
 }
 
 void UITipRate::BeforeShow() {
+  answered_ = false;
   if (!init) Init();
   if (mStars.empty()) return;
   for (Toggle* t : mStars) {
     if (t) t->SetIsOn(false);
   }
+}
+
+std::function<void()> UITipRate::TakeClickCallback() {
+  std::function<void()> cb;
+  cb.swap(onClickCallback);
+  return cb;
 }
 
 void UITipRate::StarOne(bool ison) {
@@ -53,29 +68,37 @@ void UITipRate::StarFive(bool ison) {
 }
 
 void UITipRate::StarMark(int num) {
+  if (answered_) return;
+  answered_ = true;
   LogInfo("Starnum: " + std::to_string(num));
   PlayClick();
-  Close(true, false, [this, num] {
-    if (RateController* rate = RateController::Instance()) rate->Rate(num);
+  Close(true, false, [this, num, next = TakeClickCallback()] {
     UIControl* control = gUIControl();
+    {
+      // The rating and its two hints are stored together; the gift dialog then shows them.
+      GameSaveData::Transaction commit;
+      if (RateController* rate = RateController::Instance()) rate->Rate(num);
+      if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(kRateGift);
+    }
     if (!control || !control->uiTipGetGift) {
       // No gift dialog to wait for: the player must not be left without a way on.
       LogWarning("UITipRate: no gift dialog; continuing");
-      if (onClickCallback) onClickCallback();
+      if (next) next();
       return;
     }
     control->ShowTipGetGift(true, nullptr, nullptr);
-    control->uiTipGetGift->SetGiftText(2, "Congratulations!\nThanks for your appraise!");
-    control->uiTipGetGift->SetClickCallback([this] {
-      if (onClickCallback) onClickCallback();
-    });
+    control->uiTipGetGift->SetGiftText(kRateGift, "Congratulations!\nThanks for your appraise!");
+    control->uiTipGetGift->SetClickCallback(next);
   });
 }
 
 void UITipRate::CloseDialog() {
+  if (answered_) return;
+  answered_ = true;
   PlayClick();
+  std::function<void()> next = TakeClickCallback();
   Close(true, true, nullptr);
-  if (onClickCallback) onClickCallback();
+  if (next) next();
 }
 
 void UITipRate::RemapReferences(const ReferenceMap& map) {

@@ -1,5 +1,7 @@
 // The rate prompt: five star toggles and a close button. Any star closes it, records the
-// rating and hands over to a gift of two hints; the back key is ignored while it is open.
+// rating and pays the gift of two hints in one commit, then shows that gift; the back key is
+// ignored while it is open. The prompt answers one tap per showing: the first star or close
+// takes the flow on, and taps while it fades out do nothing.
 #pragma once
 
 #include <functional>
@@ -17,7 +19,8 @@ class UITipRate : public UIDialog {
   // One to five stars, in this order; bound by the layout.
   std::vector<Toggle*> mStars;
   bool init = false;
-  // What runs when the prompt is done (rated and gift taken, or closed).
+  // What runs when the prompt is done (rated and gift taken, or closed); taken when it runs,
+  // so it runs once.
   std::function<void()> onClickCallback;
 
   void SetClickCallback(std::function<void()> cb) { onClickCallback = std::move(cb); }
@@ -34,6 +37,11 @@ class UITipRate : public UIDialog {
   void BeforeShow() override;
   void DoClose() override {}
   void RemapReferences(const ReferenceMap& map) override;
+
+ private:
+  // The callback, cleared.
+  std::function<void()> TakeClickCallback();
+  bool answered_ = false;
 };
 
 }  // namespace hexfit

@@ -50,9 +50,25 @@ void DataGameAchievement::Credit(DataGameAchievementSave& record, int times) {
   record.currentAmount += times;
   if (record.currentAmount < record.targetAmount) return;
   record.currentAmount = record.targetAmount;
+  if (holdDepth_ > 0) {
+    held_.push_back(record.title);
+    return;
+  }
   // A copy: a listener may look at (or report to) the achievements while it runs.
   std::string title = record.title;
   Messenger::Broadcast("NEW_ACHIEVEMENT", title);
+}
+
+std::vector<std::string> DataGameAchievement::TakeHeldAnnouncements() {
+  if (holdDepth_ > 0) --holdDepth_;
+  if (holdDepth_ > 0) return {};  // an outer hold takes them all
+  std::vector<std::string> titles;
+  titles.swap(held_);
+  return titles;
+}
+
+void DataGameAchievement::Announce(const std::vector<std::string>& titles) {
+  for (std::string title : titles) Messenger::Broadcast("NEW_ACHIEVEMENT", title);
 }
 
 void DataGameAchievement::CheckSingle(DataGameAchievementSave& record, int times,

@@ -10,6 +10,15 @@
 //
 // Every family is saved under its own key before a check returns; a check on an achievement
 // that is already complete (or claimed) adds nothing.
+//
+// A caller that records an event now but shows it to the player later (a win, whose result
+// comes 1.5 s on; a login day, counted before its gift is confirmed) holds the announcements:
+//
+//   a->HoldAnnouncements();
+//   a->CheckStar(1);                                  // counted and saved now ...
+//   std::vector<std::string> done = a->TakeHeldAnnouncements();
+//   ...
+//   DataGameAchievement::Announce(done);              // ... broadcast when it is shown
 #pragma once
 
 #include <string>
@@ -58,6 +67,13 @@ class DataGameAchievement : public Singleton<DataGameAchievement> {
   // Marks the reward as claimed and saves every family.
   void FinishAchievement(DataGameAchievementSave& achievement);
 
+  // Until TakeHeldAnnouncements, achievements that complete are counted and saved as always but
+  // not broadcast; their titles are kept, in order, for the caller to Announce.
+  void HoldAnnouncements() { ++holdDepth_; }
+  std::vector<std::string> TakeHeldAnnouncements();
+  // Broadcasts each title as "NEW_ACHIEVEMENT", in order.
+  static void Announce(const std::vector<std::string>& titles);
+
   // All 94 live records: first try, first hint, speed, daily puzzle, login days, the level lists
   // in mode order, chapters, stars, diamonds.
   std::vector<DataGameAchievementSave*> GetAllAchievement();
@@ -86,8 +102,11 @@ class DataGameAchievement : public Singleton<DataGameAchievement> {
  private:
   void CheckSingle(DataGameAchievementSave& record, int times, void (DataGameAchievement::*save)());
   // Adds `times` to every record not yet at its target; no save.
-  static void CheckList(std::vector<DataGameAchievementSave>& list, int times);
-  static void Credit(DataGameAchievementSave& record, int times);
+  void CheckList(std::vector<DataGameAchievementSave>& list, int times);
+  void Credit(DataGameAchievementSave& record, int times);
+
+  int holdDepth_ = 0;
+  std::vector<std::string> held_;
 };
 
 }  // namespace hexfit

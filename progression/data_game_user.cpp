@@ -40,7 +40,16 @@ void DataGameUser::FixAchievement() {
 void DataGameUser::AddUserTipGifts(int giftnum) {
   dataGameUserSave.tipGifts += giftnum;
   Save();
-  tipGiftsChanged.Invoke(dataGameUserSave.tipGifts);
+  int tipGifts = dataGameUserSave.tipGifts;
+  GameSaveData* data = GameSaveData::Instance();
+  if (!data) {
+    tipGiftsChanged.Invoke(tipGifts);
+    return;
+  }
+  // Inside a transaction (a win, a reward) listeners hear once it has been stored.
+  data->AfterCommit([this, tipGifts, self = serial(), ctx = &context()] {
+    if (ctx->LiveComponent(self) == this) tipGiftsChanged.Invoke(tipGifts);
+  });
 }
 
 void DataGameUser::AddUserCoins(int coinnum) {
@@ -114,9 +123,42 @@ void DataGameUser::SetUserShareTime() {
   Save();
 }
 
+int DataGameUser::LoginGiftDiamonds(int day) {
+  return day >= 1 && day <= kLadderDays ? 10 * day : 0;
+}
+
+int DataGameUser::LoginGiftHints(int day) {
+  return day >= 1 && day <= kLadderDays ? 50 + 25 * (day - 1) : 0;
+}
+
+std::optional<DataGameUser::LoginDayGift> DataGameUser::TakeLoginDayGift() {
+  std::optional<LoginDayGift> gift;
+  gift.swap(loginDayGift_);
+  return gift;
+}
+
 bool DataGameUser::RollOverLoginDay() {
   if (TodayOfMonth() == dataGameUserSave.loginTime) return false;
+  GameSaveData::Transaction commit;
   SetUserLoginTime();
+  LoginDayGift gift;
+  gift.day = dataGameUserSave.continuousLoginTimes;
+  gift.diamonds = LoginGiftDiamonds(gift.day);
+  gift.hints = LoginGiftHints(gift.day);
+  if (gift.hints > 0 || gift.diamonds > 0) {
+    AddUserCoins(gift.diamonds);
+    AddUserTipGifts(gift.hints);
+    // A day that pays nothing counts nothing either.
+    if (DataGameAchievement* achievements = DataGameAchievement::Instance()) {
+      achievements->HoldAnnouncements();
+      achievements->CheckContinuousLogin(1);
+      achievements->CheckDiamond(gift.diamonds);
+      gift.completedAchievements = achievements->TakeHeldAnnouncements();
+    }
+  } else {
+    LogWarning(std::string(kOwner) + ": ladder day " + std::to_string(gift.day) + " gives nothing");
+  }
+  loginDayGift_ = std::move(gift);
   FinishDailyTimesPlus();
   // All three difficulties carry the same number; yesterday's unfinished ones are replaced.
   int number = dataGameUserSave.finishDailyTimes;

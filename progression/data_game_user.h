@@ -10,6 +10,10 @@
 // same day exactly when their days of the month are equal.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "foundation/singleton.h"
 #include "platform/engine/signal.h"
 #include "progression/data_game_user_save.h"
@@ -53,13 +57,31 @@ class DataGameUser : public Singleton<DataGameUser> {
   bool CanShare() const;  // today differs from the day of the last rewarded share
   void SetUserShareTime();
 
+  // What a day of the login ladder (1 to 7) pays; nothing for a day off the ladder.
+  static int LoginGiftDiamonds(int day);
+  static int LoginGiftHints(int day);
+
+  // A counted login day as the login gift shows it: the ladder day, what it paid, and the
+  // achievements it completed, announced once the gift is confirmed.
+  struct LoginDayGift {
+    int day = 0;
+    int diamonds = 0;
+    int hints = 0;
+    std::vector<std::string> completedAchievements;
+  };
+
   // The home screen's once-a-day step, run each time it has finished appearing. When today is
   // not the last login day it counts a new login day: the ladder advances (SetUserLoginTime),
-  // the daily puzzle number advances (FinishDailyTimesPlus) and today's three daily puzzles are
-  // set to that number, unlocked, replacing yesterday's. Answers whether it did, so that the
-  // home screen then blocks its buttons and shows the daily login gift for the new ladder
-  // position. On the login day itself it changes nothing and answers false.
+  // the day's gift is credited and counted towards the login and diamond achievements, the
+  // daily puzzle number advances (FinishDailyTimesPlus) and today's three daily puzzles are
+  // set to that number, unlocked, replacing yesterday's, all in one durable commit, so the
+  // game ending before the gift has been seen loses nothing. Answers whether it did, so that
+  // the home screen then blocks its buttons and shows the daily login gift; the gift takes
+  // what was paid with TakeLoginDayGift. On the login day itself it changes nothing and
+  // answers false.
   bool RollOverLoginDay();
+  // The gift of the last login day counted, once; nothing when none is waiting to be shown.
+  std::optional<LoginDayGift> TakeLoginDayGift();
 
   void Save();  // the user record, then the share record
 
@@ -68,6 +90,9 @@ class DataGameUser : public Singleton<DataGameUser> {
   void FixAchievement();
 
   void Awake() override;
+
+ private:
+  std::optional<LoginDayGift> loginDayGift_;
 };
 
 }  // namespace hexfit

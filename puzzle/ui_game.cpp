@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engagement/rate_controller.h"
+#include "foundation/game_save_data.h"
 #include "foundation/speaker.h"
 #include "monetization/ad_sdk.h"
 #include "platform/engine/graphic.h"
@@ -83,6 +85,9 @@ void UIGame::DoClose() {
 // --- level start
 
 void UIGame::StartNewGame() {
+  // Whatever the last win still had to show belongs to that level, not to this one.
+  CancelPresentation();
+  ResetShakeTip();
   UIControl* control = gUIControl();
   if (!control) {
     LogError("UIGame StartNewGame: no controller holds a level to play");
@@ -270,18 +275,50 @@ void UIGame::Win() {
     DoWaitFor(kResultDelay, [this] { Close(true, true, nullptr); });
     return;
   }
-  bool daily = CurrentType() == Define::GameMode::daily;
+  const Define::GameMode type = CurrentType();
   AdSdk* sdk = AdSdk::Instance();
-  if (!daily && sdk) sdk->UmengFinishLevel(AnalyticsLevelId());
+  if (type != Define::GameMode::daily && sdk) sdk->UmengFinishLevel(AnalyticsLevelId());
   mFinish = true;
   mWin = true;
   restTime_ = mCountDownTime;
   DeleteBlockMatchContainer();
-  DoWaitFor(0, [this] { FallAway(); });
+
+  // On record before anything is shown: the screen may be hidden, or the game end, at any
+  // moment from here on.
+  UIControl* control = gUIControl();
+  LevelWinInput input;
+  input.type = type;
+  input.mode = gameMode;
+  input.levelId = gameLevelId;
+  input.restTime = restTime_;
+  input.thresholds = gameModeDic;
+  input.solvedBefore = type == Define::GameMode::daily && control && control->mDailyLevel &&
+                       control->mDailyLevel->levelState == Define::LevelState::isFinish;
+  LevelWin win;
+  bool rateDue = false;
+  {
+    // The rate prompt's count is part of what the win changes: one commit for all of it.
+    GameSaveData::Transaction commit;
+    win = RecordLevelWin(input);
+    RateController* rate = RateController::Instance();
+    rateDue = type != Define::GameMode::daily && rate && rate->IsShowRate();
+  }
+  if (type == Define::GameMode::daily && control && control->mDailyLevel && win.firstWin) {
+    control->mDailyLevel->levelState = Define::LevelState::isFinish;
+  }
+  CancelPresentation();
+  presentation_.emplace();
+  presentation_->win = std::move(win);
+  presentation_->rateDue = rateDue;
+  presentation_->id = ++presentations_;
+
+  const uint64_t id = presentation_->id;
+  DoWaitFor(0, [this, id] {
+    if (presentation_ && presentation_->id == id) FallAway();
+  });
   DataStatistics* stats = DataStatistics::Instance();
   if (sdk && stats) sdk->ShowSmartInterstitial(stats->playTimes());
-  DoWaitFor(kResultDelay, [this] { ResultFlow(); });
-  if (stats) stats->WinBattle(gameMode.gameModeName);
+  Present(kResultDelay, [this] { ResultFlow(); });
 }
 
 void UIGame::DeleteBlockMatchContainer() {
@@ -375,6 +412,9 @@ void UIGame::OnTipGiftsChanged(int tipGifts) {
 }
 
 void UIGame::OnEnable() {
+  // Hidden under another screen (the achievements screen) while a step of the result was
+  // waiting: the wait went with it, and starts again now.
+  ArmPresentation();
   if (!tipNumStale_) return;
   tipNumStale_ = false;
   UpdateHintsNum();
@@ -403,11 +443,23 @@ void UIGame::StopShakeTip() {
     mHitAnim->PlayReverse();
     duration = mHitAnim->duration;
   }
-  DoWaitFor(duration, [this] {
+  if (!gameObject().activeInHierarchy()) return;
+  StopRoutine(shakeStop_);
+  shakeStop_ = StartRoutine(WaitFor(duration, [this] {
     if (mHitAnim) mHitAnim->SetEnabled(false);
     tipCountDownTime = kIdleSecondsBeforeShake;
     isShaking = false;
-  });
+  }));
+}
+
+// The wait that would end a nudge dies with the screen when it is left in the middle of one;
+// every level start therefore sets the nudge back itself.
+void UIGame::ResetShakeTip() {
+  StopRoutine(shakeStop_);
+  shakeStop_ = {};
+  if (mHitAnim) mHitAnim->SetEnabled(false);
+  isShaking = false;
+  tipCountDownTime = kIdleSecondsBeforeShake;
 }
 
 // --- buttons
@@ -419,6 +471,8 @@ void UIGame::Option() {
 
 void UIGame::TipQuit() {
   PlayClick();
+  // Leaving ends what a win still had to show; the win itself is on record.
+  CancelPresentation();
   Close(true, true, nullptr);
 }
 

@@ -9,8 +9,12 @@
 //   win           DeleteBlockMatchContainer, the fall-away
 //   buttons       Option, TipQuit, ShowAchievement (and HitTip, ReStartGame)
 //   result        ResultFlow, DailyResult, ShowRateAndScore, ShowScore, ShowWin, in
-//                 ui_game_result.cpp: the gifts, the rate prompt, the score dialog, the
-//                 achievement checks and the records a win changes
+//                 ui_game_result.cpp: the gifts, the rate prompt, the score dialog and the
+//                 unlock banner, presenting what the win recorded
+//
+// The win is recorded (RecordLevelWin, progression/level_win.h) in the frame the board fills;
+// the result that follows only shows it. That presentation belongs to the win: starting a level
+// ends it, and a hidden screen picks up where it was waiting when it is shown again.
 //
 // The hint count follows the wallet: every change of tipGifts reaches the screen through the
 // wallet's signal, while it is shown at once and otherwise when it comes back.
@@ -23,10 +27,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/routine.h"
 #include "progression/data_game_mode_save.h"
+#include "progression/level_win.h"
 #include "puzzle/define.h"
 #include "shell/ui_dialog.h"
 
@@ -90,6 +97,7 @@ class UIGame : public UIDialog {
   void BeginShakeTip();
   void StopShakeTip();
   void DeleteBlockMatchContainer();
+  // `cb` runs as the score dialog opens: the win's achievements are announced then.
   void ShowRateAndScore(std::function<void()> cb);
   void ShowScore(std::function<void()> cb);
   // Runs `cb` after `time` seconds, unless the screen is hidden first.
@@ -107,6 +115,8 @@ class UIGame : public UIDialog {
   void AfterShow() override;
   void DoClose() override;
   void OnDestroy() override;
+  // The win whose result is being presented; nothing once a level has started since.
+  const LevelWin* PresentedWin() const { return presentation_ ? &presentation_->win : nullptr; }
   void RemapReferences(const ReferenceMap& map) override;
 
  private:
@@ -120,11 +130,37 @@ class UIGame : public UIDialog {
     WalletLink& operator=(const WalletLink&) { return *this; }
   };
 
+  // What a win left to show, and where its presentation stands.
+  struct Presentation {
+    LevelWin win;
+    // The rate prompt is due after this win (asked, and counted, with the win's record).
+    bool rateDue = false;
+    uint64_t id = 0;
+    bool announced = false;
+    // The step waiting for its pause, kept so that a screen hidden meanwhile (which ends the
+    // routine) can wait for it again when it is shown.
+    std::function<void()> waiting;
+    double waitSeconds = 0;
+  };
+
   Routine WaitFor(double time, std::function<void()> cb);
   void Win();
   void FallAway();
   void ResultFlow();
   void DailyResult();
+  // Runs `step` after `seconds`, as the next step of the current presentation.
+  void Present(double seconds, std::function<void()> step);
+  void ArmPresentation();
+  Routine WaitToPresent(double seconds, uint64_t id);
+  // A callback for another dialog that takes the presentation one step on: once, and only
+  // while this presentation is still the current one.
+  std::function<void()> Continue(std::function<void()> step);
+  // Ends the presentation (announcing what it has not announced yet).
+  void CancelPresentation();
+  void AnnounceWin();
+  void ShowUnlockBanner();
+  // The idle nudge as a level start leaves it: still, and counting from the start.
+  void ResetShakeTip();
   void ListenToWallet();
   void OnTipGiftsChanged(int tipGifts);
   std::string AnalyticsLevelId() const;
@@ -138,6 +174,10 @@ class UIGame : public UIDialog {
   WalletLink wallet_;
   // The wallet's count changed while the screen was hidden.
   bool tipNumStale_ = false;
+  std::optional<Presentation> presentation_;
+  uint64_t presentations_ = 0;
+  RoutineHandle presentationWait_{};
+  RoutineHandle shakeStop_{};
 };
 
 }  // namespace hexfit

@@ -1,5 +1,6 @@
 #include "rewards/ui_achievement_item.h"
 
+#include "foundation/game_save_data.h"
 #include "foundation/speaker.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
@@ -62,9 +63,19 @@ void UIAchievementItem::OnClick() {
     if (gameAchievement) LogWarning("UIAchievementItem.OnClick: the row's record is gone");
     return;
   }
-  if (UIControl* control = gUIControl()) control->ShowGetGiftAchievement(record->rewardAmount);
-  if (DataGameAchievement* manager = DataGameAchievement::Instance()) {
-    manager->FinishAchievement(*record);
+  if (!record->IsComplete()) {
+    // Claimed already (or not yet complete): a tap that reached the row anyway pays nothing.
+    LogWarning("UIAchievementItem.OnClick: " + record->title + " has nothing to claim");
+    ShowState(*record);
+    return;
+  }
+  {
+    // The claim and its hints are stored together; the gift dialog shows what was paid.
+    GameSaveData::Transaction commit;
+    if (UIControl* control = gUIControl()) control->ShowGetGiftAchievement(record->rewardAmount);
+    if (DataGameAchievement* manager = DataGameAchievement::Instance()) {
+      manager->FinishAchievement(*record);
+    }
   }
   ShowState(*record);
 }

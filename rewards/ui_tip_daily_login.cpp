@@ -12,20 +12,13 @@
 #include "progression/data_game_user.h"
 
 namespace hexfit {
-namespace {
-
-bool OnLadder(int day) {
-  return day >= 1 && day <= UITipDailyLogin::kLadderDays;
-}
-
-}  // namespace
 
 int UITipDailyLogin::DiamondsOfDay(int day) {
-  return OnLadder(day) ? 10 * day : 0;
+  return DataGameUser::LoginGiftDiamonds(day);
 }
 
 int UITipDailyLogin::HintsOfDay(int day) {
-  return OnLadder(day) ? 50 + 25 * (day - 1) : 0;
+  return DataGameUser::LoginGiftHints(day);
 }
 
 void UITipDailyLogin::Awake() {
@@ -45,18 +38,19 @@ void UITipDailyLogin::SetDate(int date) {
   if (mGiftDiamond) mGiftDiamond->SetActive(false);
 }
 
+void UITipDailyLogin::SetGift(DataGameUser::LoginDayGift gift) {
+  paidHints_ = gift.hints;
+  completedAchievements_ = std::move(gift.completedAchievements);
+}
+
 void UITipDailyLogin::AfterShow() {
   UIDialog::AfterShow();
   if (mGifts) mGifts->SetActive(true);
-  if (OnLadder(mDate)) {
-    if (DataGameUser* user = DataGameUser::Instance()) {
-      user->AddUserCoins(DiamondsOfDay(mDate));
-      user->AddUserTipGifts(HintsOfDay(mDate));
-    }
+  if (paidHints_ > 0) {
     if (mGiftHint) mGiftHint->SetActive(true);
-    if (mGiftHintText) mGiftHintText->text = "+ " + std::to_string(HintsOfDay(mDate));
+    if (mGiftHintText) mGiftHintText->text = "+ " + std::to_string(paidHints_);
   } else {
-    LogWarning("UITipDailyLogin: ladder day " + std::to_string(mDate) + " gives nothing");
+    LogWarning("UITipDailyLogin: ladder day " + std::to_string(mDate) + " paid nothing");
   }
   StartRoutine(MarkCollectedLater(mDate));
 }
@@ -64,22 +58,21 @@ void UITipDailyLogin::AfterShow() {
 Routine UITipDailyLogin::MarkCollectedLater(int day) {
   co_await WaitSeconds(kMarkSeconds);
   // A day off the ladder has no mark to show.
-  if (OnLadder(day)) {
+  if (day >= 1 && day <= kLadderDays) {
     if (GameObject* mark = mGot[static_cast<size_t>(day - 1)]) mark->SetActive(true);
   }
   if (mGifts) mGifts->SetActive(false);
 }
 
 void UITipDailyLogin::OKBtn() {
+  if (confirmed_) return;
+  confirmed_ = true;
   PlayClick();
-  int date = mDate;
-  Close(true, false, [this, date] {
-    // A day off the ladder paid nothing, so it is no login day for the achievements either.
-    DataGameAchievement* achievements = OnLadder(date) ? DataGameAchievement::Instance() : nullptr;
-    if (achievements) {
-      achievements->CheckContinuousLogin(1);
-      achievements->CheckDiamond(DiamondsOfDay(date));
-    }
+  Close(true, false, [this] {
+    // The titles are taken first: a listener may show another dialog.
+    std::vector<std::string> completed;
+    completed.swap(completedAchievements_);
+    DataGameAchievement::Announce(completed);
     context().Destroy(gameObject());
   });
 }

@@ -1,11 +1,16 @@
 // The daily login gift: the seven-day ladder with the days already collected in this cycle, and
-// the day's gift, credited as soon as the dialog has appeared (hints shown, diamonds not). It
-// is made from the template "Prefabs/UITipDailyGift" for each new login day and destroyed once
-// confirmed; the back key does nothing while it is up.
+// the day's gift, shown as soon as the dialog has appeared (hints shown, diamonds not). The gift
+// and its achievement counts were credited with the login day itself (SetGift hands over what
+// was paid); confirming announces the achievements it completed. It is made from the template
+// "Prefabs/UITipDailyGift" for each new login day and destroyed once confirmed; the back key
+// does nothing while it is up.
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "progression/data_game_user.h"
 #include "shell/ui_dialog.h"
 
 namespace hexfit {
@@ -34,7 +39,10 @@ class UITipDailyLogin : public UIDialog {
   static int HintsOfDay(int day);
 
   void SetDate(int date);
-  // The OK action: closes, adds the day to the achievements, then removes the dialog.
+  // What the login day paid; shown once the dialog has appeared. Without one nothing is shown.
+  void SetGift(DataGameUser::LoginDayGift gift);
+  // The OK action: closes, announces the achievements the day completed, then removes the
+  // dialog. Taps while it fades out do nothing.
   void OKBtn();
 
   void Awake() override;
@@ -46,6 +54,10 @@ class UITipDailyLogin : public UIDialog {
 
  private:
   Routine MarkCollectedLater(int day);
+
+  int paidHints_ = 0;
+  std::vector<std::string> completedAchievements_;
+  bool confirmed_ = false;
 };
 
 }  // namespace hexfit

@@ -3,7 +3,6 @@
 #include "foundation/speaker.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
-#include "progression/data_game_user.h"
 
 namespace hexfit {
 
@@ -21,10 +20,10 @@ void UITipGetGift::SetGiftText(int giftnum, const std::string& desc) {
 }
 
 void UITipGetGift::OKBtn() {
+  if (confirmed_) return;
+  confirmed_ = true;
   PlayClick();
   Close(true, false, [this] {
-    // The wallet tells the screens that show the count.
-    if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(tipsNum);
     if (onClickCallback) {
       // Cleared before it runs: it may open this dialog again with a callback of its own.
       auto cb = std::move(onClickCallback);

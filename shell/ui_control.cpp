@@ -386,8 +386,14 @@ void UIControl::ShowDailyLogin(bool playAni, UIDialog* last, Callback cb) {
     if (cb) cb();
     return;
   }
-  gift->Show(playAni, last, std::move(cb));
   DataGameUser* user = DataGameUser::Instance();
+  // The day's gift was paid as the login day was counted; the dialog shows what that was.
+  if (user) {
+    if (std::optional<DataGameUser::LoginDayGift> paid = user->TakeLoginDayGift()) {
+      gift->SetGift(std::move(*paid));
+    }
+  }
+  gift->Show(playAni, last, std::move(cb));
   gift->SetDate(user ? user->GetContinuouseLoginTimes() : 1);
 }
 
@@ -397,6 +403,9 @@ void UIControl::ShowTipGetGift(bool playAni, UIDialog* last, Callback cb) {
 }
 
 void UIControl::ShowGiftCopy(UITipGetGift* gift, int giftnum) {
+  // Paid before anything is shown, with whatever record the caller's transaction holds (the
+  // claimed achievement, the day of the share): the dialog only tells the player.
+  if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(giftnum);
   PlayShowDialog();
   if (!gift) return;
   gift->Show(true, nullptr, nullptr);

@@ -121,6 +121,8 @@ class UIControl : public Behaviour, public AdScreens {
   // the login streak; `cb` runs once it has finished appearing.
   void ShowDailyLogin(bool playAni, UIDialog* last, Callback cb);
   void ShowTipGetGift(bool playAni, UIDialog* last, Callback cb);
+  // These three credit the hints as they open their gift copy, so a caller that has just
+  // marked the reward taken does both in one commit (inside its transaction).
   void ShowGetGiftAchievement(int giftnum);
   void ShowGetGiftReward(int giftnum);
   void ShowGetGiftAds(int giftnum);
@@ -157,7 +159,8 @@ class UIControl : public Behaviour, public AdScreens {
 
  private:
   void ShowPanel(UIDialog* panel, bool playAni, UIDialog* last, Callback cb);
-  // A gift copy with the dialog sound, animated, with the usual gift line.
+  // Credits the gift, then shows a gift copy with the dialog sound, animated, with the usual
+  // gift line.
   void ShowGiftCopy(UITipGetGift* gift, int giftnum);
   // Opens the play screen on the start level, when one is set (or no home is laid out);
   // false when the home should show instead.

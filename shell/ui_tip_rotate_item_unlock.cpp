@@ -1,6 +1,8 @@
 #include "shell/ui_tip_rotate_item_unlock.h"
 
+#include "foundation/game_save_data.h"
 #include "foundation/speaker.h"
+#include "platform/services/log.h"
 #include "progression/data_game_progress.h"
 #include "progression/data_game_user.h"
 #include "shell/ui_brain_menu_vertical.h"
@@ -9,13 +11,26 @@
 namespace hexfit {
 
 void UITipRotateItemUnlock::Unlock() {
+  if (answered_) return;
+  answered_ = true;
   PlayClick();
   DataGameUser* user = DataGameUser::Instance();
+  DataGameProgress* progress = DataGameProgress::Instance();
   UIControl* control = gUIControl();
+  const DataGameModeSave* mode = progress ? progress->GetRotateGameModeData(mModeId) : nullptr;
+  if (!mode || !mode->isLock) {
+    LogWarning("UITipRotateItemUnlock: rotate mode " + std::to_string(mModeId) +
+               " is not for sale; nothing taken");
+    Close(true, false, nullptr);
+    return;
+  }
   if (user && user->GetDataGameUser().coins >= kPrice) {
-    user->AddUserCoins(-kPrice);
-    if (DataGameProgress* progress = DataGameProgress::Instance())
+    {
+      // The diamonds and the mode they bought are stored together.
+      GameSaveData::Transaction commit;
+      user->AddUserCoins(-kPrice);
       progress->OpenRotateGameMode(mModeId);
+    }
     // The menu stays open under this dialog: its diamonds and cards must show the purchase now.
     if (control && control->uiBrainMenu) control->uiBrainMenu->UpdateItemState();
     Close(true, false, nullptr);

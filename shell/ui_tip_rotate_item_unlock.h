@@ -1,5 +1,6 @@
 // Sells a locked rotate mode for diamonds; without enough of them it hands over to the
-// not-enough-diamonds notice and takes nothing.
+// not-enough-diamonds notice and takes nothing. One tap per showing buys: taps while the offer
+// fades out, and taps on an offer for a mode that is already open, take nothing.
 #pragma once
 
 #include "shell/ui_dialog.h"
@@ -15,6 +16,11 @@ class UITipRotateItemUnlock : public UIDialog {
 
   void SetData(int modeid) { mModeId = modeid; }
   void Unlock();  // bound to the button named "Unlock"
+
+  void BeforeShow() override { answered_ = false; }
+
+ private:
+  bool answered_ = false;
 };
 
 }  // namespace hexfit

@@ -39,17 +39,18 @@ int UITipScore::FinishedCount(int modeId) {
   return control ? control->GetGameModeLevelStar(modeId) : 0;
 }
 
-bool UITipScore::ShowResult() {
+void UITipScore::ShowResult() {
   UIControl* control = gUIControl();
-  if (!control) return false;
+  if (!control) return;
   const DataGameModeSave& mode = control->mPresentMode;
   int n = mode.levelNum;
   std::optional<DataGameLevelSave> current = LevelData(mode.id, control->mPresentLevelId);
   std::optional<DataGameLevelSave> next = LevelData(mode.id, control->mPresentLevelId + 1);
   int s = FinishedCount(mode.id);
-  // The win is recorded only once this dialog has appeared, so a first win is counted here.
-  bool firstWin = !(current && current->levelState == Define::LevelState::isFinish);
-  int shown = firstWin ? s + 1 : s;
+  // A win is on record before its result shows, so the count holds it already; a level not
+  // yet recorded (the dialog opened without a win) is counted as the win it stands for.
+  bool recorded = current && current->levelState == Define::LevelState::isFinish;
+  int shown = recorded ? s : s + 1;
 
   if (mPresentStarNum) mPresentStarNum->text = std::to_string(shown);
   if (mPresentStarProgress)
@@ -69,12 +70,18 @@ bool UITipScore::ShowResult() {
     if (mNextLevelBtn) mNextLevelBtn->text = "Menu";
     if (mReststarInfo) mReststarInfo->text = mode.gameModeName + " levels complete!";
   }
-  return firstWin;
 }
 
 void UITipScore::BeforeShow() {
+  answered_ = false;
   UpdateBtnState();
   ShowResult();
+}
+
+bool UITipScore::Answer() {
+  if (answered_) return false;
+  answered_ = true;
+  return true;
 }
 
 void UITipScore::GoToNextLevel() {
@@ -99,11 +106,13 @@ void UITipScore::CloseModeBanner() {
 }
 
 void UITipScore::ClickToNextLevel() {
+  if (!Answer()) return;
   PlayClick();
   Close(true, false, [this] { GoToNextLevel(); });
 }
 
 void UITipScore::ClickToRetry() {
+  if (!Answer()) return;
   PlayClick();
   Close(true, false, [] {
     UIControl* control = gUIControl();
@@ -146,16 +155,8 @@ int UITipRotateScore::FinishedCount(int modeId) {
   return control ? control->GetGameModeLevelCoin(modeId) : 0;
 }
 
-void UITipRotateScore::BeforeShow() {
-  UpdateBtnState();
-  // The diamond of a first win is paid here, before the win itself is recorded (which happens
-  // once the dialog has appeared), so a replay never pays again.
-  if (ShowResult()) {
-    if (DataGameUser* user = DataGameUser::Instance()) user->AddUserCoins(1);
-  }
-}
-
 void UITipRotateScore::ClickToNextLevel() {
+  if (!Answer()) return;
   PlayClick();
   Close(true, false, [this] { GoToNextLevel(); });
 }

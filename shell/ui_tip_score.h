@@ -1,7 +1,8 @@
 // The result dialogs after a won chapter level: the mode's progress as a number, a fraction and
 // a bar, what is left to do, and the way on (next level, or back to the list after the mode's
-// last one), a retry, sharing and the more-games list. The rotate variant counts diamonds and
-// pays the one a first win earns. The back key is ignored while either is open.
+// last one), a retry, sharing and the more-games list. The rotate variant counts diamonds (the
+// one a first win earns was paid with the win). The back key is ignored while either is open,
+// and the way on is taken once per showing.
 #pragma once
 
 #include <optional>
@@ -45,18 +46,22 @@ class UITipScore : public UIDialog {
   virtual std::optional<DataGameLevelSave> LevelData(int modeId, int levelId);
   virtual int FinishedCount(int modeId);
   virtual const char* RestMiddle() const { return " stars to complete the "; }
-  // Fills the texts and the bar; answers whether this is a first win.
-  bool ShowResult();
+  // Fills the texts and the bar.
+  void ShowResult();
+  // True for the first of Next and Retry in a showing; taps while it fades out are ignored.
+  bool Answer();
   // After the close: the next level on the same play screen, or back to the level list.
   void GoToNextLevel();
   static void CloseModeBanner();
+
+ private:
+  bool answered_ = false;
 };
 
 class UITipRotateScore : public UITipScore {
   HEXFIT_COMPONENT(UITipRotateScore)
  public:
   void ClickToNextLevel() override;
-  void BeforeShow() override;
 
  protected:
   std::optional<DataGameLevelSave> LevelData(int modeId, int levelId) override;

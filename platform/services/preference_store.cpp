@@ -22,6 +22,10 @@ class MapPreferenceStore final : public PreferenceStore {
     values_[key] = value;
     return true;
   }
+  bool WriteAll(const Entries& entries) override {
+    for (const auto& [key, value] : entries) values_[key] = value;
+    return true;
+  }
   bool Exists(const std::string& key) override { return values_.contains(key); }
   bool Remove(const std::string& key) override {
     values_.erase(key);

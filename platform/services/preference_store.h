@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hexfit {
 
@@ -22,6 +24,11 @@ class PreferenceStore {
   // On permanent storage when it returns true. False (logged) when it could not be stored, e.g.
   // on a full or read-only disk; the earlier value is then still there.
   virtual bool Write(const std::string& key, const std::string& value) = 0;
+  // Key and text pairs written as one: all of them are on permanent storage when it returns
+  // true, and none of them when it returns false (logged) or the process dies before it
+  // returns. A key that comes twice ends with its last text.
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  virtual bool WriteAll(const Entries& entries) = 0;
   virtual bool Exists(const std::string& key) = 0;
   // True when the key is gone afterwards, also when it was never there.
   virtual bool Remove(const std::string& key) = 0;

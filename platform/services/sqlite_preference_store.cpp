@@ -126,7 +126,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::string file)
     : db_(db), file_(std::move(file)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  for (sqlite3_stmt* stmt : {read_, write_, exists_, remove_}) sqlite3_finalize(stmt);
+  for (sqlite3_stmt* stmt : {read_, write_, exists_, remove_, begin_, commit_, rollback_}) {
+    sqlite3_finalize(stmt);
+  }
   sqlite3_close_v2(db_);
 }
 
@@ -141,6 +143,11 @@ bool SqlitePreferenceStore::PrepareStatements(std::string* reason) {
        "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&exists_, "SELECT 1 FROM prefs WHERE key = ?1"},
       {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+      // Immediate: the write lock is taken (or waited for) before the first row changes, so a
+      // second copy of the game cannot make the commit fail half-way.
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
   };
   for (const auto& s : statements) {
     if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
@@ -173,10 +180,46 @@ std::optional<std::string> SqlitePreferenceStore::Read(const std::string& key) {
   return std::nullopt;
 }
 
-bool SqlitePreferenceStore::Write(const std::string& key, const std::string& value) {
+bool SqlitePreferenceStore::WriteOne(const std::string& key, const std::string& value) {
   StatementUse use(write_);
-  if (!use.BindText(1, key) || !use.BindText(2, value) || sqlite3_step(write_) != SQLITE_DONE) {
+  return use.BindText(1, key) && use.BindText(2, value) && sqlite3_step(write_) == SQLITE_DONE;
+}
+
+bool SqlitePreferenceStore::Step(sqlite3_stmt* stmt) {
+  StatementUse use(stmt);
+  return sqlite3_step(stmt) == SQLITE_DONE;
+}
+
+void SqlitePreferenceStore::RollBack() {
+  // Some failures (a full disk, an I/O error) make SQLite roll back by itself.
+  if (!sqlite3_get_autocommit(db_)) Step(rollback_);
+}
+
+bool SqlitePreferenceStore::Write(const std::string& key, const std::string& value) {
+  if (!WriteOne(key, value)) {
     LogFailure("write", key);
+    return false;
+  }
+  return true;
+}
+
+bool SqlitePreferenceStore::WriteAll(const Entries& entries) {
+  if (entries.empty()) return true;
+  if (entries.size() == 1) return Write(entries.front().first, entries.front().second);
+  if (!Step(begin_)) {
+    LogFailure("start writing", entries.front().first);
+    return false;
+  }
+  for (const auto& [key, value] : entries) {
+    if (!WriteOne(key, value)) {
+      LogFailure("write", key);
+      RollBack();
+      return false;
+    }
+  }
+  if (!Step(commit_)) {
+    LogFailure("commit", entries.back().first);
+    RollBack();
     return false;
   }
   return true;

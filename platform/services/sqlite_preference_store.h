@@ -1,6 +1,7 @@
 // The preference store on SQLite: one table prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL), WAL
-// journal with synchronous=FULL, so each Write is one transaction that is on disk once it
-// returns, and a crash at any moment loses nothing that was acknowledged.
+// journal with synchronous=FULL, so each Write (and each WriteAll, however many keys it holds) is
+// one transaction that is on disk once it returns, and a crash at any moment loses nothing that
+// was acknowledged and leaves no transaction half-written.
 #pragma once
 
 #include <memory>
@@ -33,6 +34,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   std::optional<std::string> Read(const std::string& key) override;
   bool Write(const std::string& key, const std::string& value) override;
+  bool WriteAll(const Entries& entries) override;
   bool Exists(const std::string& key) override;
   bool Remove(const std::string& key) override;
   void Flush() override {}
@@ -41,6 +43,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqlitePreferenceStore(sqlite3* db, std::string file);
   bool PrepareStatements(std::string* reason);
   void LogFailure(const char* what, const std::string& key) const;
+  bool WriteOne(const std::string& key, const std::string& value);
+  bool Step(sqlite3_stmt* stmt);
+  // Ends a transaction that failed part-way, unless SQLite has already ended it.
+  void RollBack();
 
   sqlite3* db_;
   std::string file_;
@@ -48,6 +54,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   sqlite3_stmt* write_ = nullptr;
   sqlite3_stmt* exists_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
 };
 
 }  // namespace hexfit

@@ -11,6 +11,7 @@
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
 #include "tests/platform/services/temp_folder.h"
+#include "tests/support/counting_store.h"
 #include "tests/support/world.h"
 
 namespace hexfit {
@@ -262,6 +263,11 @@ class FaultyStore final : public PreferenceStore {
     values[key] = value;
     return true;
   }
+  bool WriteAll(const Entries& entries) override {
+    if (refuseWrites) return false;
+    for (const auto& [key, value] : entries) values[key] = value;
+    return true;
+  }
   bool Exists(const std::string& key) override { return values.count(key) > 0; }
   bool Remove(const std::string& key) override {
     values.erase(key);
@@ -302,6 +308,72 @@ TEST(GameSaveDataFileTest, ASaveIsOnDiskWhenItReturns) {
   // A second opening of the file, while the game's store is still open, already sees it.
   auto other = OpenPreferenceStore(temp / "prefs.sqlite");
   EXPECT_EQ(other->Read("DataSettingSave"), R"({"sound":false,"music":true})");
+}
+
+TEST_F(GameSaveDataTest, ATransactionWritesItsKeysOnceEachInOneCommitWhenTheOutermostEnds) {
+  auto owned = std::make_unique<testing::CountingStore>(MakeMemoryPreferenceStore());
+  testing::CountingStore& counting = *owned;
+  ctx.SetPreferences(std::move(owned));
+  int told = 0;
+  {
+    GameSaveData::Transaction outer;
+    ASSERT_TRUE(data.Save("a", 1));
+    {
+      GameSaveData::Transaction inner;  // joins the outer one
+      ASSERT_TRUE(data.Save("b", std::string("x")));
+      ASSERT_TRUE(data.Save("a", 2));
+    }
+    data.AfterCommit([&] { ++told; });
+    EXPECT_EQ(counting.commits, 0);
+    EXPECT_FALSE(store().Exists("a"));
+    // What was saved is what is read, before the commit as after it.
+    EXPECT_EQ(data.Load<int>("a").value, 2);
+    EXPECT_EQ(data.GetData("b"), "\"x\"");
+    EXPECT_TRUE(data.Exist("b"));
+    EXPECT_EQ(told, 0);
+  }
+  EXPECT_EQ(counting.commits, 1);
+  EXPECT_EQ(counting.writes, (std::map<std::string, int>{{"a", 1}, {"b", 1}}));
+  EXPECT_EQ(store().Read("a"), "2");
+  EXPECT_EQ(told, 1);
+  // Outside a transaction every save is its own commit, at once, as before.
+  ASSERT_TRUE(data.Save("c", 3));
+  EXPECT_EQ(counting.commits, 2);
+  data.AfterCommit([&] { ++told; });
+  EXPECT_EQ(told, 2);
+}
+
+TEST_F(GameSaveDataTest, ARefusedCommitIsLoggedAndKeepsEveryEarlierValue) {
+  auto owned = std::make_unique<FaultyStore>();
+  FaultyStore& faulty = *owned;
+  ctx.SetPreferences(std::move(owned));
+  ASSERT_TRUE(data.Save("a", 1));
+  ASSERT_TRUE(data.Save("b", 1));
+  LogCapture log;
+  faulty.refuseWrites = true;
+  {
+    GameSaveData::Transaction commit;
+    data.Save("a", 2);
+    data.Save("b", 2);
+  }
+  EXPECT_EQ(faulty.values["a"], "1");
+  EXPECT_EQ(faulty.values["b"], "1");
+  EXPECT_EQ(log.Count("GameSaveData: could not save a, b; the earlier values are kept"), 1);
+}
+
+TEST(GameSaveDataFileTest, ATransactionIsOnDiskWhenItEnds) {
+  testing::TempFolder temp;
+  Context ctx;
+  ctx.SetPreferences(OpenPreferenceStore(temp / "prefs.sqlite"));
+  auto other = OpenPreferenceStore(temp / "prefs.sqlite");
+  {
+    GameSaveData::Transaction commit;
+    GameSaveData::Instance()->Save("DataSettingSave", DataSettingSave{false, true});
+    GameSaveData::Instance()->Save("n", 7);
+    EXPECT_FALSE(other->Exists("n"));
+  }
+  EXPECT_EQ(other->Read("DataSettingSave"), R"({"sound":false,"music":true})");
+  EXPECT_EQ(other->Read("n"), "7");
 }
 
 }  // namespace

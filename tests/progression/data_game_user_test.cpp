@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/game_save_data.h"
 #include "platform/services/log.h"
 #include "tests/progression/expected_texts.h"
 #include "tests/support/game_world.h"
@@ -73,27 +74,29 @@ TEST_F(DataGameUserTest, TheDayRollOverCountsOneLoginDayPerNewDayOfTheMonth) {
        std::nullopt,
        Day(2026, 4, 1),
        true,
-       {1, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 5, 5}},
+       {1, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 5 + 50, 5 + 10}},
       {"a first start mid-month",
        std::nullopt,
        kDay,
        true,
-       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 5, 5}},
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 5 + 50, 5 + 10}},
       {"back after five days: one step only, yesterday's puzzles replaced",
        UserSave{12, 3, 3, Task{3, 2}, open3, open3}, kDay, true,
-       UserSave{17, 4, 4, Task{4, 1}, Task{4, 1}, Task{4, 1}}},
+       UserSave{17, 4, 4, Task{4, 1}, Task{4, 1}, Task{4, 1}, 40 + 125, 70 + 40}},
       {"the next day", UserSave{16, 1, 9, Task{9, 2}, Task{9, 2}, Task{9, 2}}, kDay, true,
-       UserSave{17, 2, 10, Task{10, 1}, Task{10, 1}, Task{10, 1}}},
+       UserSave{17, 2, 10, Task{10, 1}, Task{10, 1}, Task{10, 1}, 40 + 75, 70 + 20}},
       {"day 7 of the ladder is followed by day 1", UserSave{16, 7, 50, open3, open3, open3}, kDay,
-       true, UserSave{17, 1, 51, Task{51, 1}, Task{51, 1}, Task{51, 1}}},
+       true, UserSave{17, 1, 51, Task{51, 1}, Task{51, 1}, Task{51, 1}, 40 + 50, 70 + 10}},
       {"daily puzzle 210 is followed by 1", UserSave{16, 2, 210, open3, open3, open3}, kDay, true,
-       UserSave{17, 3, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}}},
+       UserSave{17, 3, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 40 + 100, 70 + 30}},
       {"the same day of a later month counts nothing", UserSave{17, 5, 8, Task{8, 2}, open3, open3},
        Day(2026, 5, 17), false, UserSave{17, 5, 8, Task{8, 2}, open3, open3}},
       {"early in a month after the end of the last", UserSave{30, 6, 100, open3, open3, open3},
-       Day(2026, 4, 2), true, UserSave{2, 7, 101, Task{101, 1}, Task{101, 1}, Task{101, 1}}},
+       Day(2026, 4, 2), true,
+       UserSave{2, 7, 101, Task{101, 1}, Task{101, 1}, Task{101, 1}, 40 + 200, 70 + 70}},
       {"a month's last day after its first", UserSave{1, 4, 20, open3, open3, open3},
-       Day(2026, 1, 31), true, UserSave{31, 5, 21, Task{21, 1}, Task{21, 1}, Task{21, 1}}},
+       Day(2026, 1, 31), true,
+       UserSave{31, 5, 21, Task{21, 1}, Task{21, 1}, Task{21, 1}, 40 + 150, 70 + 50}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,9 +106,20 @@ TEST_F(DataGameUserTest, TheDayRollOverCountsOneLoginDayPerNewDayOfTheMonth) {
       NewInstall(c.day);
     }
     DataGameUser& user = StartUser();
+    int commits = store->commits;
     EXPECT_EQ(user.RollOverLoginDay(), c.counted);
+    // The new day, its gift (the ladder day's hints and diamonds) and its puzzles: one commit.
+    EXPECT_EQ(store->commits, commits + (c.counted ? 1 : 0));
     EXPECT_EQ(Stored("DataGameUserSave"), c.after.Json());
     EXPECT_EQ(user.GetContinuouseLoginTimes(), c.after.ladder);
+    std::optional<DataGameUser::LoginDayGift> gift = user.TakeLoginDayGift();
+    EXPECT_EQ(gift.has_value(), c.counted);
+    if (gift) {
+      EXPECT_EQ(gift->day, c.after.ladder);
+      EXPECT_EQ(gift->hints, c.after.tips - (c.before ? c.before->tips : 5));
+      EXPECT_EQ(gift->diamonds, c.after.coins - (c.before ? c.before->coins : 5));
+    }
+    EXPECT_FALSE(user.TakeLoginDayGift());
 
     // Showing the home screen again the same day changes nothing and saves nothing.
     store->writes.clear();
@@ -154,28 +168,28 @@ TEST_F(DataGameUserTest, BalancesAndTasksAreSavedWithEveryChange) {
   const Case cases[] = {
       {"spend a hint",
        [&] { user.AddUserTipGifts(-1); },
-       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 4, 5}},
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 54, 15}},
       {"a login gift",
        [&] { user.AddUserTipGifts(50); },
-       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 54, 5}},
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 104, 15}},
       {"buy a rotate mode",
        [&] { user.AddUserCoins(-60); },
-       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 54, -55}},
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 104, -45}},
       {"win diamonds",
        [&] { user.AddUserCoins(61); },
-       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 54, 6}},
+       {17, 1, 1, Task{1, 1}, Task{1, 1}, Task{1, 1}, 104, 16}},
       {"finish the normal puzzle",
        [&] { user.FinishNormalDailyTaskState(); },
-       {17, 1, 1, Task{1, 1}, Task{1, 2}, Task{1, 1}, 54, 6}},
+       {17, 1, 1, Task{1, 1}, Task{1, 2}, Task{1, 1}, 104, 16}},
       {"finish the hard puzzle",
        [&] { user.FinishHardDailyTaskState(); },
-       {17, 1, 1, Task{1, 1}, Task{1, 2}, Task{1, 2}, 54, 6}},
+       {17, 1, 1, Task{1, 1}, Task{1, 2}, Task{1, 2}, 104, 16}},
       {"finish the easy puzzle",
        [&] { user.FinishEasyDailyTaskState(); },
-       {17, 1, 1, Task{1, 2}, Task{1, 2}, Task{1, 2}, 54, 6}},
+       {17, 1, 1, Task{1, 2}, Task{1, 2}, Task{1, 2}, 104, 16}},
       {"a task set by hand",
        [&] { user.SetUserEasyDailyTask(DataGameLevelSave(7, Define::LevelState::unLock)); },
-       {17, 1, 1, Task{7, 1}, Task{1, 2}, Task{1, 2}, 54, 6}},
+       {17, 1, 1, Task{7, 1}, Task{1, 2}, Task{1, 2}, 104, 16}},
   };
   int writes = 0;
   for (const Case& c : cases) {
@@ -210,8 +224,16 @@ TEST_F(DataGameUserTest, EveryChangeOfTheHintsIsSignalledOnceSavedWithTheNewCoun
   user.FinishEasyDailyTaskState();
   user.SetUserShareTime();
   user.RollOverLoginDay();
-  const std::vector<std::pair<int, bool>> want = {{4, true}, {24, true}};
+  const std::vector<std::pair<int, bool>> want = {{54, true}, {74, true}};
   EXPECT_EQ(heard, want);
+  // Inside a transaction the change is heard once the transaction has stored it.
+  {
+    GameSaveData::Transaction commit;
+    user.AddUserTipGifts(5);
+    EXPECT_EQ(heard.size(), 2u);
+  }
+  EXPECT_EQ(heard.back(), std::make_pair(79, true));
+  heard.pop_back();
 
   user.tipGiftsChanged.RemoveListener(id);
   user.AddUserTipGifts(1);

@@ -247,6 +247,39 @@ TEST_F(UIGameTest, WithNoHintsLeftTheIdleNudgeNeverStarts) {
   }
 }
 
+TEST_F(UIGameTest, EveryLevelStartNudgesAfresh) {
+  struct Case {
+    const char* name;
+    bool placeFirst;  // leave within the nudge's stop after a placement, else while it shakes
+  };
+  for (const Case& c :
+       {Case{"left while shaking", false}, Case{"left just after a placement", true}}) {
+    SCOPED_TRACE(c.name);
+    SetHints(3);
+    Play(Define::GameMode::normal, 1, 1);
+    Frames(60 * 21);
+    ASSERT_TRUE(game->isShaking);
+    if (c.placeFirst) {
+      UIBlockContainer& piece = *game->blockContainerList.front();
+      DragPiece(piece, SolutionPoint(piece));
+    }
+    game->TipQuit();
+    Settle();
+    ASSERT_FALSE(game->IsShow());
+
+    Play(Define::GameMode::normal, 1, 2);
+    EXPECT_FALSE(game->isShaking);
+    EXPECT_FALSE(game->mHitAnim->enabled());
+    Frames(60 * 19);
+    EXPECT_FALSE(game->isShaking);
+    Frames(70);
+    EXPECT_TRUE(game->isShaking);
+    EXPECT_TRUE(game->mHitAnim->enabled());
+    game->TipQuit();
+    Settle();
+  }
+}
+
 TEST_F(UIGameTest, TheBackKeyDoesNothingUnderADialogAndLeavesTheBarePlayScreen) {
   Play(Define::GameMode::normal, 1, 1);
   ASSERT_TRUE(game->IsShow());

@@ -118,14 +118,14 @@ TEST_F(UIAchievementTest, ClaimingPaysThroughTheGiftDialogAndTheRowMovesBackNext
 
   int hints = Hints();
   Press("UIAchievementItem2/OnClick");
-  // Claimed at once, in its place; the hints come with the gift dialog's OK.
+  // Claimed and paid at once, in its place; the gift dialog shows what was paid.
   EXPECT_EQ(FaceOf(Row(2)), Face::finish);
   EXPECT_EQ(TitleOf(2), "First hint");
   EXPECT_TRUE(Achievements().dataFirstHint.finished);
   EXPECT_TRUE(control->uiTipGetGiftAchievement->IsShow());
   EXPECT_EQ(TextOf("UITipGetGiftAchievement/mTipsNum"), "+2");
   EXPECT_EQ(TextOf("UITipGetGiftAchievement/mTipsDesc"), "Congratulations!\nGot a gift!");
-  EXPECT_EQ(Hints(), hints);
+  EXPECT_EQ(Hints(), hints + 2);
   Press("UITipGetGiftAchievement/OKBtn");
   EXPECT_EQ(Hints(), hints + 2);
 
@@ -139,6 +139,22 @@ TEST_F(UIAchievementTest, ClaimingPaysThroughTheGiftDialogAndTheRowMovesBackNext
   // After every achievement in progress.
   EXPECT_EQ(TitleOf(94), "First hint");
   EXPECT_EQ(FaceOf(Row(94)), Face::finish);
+}
+
+TEST_F(UIAchievementTest, AClaimIsPaidInTheSameWriteThatMarksItClaimed) {
+  Achievements().CheckFinishLevelIn10s(30);  // "Speedy!", 10 hints
+  Settle();
+  Open();
+  int hints = Hints();
+  int commits = store->commits;
+  Press("UIAchievementItem1/OnClick");
+  EXPECT_EQ(store->commits, commits + 1);
+  ASSERT_TRUE(control->uiTipGetGiftAchievement->IsShow());
+  // The game ends before the gift is confirmed.
+  Restart();
+  StartManagers();
+  EXPECT_TRUE(Achievements().dataFinishLevelIn10s.finished);
+  EXPECT_EQ(Hints(), hints + 10);
 }
 
 TEST_F(UIAchievementTest, InfoButtonShowsTheTitleAndTheRewardInColour) {

@@ -145,7 +145,7 @@ TEST_F(UIDailyTest, BeforeTheFirstLoginDayThereIsNothingToStart) {
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no daily puzzle"));
 }
 
-TEST_F(UIDailyTest, WinningEasyPaysThreeHintsOnOkAndWinningItAgainTheSameDayPaysNothing) {
+TEST_F(UIDailyTest, WinningEasyPaysThreeHintsWithTheWinAndWinningItAgainTheSameDayPaysNothing) {
   ASSERT_TRUE(User().RollOverLoginDay());
   Open();
   int hints = Hints();
@@ -155,7 +155,7 @@ TEST_F(UIDailyTest, WinningEasyPaysThreeHintsOnOkAndWinningItAgainTheSameDayPays
   ASSERT_TRUE(control->uiTipGetGift->IsShow());
   EXPECT_EQ(TextOf("UITipGetGift/mTipsNum"), "+3");
   EXPECT_EQ(TextOf("UITipGetGift/mTipsDesc"), "Congratulations!\nGot a gift!");
-  EXPECT_EQ(Hints(), hints);
+  EXPECT_EQ(Hints(), hints + 3);  // paid as the puzzle was marked solved; the dialog shows it
   EXPECT_EQ(Achievements().dataFirstTry.currentAmount, 1);
   Press("UITipGetGift/OKBtn");
   EXPECT_EQ(Hints(), hints + 3);

@@ -21,22 +21,24 @@ class UITipGetGiftTest : public testing::GameWorld {
   }
 };
 
-TEST_F(UITipGetGiftTest, ConfirmingCreditsTheGiftOnce) {
+TEST_F(UITipGetGiftTest, TheDialogShowsAGiftPaidBeforeItAndConfirmingPaysNothingMore) {
   int before = Hints();
   Open(5, "Congratulations!\nGot a gift!");
   EXPECT_EQ(TextOf("UITipGetGift/mTipsNum"), "+5");
   EXPECT_EQ(TextOf("UITipGetGift/mTipsDesc"), "Congratulations!\nGot a gift!");
   EXPECT_TRUE(Shown("UITipGetGift/mGiftBulb"));
-  EXPECT_EQ(Hints(), before);  // nothing until OK
-  Press("UITipGetGift/OKBtn");
+  Click("UITipGetGift/OKBtn");
+  Frames(2);
+  Click("UITipGetGift/OKBtn");  // still fading out
+  Settle();
   EXPECT_FALSE(control->uiTipGetGift->IsShow());
-  EXPECT_EQ(Hints(), before + 5);
+  EXPECT_EQ(Hints(), before);
 
   Open(0, "Congratulations!\nCompleted the Daily level!");
   EXPECT_FALSE(Shown("UITipGetGift/mGiftBulb"));
   EXPECT_EQ(TextOf("UITipGetGift/mTipsDesc"), "You have already solved it.\nCome back tomorrow!");
   Press("UITipGetGift/OKBtn");
-  EXPECT_EQ(Hints(), before + 5);
+  EXPECT_EQ(Hints(), before);
 }
 
 TEST_F(UITipGetGiftTest, TheClickCallbackRunsForOneConfirmationOnly) {
@@ -59,6 +61,8 @@ TEST_F(UITipGetGiftTest, BackKeyLeavesItOpen) {
 TEST_F(UITipGetGiftTest, GiftsEventOpensTheAdsCopy) {
   int before = Hints();
   Messenger::Broadcast("GET_GIFTS", 2);
+  // Paid as the event arrives, whatever becomes of the dialog.
+  EXPECT_EQ(Hints(), before + 2);
   Settle();
   EXPECT_TRUE(control->uiTipGetGiftAds->IsShow());
   EXPECT_FALSE(control->uiTipGetGift->IsShow());
@@ -68,12 +72,17 @@ TEST_F(UITipGetGiftTest, GiftsEventOpensTheAdsCopy) {
   EXPECT_EQ(Hints(), before + 2);
 }
 
-TEST_F(UITipGetGiftTest, AchievementAndRewardCopies) {
+TEST_F(UITipGetGiftTest, AchievementAndRewardCopiesPayAsTheyOpen) {
+  int before = Hints();
   control->ShowGetGiftAchievement(4);
   control->ShowGetGiftReward(7);
+  EXPECT_EQ(Hints(), before + 11);
   Settle();
   EXPECT_EQ(TextOf("UITipGetGiftAchievement/mTipsNum"), "+4");
   EXPECT_EQ(TextOf("UITipGetGiftReward/mTipsNum"), "+7");
+  Press("UITipGetGiftAchievement/OKBtn");
+  Press("UITipGetGiftReward/OKBtn");
+  EXPECT_EQ(Hints(), before + 11);
 }
 
 }  // namespace

@@ -28,6 +28,25 @@ TEST_F(UITipRotateItemUnlockTest, SixtyDiamondsBuyTheMode) {
   EXPECT_FALSE(control->uiTipRotateItemUnlock->IsShow());
 }
 
+TEST_F(UITipRotateItemUnlockTest, AModeIsPaidForOnceHoweverOftenUnlockIsTapped) {
+  SetDiamonds(200);
+  control->ShowUnlock(4);
+  Settle();
+  Click("UITipRotateItemUnlock/Unlock");
+  Frames(2);
+  Click("UITipRotateItemUnlock/Unlock");  // still fading out
+  Settle();
+  EXPECT_FALSE(Locked(4));
+  EXPECT_EQ(Diamonds(), 140);
+  // Offered again once bought, it takes nothing.
+  control->ShowUnlock(4);
+  Settle();
+  Press("UITipRotateItemUnlock/Unlock");
+  EXPECT_EQ(Diamonds(), 140);
+  EXPECT_FALSE(control->uiTipRotateItemUnlock->IsShow());
+  EXPECT_FALSE(control->uiTipNoDiamond->IsShow());
+}
+
 TEST_F(UITipRotateItemUnlockTest, FewerDiamondsTakeNothing) {
   SetDiamonds(59);
   control->ShowUnlock(4);

@@ -86,20 +86,19 @@ TEST_F(UITipScoreTest, LastLevelSaysCompleteEvenWithEarlierLevelsOpen) {
   EXPECT_EQ(TextOf("UITipScore/mPresentStarProgress"), "4/60");
 }
 
-TEST_F(UITipScoreTest, RotateFirstWinPaysOneDiamondAndAReplayNone) {
+TEST_F(UITipScoreTest, TheRotateResultPaysNothingItself) {
+  // The diamond of a first win comes with the win's record, before any dialog (see the play
+  // screen's result tests); the dialog only counts.
   int before = Diamonds();
-  Prepare(true, 4, 5);
-  control->ShowTipScoreRotate(true, nullptr, [] {
-    DataGameProgress::Instance()->SetRotateGameModeLevelFinish(1, 5);
-    DataGameProgress::Instance()->OpenRotateNextLevel(1, 5);
-  });
-  Settle();
-  EXPECT_EQ(Diamonds(), before + 1);
-  control->uiTipRotateScore->Close(false, false, nullptr);
-  control->ShowTipScoreRotate(true, nullptr, nullptr);
-  Settle();
-  EXPECT_EQ(Diamonds(), before + 1);
-  EXPECT_EQ(TextOf("UITipRotateScore/mPresentStarNum"), "5");
+  for (int finished : {4, 5}) {
+    SCOPED_TRACE(finished == 5 ? "the win on record" : "the win not on record");
+    Prepare(true, finished, 5);
+    control->ShowTipScoreRotate(true, nullptr, nullptr);
+    Settle();
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_EQ(TextOf("UITipRotateScore/mPresentStarNum"), "5");
+    control->uiTipRotateScore->Close(false, false, nullptr);
+  }
 }
 
 TEST_F(UITipScoreTest, NextMovesToTheFollowingLevelAndClosesTheBanner) {

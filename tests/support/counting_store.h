@@ -1,5 +1,6 @@
 // A preference store that passes everything on to a store it shares with other runs of the app
-// and counts the writes of this run per key, so a test can tell what a start wrote.
+// and counts the writes of this run per key and the commits they took, so a test can tell what a
+// start or a win wrote.
 #pragma once
 
 #include <map>
@@ -19,7 +20,13 @@ class CountingStore : public PreferenceStore {
   std::optional<std::string> Read(const std::string& key) override { return backing_->Read(key); }
   bool Write(const std::string& key, const std::string& value) override {
     ++writes[key];
+    ++commits;
     return backing_->Write(key, value);
+  }
+  bool WriteAll(const Entries& entries) override {
+    for (const auto& [key, value] : entries) ++writes[key];
+    ++commits;
+    return backing_->WriteAll(entries);
   }
   bool Exists(const std::string& key) override { return backing_->Exists(key); }
   bool Remove(const std::string& key) override { return backing_->Remove(key); }
@@ -35,6 +42,8 @@ class CountingStore : public PreferenceStore {
     return keys;
   }
   std::map<std::string, int> writes;
+  // Durable transactions: a Write is one, and so is a WriteAll of any number of keys.
+  int commits = 0;
 
  private:
   std::shared_ptr<PreferenceStore> backing_;

@@ -33,7 +33,7 @@ std::optional<int> ParseInt(const std::optional<std::string>& text) {
 }
 
 struct Report {
-  char key;  // 's' for save<i>, 'n' for n
+  char key;  // 's' for save<i>, 'n' for n, 'w' for a whole win
   int32_t i;
 };
 
@@ -123,6 +123,88 @@ TEST(PreferenceStoreCrashTest, EveryAcknowledgedSaveSurvivesSigkill) {
   }
   EXPECT_EQ(kills, 40);
   EXPECT_GT(acknowledgedSave, 40) << "the writer hardly wrote; the test proves little";
+}
+
+// The records a won level changes, as one commit: a big mode list, small ones beside it, and the
+// number of the win, each text made from the win's number so a record from another win shows.
+const char* const kWinKeys[] = {"DataGameModeSave", "DataGameModeProgressSave", "DataGameUserSave",
+                                "dataStarName", "DataStatistics"};
+
+std::string WinText(const std::string& key, int win) {
+  std::string text = "{\"" + key + "\":" + std::to_string(win) + ",\"pad\":\"";
+  std::size_t size =
+      key == "DataGameModeSave" ? 51 * 1024 : static_cast<std::size_t>(100 + win % 3000);
+  text.append(size, static_cast<char>('a' + (win + static_cast<int>(key.size())) % 26));
+  return text + "\"}";
+}
+
+PreferenceStore::Entries WinEntries(int win) {
+  PreferenceStore::Entries entries;
+  for (const char* key : kWinKeys) entries.emplace_back(key, WinText(key, win));
+  entries.emplace_back("win", std::to_string(win));
+  return entries;
+}
+
+[[noreturn]] void WriteWinsForever(const std::filesystem::path& file, int reportFd) {
+  auto store = OpenPreferenceStore(file);
+  int next = ParseInt(store->Read("win")).value_or(0) + 1;
+  for (int i = next;; ++i) {
+    if (!store->WriteAll(WinEntries(i))) _exit(2);
+    Report won{'w', i};
+    if (write(reportFd, &won, sizeof won) != sizeof won) _exit(3);
+  }
+}
+
+TEST(PreferenceStoreCrashTest, AKillDuringACommitKeepsAllOfItOrNoneOfIt) {
+  testing::TempFolder temp;
+  const auto file = temp / "prefs.sqlite";
+  Random random(20261223);
+  int acknowledged = 0;
+  int ignored = 0;  // no single saves here
+  int torn = 0;
+
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      WriteWinsForever(file, fds[1]);
+    }
+    close(fds[1]);
+    const int lifeMs = random.Range(5, 80);
+    Collect(fds[0], Clock::now() + std::chrono::milliseconds(lifeMs), &ignored, &acknowledged);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    Collect(fds[0], std::nullopt, &ignored, &acknowledged);
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writer stopped by itself with status " << WEXITSTATUS(status);
+
+    LogCapture log;
+    auto store = OpenPreferenceStore(file);
+    ASSERT_FALSE(log.Contains(LogLevel::Error, "")) << log.Entries().front().text;
+    const int stored = ParseInt(store->Read("win")).value_or(0);
+    // The win being written when the kill came may have landed whole before its report.
+    ASSERT_GE(stored, acknowledged);
+    ASSERT_LE(stored, acknowledged + 1);
+    for (const char* key : kWinKeys) {
+      std::optional<std::string> text = store->Read(key);
+      if (stored == 0) {
+        EXPECT_FALSE(text) << key;
+      } else if (text != WinText(key, stored)) {
+        ++torn;
+        ADD_FAILURE() << key << " is not the one of win " << stored;
+      }
+    }
+    // Found whole, it is the next writer's starting point even though it was never reported.
+    acknowledged = stored;
+  }
+  EXPECT_EQ(torn, 0);
+  EXPECT_GT(acknowledged, 40) << "the writer hardly wrote; the test proves little";
 }
 
 }  // namespace
