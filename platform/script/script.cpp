@@ -50,6 +50,8 @@ constexpr Shape kShapes[] = {
     {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1},  {"expect-hidden", 1, 1},
     {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},   {"resume", 0, 0},
     {"screenshot", 1, 1},  {"quit", 0, 0},   {"prepare", 1, 4}, {"wait-for", 1, 2},
+    {"device", 1, 3},      {"expect-call", 1, 17}, {"expect-calls", 2, 18},
+    {"wait-text", 2, 2},
 };
 
 }  // namespace
@@ -108,7 +110,16 @@ ScriptParse ParseScript(const std::string& text) {
           "script line " + std::to_string(lineNo) + ": unknown command '" + OneLine(c.verb) + "'";
       return result;
     }
-    if (c.verb == "expect-text") {
+    if (c.verb == "device" && rest.rfind("param", 0) == 0 &&
+        (rest.size() == 5 || rest[5] == ' ' || rest[5] == '\t')) {
+      // device param NAME TEXT: the text is the rest of the line, with C escapes, as it may
+      // hold blanks (and always ";" and "=").
+      std::string after = Trim(rest.substr(5));
+      size_t sp = after.find_first_of(" \t");
+      c.args = {"param", after.substr(0, sp)};
+      if (after.empty()) c.args.pop_back();
+      if (sp != std::string::npos) c.args.push_back(Unescape(after.substr(sp + 1)));
+    } else if (c.verb == "expect-text" || c.verb == "wait-text") {
       size_t sp = rest.find_first_of(" \t");
       if (sp == std::string::npos) {
         c.args = {rest};
@@ -234,6 +245,27 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   } else if (v == "prepare") {
     std::string error = "this run cannot prepare stored progress";
     if (!prepare || !prepare(context_, c.args, error)) return Fail(c, error);
+  } else if (v == "device") {
+    std::string error = "this run has no simulated device (--device FILE)";
+    if (!device || !device(context_, c.args, error)) return Fail(c, error);
+  } else if (v == "expect-call" || v == "expect-calls") {
+    if (!countCalls) return Fail(c, "this run has no simulated device (--device FILE)");
+    std::vector<std::string> args = c.args;
+    int64_t want = -1;
+    if (v == "expect-calls") {
+      if (!ToInt(args[0], want) || want < 0) return Fail(c, "not a number of calls");
+      args.erase(args.begin());
+    }
+    const std::string call = args[0];
+    args.erase(args.begin());
+    const int64_t n = countCalls(context_, call, args);
+    if (want < 0 && n == 0) return Fail(c, "no call " + call + " was recorded");
+    if (want >= 0 && n != want) {
+      return Fail(c, call + " was recorded " + std::to_string(n) + " times, not " +
+                         std::to_string(want));
+    }
+  } else if (v == "wait-text") {
+    if (!TextShown(c.args[0], c.args[1])) waitText_ = WaitFor{next_ - 1, FramesFor(10)};
   } else if (v == "expect" || v == "expect-hidden") {
     GameObject* o = context_.FindPath(c.args[0]);
     bool shown = o && o->activeInHierarchy();
@@ -264,6 +296,13 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     next_ = commands_.size();
   }
   return true;
+}
+
+bool ScriptRunner::TextShown(const std::string& path, const std::string& text) const {
+  GameObject* o = context_.FindPath(path);
+  if (!o || !o->activeInHierarchy()) return false;
+  Text* t = TextOf(*o);
+  return t && t->text == text;
 }
 
 bool ScriptRunner::Shown(const std::string& path) const {
@@ -298,6 +337,19 @@ ScriptRunner::Status ScriptRunner::Tick() {
     }
     waitFor_.reset();
   }
+  if (waitText_) {
+    const ScriptCommand& c = commands_[waitText_->command];
+    if (!TextShown(c.args[0], c.args[1])) {
+      if (--waitText_->framesLeft > 0) return status_;
+      waitText_.reset();
+      GameObject* o = context_.FindPath(c.args[0]);
+      Text* t = o && o->activeInHierarchy() ? TextOf(*o) : nullptr;
+      Fail(c, t ? "text stayed \"" + t->text + "\", expected \"" + c.args[1] + "\""
+                : "no shown text '" + c.args[0] + "'");
+      return status_;
+    }
+    waitText_.reset();
+  }
   if (drag_) {
     Drag& d = *drag_;
     ++d.done;
@@ -324,7 +376,9 @@ ScriptRunner::Status ScriptRunner::Tick() {
   while (next_ < commands_.size() && status_ == Status::Running) {
     const ScriptCommand& c = commands_[next_++];
     if (!Run(c)) return status_;
-    if (holdFrames_ > 0 || drag_ || releasePending_ || solving_ || waitFor_) return status_;
+    if (holdFrames_ > 0 || drag_ || releasePending_ || solving_ || waitFor_ || waitText_) {
+      return status_;
+    }
   }
   if (status_ == Status::Running) status_ = Status::Finished;
   return status_;
