@@ -35,6 +35,9 @@ class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice> {
 
   Context& context() const { return context_; }
   const DeviceProfile& profile() const { return profile_; }
+  // What a test changes while the device runs (a network that starts filling, say); loads
+  // asked for from then on follow it.
+  DeviceProfile& mutableProfile() { return profile_; }
   JavaCallLog& calls() { return calls_; }
   // The overlay the test ads are drawn on; null once the world is being torn down.
   TestAdOverlay* overlay() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "monetization/adapters/ad_vungle.h"
 #include "platform/services/log.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/world.h"
@@ -158,6 +159,8 @@ TEST_F(AdSdkOnDevice, SmartInterstitialNeedsAMultipleOfTheInterval) {
   device->params["ad_provider"] = "own=1";
   device->params["full_opts_extra"] = "times=3";
   sdk->adConfg->Init();
+  // A network with nothing loaded: each call that passes the interval lists it.
+  sdk->adList.push_back(std::make_unique<AdVungle>());
   LogCapture log;
   sdk->ShowSmartInterstitial(7);
   EXPECT_FALSE(log.Contains("ShowSmartInterstitial"));
