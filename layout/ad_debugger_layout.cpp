@@ -46,20 +46,20 @@ UIAdDebugger& BuildAdDebugger(Context& context) {
   ui::AddButton(p, "CloseDebugger", "button_grey", {282, 548}, {80, 80}, "\xC3\x97", 44)
       .onClick = [&debugger] { debugger.Close(); };
 
-  Section(p, "GateTitle", "Start-up gate", 500);
-  debugger.gateState = &ui::AddText(p, "GateState", "", {0, 462}, {620, 36}, 28, Color::White(),
+  Section(p, "GateTitle", "Start-up gate", 510);
+  debugger.gateState = &ui::AddText(p, "GateState", "", {0, 474}, {620, 36}, 28, Color::White(),
                                     TextAlign::MiddleLeft, true);
-  debugger.gateDetail = &Body(p, "GateDetail", 440, 56, 20);
+  debugger.gateDetail = &Body(p, "GateDetail", 452, 50, 18);
   debugger.gateDetail->color = ui::kMuted;
 
-  Section(p, "NetworksTitle", "Networks", 368);
-  debugger.networks = &Body(p, "Networks", 346, 330, 20);
+  Section(p, "NetworksTitle", "Networks", 386);
+  debugger.networks = &Body(p, "Networks", 366, 396, 17);
 
-  Section(p, "PacingTitle", "Pacing", -4);
-  debugger.pacing = &Body(p, "Pacing", -26, 90, 21);
+  Section(p, "PacingTitle", "Pacing", -50);
+  debugger.pacing = &Body(p, "Pacing", -70, 80, 18);
 
-  Section(p, "EventsTitle", "Last ad events", -140);
-  debugger.events = &Body(p, "Events", -162, 420, 18);
+  Section(p, "EventsTitle", "Last ad events", -170);
+  debugger.events = &Body(p, "Events", -190, 400, 15);
   debugger.events->color = ui::kMuted;
 
   debugger.panel = &root;

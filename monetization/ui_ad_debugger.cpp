@@ -91,14 +91,17 @@ std::string UIAdDebugger::NetworkText(AdSdk& sdk) {
   std::string text;
   for (auto& ad : sdk.adList) {
     std::string video = AdBase::StateName(ad->videoState);
-    if (std::optional<bool> ready = ad->VideoReadyQuietly()) video = *ready ? "loaded" : video;
-    text += "<color=#FFD23F>" + ad->ToString() + "</color>  ids " + Id(ad->idBanner) + " / " +
-            Id(ad->idInterstitail) + " / " + Id(ad->idVideo) + "   weights " +
-            std::to_string(ad->priorityBanner) + " / " + std::to_string(ad->priorityInterstitial) +
-            " / " + std::to_string(ad->priorityVideo) + "\n   banner " +
-            FormatState(ad->bannerState, ad->bannerFailedTimes) + ", interstitial " +
-            FormatState(ad->interstitialState, ad->interstitialFailedTimes) + ", video " + video +
-            (ad.get() == sdk.currentBanner ? "  (banner showing)" : "") + "\n";
+    if (std::optional<bool> ready = ad->VideoReadyQuietly(); ready && *ready) video = "loaded";
+    text += "<color=#FFD23F>" + ad->ToString() + "</color>   weights b " +
+            std::to_string(ad->priorityBanner) + " \xC2\xB7 f " +
+            std::to_string(ad->priorityInterstitial) + " \xC2\xB7 v " +
+            std::to_string(ad->priorityVideo) +
+            (ad.get() == sdk.currentBanner ? "   <color=#74E38F>banner showing</color>" : "") +
+            "\n   ids " + Id(ad->idBanner) + " \xC2\xB7 " + Id(ad->idInterstitail) + " \xC2\xB7 " +
+            Id(ad->idVideo) + "\n   banner " + FormatState(ad->bannerState, ad->bannerFailedTimes) +
+            " \xC2\xB7 interstitial " +
+            FormatState(ad->interstitialState, ad->interstitialFailedTimes) + " \xC2\xB7 video " +
+            video + "\n";
   }
   text.pop_back();
   return text;
