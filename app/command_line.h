@@ -29,8 +29,8 @@ struct Options {
   float windowScale = 0;  // 0: fit the desktop
   std::optional<LevelChoice> level;
   bool testCard = false;
-  bool demo = false;  // the runtime's demonstration scene instead of the game
-  int frames = -1;    // headless frames without a script; -1: a short default
+  bool demo = false;   // the runtime's demonstration scene instead of the game
+  int frames = -1;     // headless frames without a script; -1: a short default
   std::string device;  // a simulated Android device's profile; empty: the desktop
   bool help = false;
 };

@@ -10,8 +10,8 @@ namespace hexfit {
 namespace {
 
 Text& Section(GameObject& panel, const std::string& name, const std::string& title, float y) {
-  Text& t = ui::AddText(panel, name, title, {0, y}, {620, 36}, 26, ui::kGold,
-                        TextAlign::MiddleLeft, true);
+  Text& t = ui::AddText(panel, name, title, {0, y}, {620, 36}, 26, ui::kGold, TextAlign::MiddleLeft,
+                        true);
   t.shadow = true;
   return t;
 }
@@ -43,8 +43,8 @@ UIAdDebugger& BuildAdDebugger(Context& context) {
                             38, Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   title.bestFit = true;
-  ui::AddButton(p, "CloseDebugger", "button_grey", {282, 548}, {80, 80}, "\xC3\x97", 44)
-      .onClick = [&debugger] { debugger.Close(); };
+  ui::AddButton(p, "CloseDebugger", "button_grey", {282, 548}, {80, 80}, "\xC3\x97", 44).onClick =
+      [&debugger] { debugger.Close(); };
 
   Section(p, "GateTitle", "Start-up gate", 510);
   debugger.gateState = &ui::AddText(p, "GateState", "", {0, 474}, {620, 36}, 28, Color::White(),

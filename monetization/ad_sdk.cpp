@@ -227,9 +227,8 @@ void AdSdk::ShowSmartInterstitial(int times) {
   for (auto& ad : adList) {
     const bool interstitial = ad->IsInterstitalLoaded();
     const bool video = ad->IsVideoLoaded();
-    LogInfo("ShowSmartInterstitial ad: " + ad->ToString() +
-            ", IsInterstitalLoaded: " + TrueFalse(interstitial) +
-            ", IsVideoLoaded: " + TrueFalse(video));
+    LogInfo("ShowSmartInterstitial ad: " + ad->ToString() + ", IsInterstitalLoaded: " +
+            TrueFalse(interstitial) + ", IsVideoLoaded: " + TrueFalse(video));
     if (adConfg->showInterstitial && interstitial) {
       pick.Add(true, ad->priorityInterstitial);
       entries.push_back({ad.get(), false});
@@ -290,9 +289,8 @@ void AdSdk::ShowRewardedVideo() {
   for (auto& ad : adList) {
     const bool loaded = ad->IsVideoLoaded();
     const int total = pick.Add(loaded, ad->priorityVideo);
-    LogInfo("ad = " + ad->ToString() + ", IsVideoLoaded = " + TrueFalse(loaded) +
-            ", priority = " + std::to_string(ad->priorityVideo) +
-            ", total = " + std::to_string(total));
+    LogInfo("ad = " + ad->ToString() + ", IsVideoLoaded = " + TrueFalse(loaded) + ", priority = " +
+            std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
   }
   const int chosen = pick.Draw("");
   if (chosen < 0) return;
@@ -333,9 +331,8 @@ void AdSdk::ShowBanner() {
   for (auto& ad : adList) {
     const bool loaded = ad->IsBannerLoaded();
     const int total = pick.Add(loaded, ad->priorityBanner);
-    LogInfo("ad = " + ad->ToString() + ", IsBannerLoaded = " + TrueFalse(loaded) +
-            ", priority = " + std::to_string(ad->priorityBanner) +
-            ", total = " + std::to_string(total));
+    LogInfo("ad = " + ad->ToString() + ", IsBannerLoaded = " + TrueFalse(loaded) + ", priority = " +
+            std::to_string(ad->priorityBanner) + ", total = " + std::to_string(total));
   }
   const int chosen = pick.Draw("");
   if (chosen < 0) return;

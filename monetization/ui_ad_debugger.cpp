@@ -122,7 +122,7 @@ std::string UIAdDebugger::PacingText(AdSdk& sdk) {
           std::to_string(c.showVideoTimes);
   const double minutes = sdk.MinutesUntilSwitchVideo();
   text += "\nswitch video: ";
-  text += !c.showVideo  ? "off"
+  text += !c.showVideo   ? "off"
           : minutes <= 0 ? "may play now"
                          : "in " + LogNumber(std::ceil(minutes * 10) / 10) + " minutes";
   return text;

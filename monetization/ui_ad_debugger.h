@@ -20,7 +20,7 @@ class UIAdDebugger : public Behaviour {
  public:
   // Bound by the layout.
   GameObject* panel = nullptr;
-  Text* gateState = nullptr;   // "waiting for parameters", "check sent", "ads on", "ads off"
+  Text* gateState = nullptr;  // "waiting for parameters", "check sent", "ads on", "ads off"
   Text* gateDetail = nullptr;
   Text* networks = nullptr;
   Text* pacing = nullptr;

@@ -34,9 +34,8 @@ void AdVungle::RequestVideo() {
   inited_ = true;
   subscribed_ = sdk;
   videoState = LoadState::loading;
-  sdk->onAdStartedEvent = Guarded([] {
-    LogInfo("AdVungle event is starting!  Pause your game  animation or sound here.");
-  });
+  sdk->onAdStartedEvent = Guarded(
+      [] { LogInfo("AdVungle event is starting!  Pause your game  animation or sound here."); });
   sdk->onAdFinishedEvent =
       Guarded([this](const VungleAdFinished& finished) { OnAdFinished(finished); });
   sdk->onAdPlayableEvent = Guarded([this](bool playable) {

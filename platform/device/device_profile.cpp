@@ -148,7 +148,8 @@ std::optional<DeviceProfile> ParseDeviceProfile(const std::string& text, std::st
         return std::nullopt;
       }
     } else {
-      LogWarning("device profile: \"" + OneLine(key) + "\" is not a key the device knows; left alone");
+      LogWarning("device profile: \"" + OneLine(key) +
+                 "\" is not a key the device knows; left alone");
     }
   }
   return profile;

@@ -110,7 +110,8 @@ class SimAudience final : public AudienceNetworkSdk {
   }
   void AddTestDevice(const std::string& deviceId) override {
     if (auto device = device_.lock()) {
-      device->calls().Record("AudienceSettings", "addTestDevice", std::vector<std::string>{deviceId});
+      device->calls().Record("AudienceSettings", "addTestDevice",
+                             std::vector<std::string>{deviceId});
     }
   }
 

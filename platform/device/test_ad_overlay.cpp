@@ -88,8 +88,8 @@ GameObject& TestAdOverlay::AddButton(GameObject& parent, const std::string& name
   button.targetGraphic = &face;
   if (onClick) button.onClick = std::move(onClick);
   if (!label.empty()) {
-    Text& t = AddText(face.gameObject(), "Text", label, {0, size.y * 0.05f},
-                      {size.x - 16, size.y}, static_cast<int>(size.y * 0.42f), true);
+    Text& t = AddText(face.gameObject(), "Text", label, {0, size.y * 0.05f}, {size.x - 16, size.y},
+                      static_cast<int>(size.y * 0.42f), true);
     t.color = Color::White();
     t.bestFit = true;
   }
@@ -158,13 +158,13 @@ void TestAdOverlay::Build() {
 int TestAdOverlay::ShowBanner(const std::string& network, const std::string& unit,
                               std::optional<float> topY, std::function<void()> onClick) {
   const float y = topY ? 640 - *topY - kBannerHeight / 2 : -640 + kBannerHeight / 2;
-  GameObject& strip =
-      AddButton(gameObject(), "TestBanner", look_.strip, {0, y}, {720, kBannerHeight}, "",
-                std::move(onClick));
-  Text& label = AddText(strip, "Label", "Test ad \xC2\xB7 " + network, {0, 18}, {660, 44}, 32, true);
+  GameObject& strip = AddButton(gameObject(), "TestBanner", look_.strip, {0, y},
+                                {720, kBannerHeight}, "", std::move(onClick));
+  Text& label =
+      AddText(strip, "Label", "Test ad \xC2\xB7 " + network, {0, 18}, {660, 44}, 32, true);
   label.color = kGold;
-  Text& id = AddText(strip, "Unit", unit.empty() ? "(no unit id)" : unit, {0, -22}, {660, 34}, 24,
-                     false);
+  Text& id =
+      AddText(strip, "Unit", unit.empty() ? "(no unit id)" : unit, {0, -22}, {660, 34}, 24, false);
   id.color = kMuted;
   id.bestFit = true;
   // Full-screen ads stay above banners.

@@ -77,8 +77,8 @@ class TestAdOverlay : public Behaviour {
   GameObject& Rect(GameObject& parent, const std::string& name, Vec2 position, Vec2 size);
   Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite,
                   Vec2 position, Vec2 size);
-  Text& AddText(GameObject& parent, const std::string& name, const std::string& text,
-                Vec2 position, Vec2 size, int fontSize, bool bold);
+  Text& AddText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+                Vec2 size, int fontSize, bool bold);
   GameObject& AddButton(GameObject& parent, const std::string& name, const std::string& sprite,
                         Vec2 position, Vec2 size, const std::string& label,
                         std::function<void()> onClick);

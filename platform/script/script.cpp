@@ -46,12 +46,11 @@ struct Shape {
   int minArgs, maxArgs;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 1, 1},        {"frames", 1, 1}, {"tap", 1, 2},     {"drag", 5, 5},
-    {"key", 1, 1},         {"solve", 0, 0},  {"expect", 1, 1},  {"expect-hidden", 1, 1},
-    {"expect-text", 2, 2}, {"clock", 1, 1},  {"pause", 0, 0},   {"resume", 0, 0},
-    {"screenshot", 1, 1},  {"quit", 0, 0},   {"prepare", 1, 4}, {"wait-for", 1, 2},
-    {"device", 1, 3},      {"expect-call", 1, 17}, {"expect-calls", 2, 18},
-    {"wait-text", 2, 2},
+    {"wait", 1, 1},        {"frames", 1, 1},       {"tap", 1, 2},           {"drag", 5, 5},
+    {"key", 1, 1},         {"solve", 0, 0},        {"expect", 1, 1},        {"expect-hidden", 1, 1},
+    {"expect-text", 2, 2}, {"clock", 1, 1},        {"pause", 0, 0},         {"resume", 0, 0},
+    {"screenshot", 1, 1},  {"quit", 0, 0},         {"prepare", 1, 4},       {"wait-for", 1, 2},
+    {"device", 1, 3},      {"expect-call", 1, 17}, {"expect-calls", 2, 18}, {"wait-text", 2, 2},
 };
 
 }  // namespace
@@ -261,8 +260,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     const int64_t n = countCalls(context_, call, args);
     if (want < 0 && n == 0) return Fail(c, "no call " + call + " was recorded");
     if (want >= 0 && n != want) {
-      return Fail(c, call + " was recorded " + std::to_string(n) + " times, not " +
-                         std::to_string(want));
+      return Fail(
+          c, call + " was recorded " + std::to_string(n) + " times, not " + std::to_string(want));
     }
   } else if (v == "wait-text") {
     if (!TextShown(c.args[0], c.args[1])) waitText_ = WaitFor{next_ - 1, FramesFor(10)};

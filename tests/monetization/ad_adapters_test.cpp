@@ -41,13 +41,16 @@ class Adapters : public DeviceWorld {
     ad->Init(canvas, sdk->adConfg.get(), [this](AdBase&, Event e) { events.push_back(e); });
     return ad;
   }
-  size_t Count(Event e) const { return static_cast<size_t>(std::count(events.begin(), events.end(), e)); }
+  size_t Count(Event e) const {
+    return static_cast<size_t>(std::count(events.begin(), events.end(), e));
+  }
   TestAdOverlay& Overlay() { return *device->overlay(); }
   bool Showing(const std::string& name) {
     GameObject* o = ctx.FindPath("DeviceOverlay/" + name);
     return o && o->activeInHierarchy();
   }
-  static NetworkProfile Net(AdOutcome::Kind banner, AdOutcome::Kind interstitial = AdOutcome::Kind::Fill,
+  static NetworkProfile Net(AdOutcome::Kind banner,
+                            AdOutcome::Kind interstitial = AdOutcome::Kind::Fill,
                             AdOutcome::Kind video = AdOutcome::Kind::Fill) {
     NetworkProfile n;
     n.banner = {banner, banner == AdOutcome::Kind::Fail ? "No fill" : ""};
@@ -221,7 +224,9 @@ TEST_F(Adapters, VungleAndSlatePayEveryCompletedViewAndNothingForASkippedOne) {
       {AdOutcome::Kind::Skip, false, true, false},
       {AdOutcome::Kind::Complete, true, true, false},
   };
-  Start({{"ad_opts", "video_on=1;rewardedvideo_on=1"}, {"vg_ids", "vg_v=APP"}, {"sld_ids", "sld_v=GAME"}},
+  Start({{"ad_opts", "video_on=1;rewardedvideo_on=1"},
+         {"vg_ids", "vg_v=APP"},
+         {"sld_ids", "sld_v=GAME"}},
         {{"vg", Net(AdOutcome::Kind::Fill)}, {"sld", Net(AdOutcome::Kind::Fill)}});
   auto vungle = Make<AdVungle>();
   auto slate = Make<AdSlate>();
@@ -253,7 +258,8 @@ TEST_F(Adapters, VungleAndSlatePayEveryCompletedViewAndNothingForASkippedOne) {
 }
 
 TEST_F(Adapters, SelfAdWrapperReadsItsConfigurationButIsNeverReady) {
-  Start({{"ad_opts", "full_on=1"}, {"own_opts", "conf=http://a/one;conf=http://a/two"},
+  Start({{"ad_opts", "full_on=1"},
+         {"own_opts", "conf=http://a/one;conf=http://a/two"},
          {"full_opts", "own_f=40"}});
   auto own = Make<SelfAdWrapper>();
   EXPECT_EQ(own->confUrl, "http://a/two");

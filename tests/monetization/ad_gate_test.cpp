@@ -35,7 +35,8 @@ class AdGateWorld : public DeviceWorld {
     });
   }
   static DeviceProfile Profile(const std::string& ipFilter) {
-    return ProfileWith({{"ad_provider", "admob=1"}, {"ad_opts", "banner_on=1"}, {"ip_filter", ipFilter}});
+    return ProfileWith(
+        {{"ad_provider", "admob=1"}, {"ad_opts", "banner_on=1"}, {"ip_filter", ipFilter}});
   }
   bool Decided() const {
     return sdk->gateState == AdSdk::GateState::adsOn || sdk->gateState == AdSdk::GateState::adsOff;
@@ -70,13 +71,16 @@ TEST_P(AdGateAnswers, OnlyAnAnswerReadingAsZeroStartsTheNetworks) {
   EXPECT_EQ(Calls("AdmobBanner.loadAd") > 0, c.adsOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, AdGateAnswers,
-    ::testing::Values(AnswerCase{"zero", "0", 200, true}, AnswerCase{"zero_blanks", " 0\n", 200, true},
-                      AnswerCase{"one", "1", 200, false}, AnswerCase{"ok", "ok", 200, false},
-                      AnswerCase{"empty", "", 200, false},
-                      AnswerCase{"zero_with_error_status", "0", 500, false}),
-    [](const ::testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, AdGateAnswers,
+                         ::testing::Values(AnswerCase{"zero", "0", 200, true},
+                                           AnswerCase{"zero_blanks", " 0\n", 200, true},
+                                           AnswerCase{"one", "1", 200, false},
+                                           AnswerCase{"ok", "ok", 200, false},
+                                           AnswerCase{"empty", "", 200, false},
+                                           AnswerCase{"zero_with_error_status", "0", 500, false}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 class AdGate : public AdGateWorld {};
 
@@ -144,7 +148,8 @@ TEST_F(AdGate, PollsEverySecondUntilTheProvidersArriveThenSchedulesRemindersBefo
 
 TEST_F(AdGate, ProvidersWithoutAnyOnStartNothingEvenWhenAllowed) {
   Answer("0");
-  StartAds(ProfileWith({{"ad_provider", "admob=0;fb=2"}, {"ip_filter", "check=" + server.Url("/check")}}));
+  StartAds(ProfileWith(
+      {{"ad_provider", "admob=0;fb=2"}, {"ip_filter", "check=" + server.Url("/check")}}));
   ASSERT_TRUE(RunUntil([&] { return Decided(); }));
   EXPECT_TRUE(AdsOn());
   EXPECT_TRUE(sdk->adConfg->isInit);

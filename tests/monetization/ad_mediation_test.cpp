@@ -117,7 +117,7 @@ TEST_F(Mediation, SmartInterstitialOnlyOnMultiplesOfTheInterval) {
     bool shows;
   };
   const Case cases[] = {
-      {"times=3", 6, true}, {"times=3", 7, false}, {"times=3", 0, true},
+      {"times=3", 6, true},  {"times=3", 7, false}, {"times=3", 0, true},
       {"times=0", 6, false}, {"times=x", 3, true},
   };
   Start({{"ad_opts", "full_on=1"}, {"full_opts", "admob_f=10"}, {"admob_ids", "admob_f=F"}});
@@ -164,7 +164,9 @@ TEST_F(Mediation, OneNetworksInterstitialAndVideoShareTheDrawByTheirWeights) {
 }
 
 TEST_F(Mediation, AnInterstitialWaitsARandomWholeDelayBelowTheConfiguredOne) {
-  Start({{"ad_opts", "full_on=1"}, {"full_opts", "admob_f=10"}, {"admob_ids", "admob_f=F"},
+  Start({{"ad_opts", "full_on=1"},
+         {"full_opts", "admob_f=10"},
+         {"admob_ids", "admob_f=F"},
          {"full_opts_extra", "times=1;delay=3"}});
   Add<AdAdmob>();
   Seconds(0.2);
@@ -180,8 +182,10 @@ TEST_F(Mediation, AnInterstitialWaitsARandomWholeDelayBelowTheConfiguredOne) {
 }
 
 TEST_F(Mediation, RewardedVideosStartWhileTheCountIsAtMostTheCap) {
-  Start({{"ad_opts", "rewardedvideo_on=1"}, {"full_opts_extra", "video_cap=2"},
-         {"video_opts", "vg_v=10"}, {"vg_ids", "vg_v=APP"}});
+  Start({{"ad_opts", "rewardedvideo_on=1"},
+         {"full_opts_extra", "video_cap=2"},
+         {"video_opts", "vg_v=10"},
+         {"vg_ids", "vg_v=APP"}});
   Add<AdVungle>();
   // Nothing loaded yet: no video, and the count stays.
   sdk->ShowRewardedVideo();

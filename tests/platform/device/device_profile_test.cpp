@@ -44,7 +44,8 @@ TEST(DeviceProfile, ReadsTheFixedKeys) {
 TEST(DeviceProfile, DefaultsAndUnknownKeys) {
   std::string error;
   LogCapture log;
-  std::optional<DeviceProfile> p = ParseDeviceProfile(R"({"future": 1, "networks": {"admob": {"colour": "red"}}})", error);
+  std::optional<DeviceProfile> p =
+      ParseDeviceProfile(R"({"future": 1, "networks": {"admob": {"colour": "red"}}})", error);
   ASSERT_TRUE(p) << error;
   EXPECT_TRUE(p->params.empty());
   EXPECT_DOUBLE_EQ(p->paramsDelay, 0);
@@ -53,7 +54,9 @@ TEST(DeviceProfile, DefaultsAndUnknownKeys) {
   EXPECT_EQ(p->Network("admob").banner.kind, AdOutcome::Kind::Fill);
   EXPECT_EQ(p->Network("admob").banner.message, "");
   ASSERT_TRUE(ParseDeviceProfile(R"({"networks": {"vg": {"video": "fail"}}})", error));
-  EXPECT_EQ(ParseDeviceProfile(R"({"networks": {"vg": {"video": "fail"}}})", error)->Network("vg").video.message,
+  EXPECT_EQ(ParseDeviceProfile(R"({"networks": {"vg": {"video": "fail"}}})", error)
+                ->Network("vg")
+                .video.message,
             "No fill");
 }
 
@@ -70,9 +73,11 @@ TEST(DeviceProfile, RefusesWhatIsNotAProfileWithOneLineSayingWhy) {
       {R"({"params_delay": -1})", "params_delay must be a number of seconds"},
       {R"({"params_delay": "2"})", "params_delay must be a number of seconds"},
       {R"({"packages": ["a", 2]})", "packages must be a list"},
-      {R"({"networks": {"admob": {"banner": "complete"}}})", "networks.admob.banner is \"complete\""},
+      {R"({"networks": {"admob": {"banner": "complete"}}})",
+       "networks.admob.banner is \"complete\""},
       {R"({"networks": {"admob": {"video": "sometimes"}}})", "complete or skip"},
-      {R"({"networks": {"vg": {"video_seconds": 0}}})", "networks.vg.video_seconds must be more than 0"},
+      {R"({"networks": {"vg": {"video_seconds": 0}}})",
+       "networks.vg.video_seconds must be more than 0"},
       {R"({"networks": {"vg": {"latency": 1e9}}})", "networks.vg.latency must be a number"},
       {R"({"share": "maybe"})", "share takes success, cancel or error"},
       {R"({"params": {"a\nb": 1}})", "params.a\\nb must be a text"},

@@ -21,8 +21,12 @@ class SimulatedDeviceTest : public testing::World {
   }
   std::string Param(const std::string& name) {
     BridgeObjectHandle agent =
-        ctx.bridge().CallStatic("com.umeng.onlineconfig.OnlineConfigAgent", "getInstance").AsObject();
-    return agent->Call("getConfigParams", {ctx.bridge().CurrentActivity(), name}).AsString().value_or("?");
+        ctx.bridge()
+            .CallStatic("com.umeng.onlineconfig.OnlineConfigAgent", "getInstance")
+            .AsObject();
+    return agent->Call("getConfigParams", {ctx.bridge().CurrentActivity(), name})
+        .AsString()
+        .value_or("?");
   }
 };
 
@@ -76,9 +80,9 @@ TEST_F(SimulatedDeviceTest, PackagesMoveToBackAndAlarms) {
   EXPECT_EQ(moved, 1);
 
   ctx.bridge().NewObject("com.velmar.notification.AlarmReceiver");
-  ctx.bridge().CallStatic("com.velmar.notification.AlarmReceiver", "startAlarm",
-                          {0, "Long time no see, we miss you.", "Hexfit",
-                           "Long time no see, we miss you.", 86400});
+  ctx.bridge().CallStatic(
+      "com.velmar.notification.AlarmReceiver", "startAlarm",
+      {0, "Long time no see, we miss you.", "Hexfit", "Long time no see, we miss you.", 86400});
   ASSERT_EQ(device->alarms().size(), 1u);
   EXPECT_EQ(device->alarms()[0].seconds, 86400);
   EXPECT_EQ(device->alarms()[0].title, "Hexfit");

@@ -147,7 +147,8 @@ TEST(ScriptParse, DeviceCommandsKeepTheParameterTextWhole) {
       "wait-text AdDebugger/GateState ads on\n");
   ASSERT_TRUE(p.error.empty()) << p.error;
   ASSERT_EQ(p.commands.size(), 7u);
-  EXPECT_EQ(p.commands[0].args, (std::vector<std::string>{"param", "ad_opts", "banner_on=1; full_on=1\n"}))
+  EXPECT_EQ(p.commands[0].args,
+            (std::vector<std::string>{"param", "ad_opts", "banner_on=1; full_on=1\n"}))
       << "the rest of the line, escapes read";
   EXPECT_EQ(p.commands[1].args, (std::vector<std::string>{"param", "app_opts"}));
   EXPECT_EQ(p.commands[2].args, (std::vector<std::string>{"install", "com.velmar.other"}));
@@ -182,7 +183,8 @@ TEST_F(ScriptRunnerTest, CallExpectationsAskTheDevice) {
   for (const Case& c : cases) {
     ScriptParse p = ParseScript(c.line + "\n");
     ScriptRunner r(ctx, p.commands);
-    r.countCalls = [](Context&, const std::string& call, const std::vector<std::string>& args) -> int64_t {
+    r.countCalls = [](Context&, const std::string& call,
+                      const std::vector<std::string>& args) -> int64_t {
       if (call != "UMGameAgent.finishLevel") return 0;
       if (args.empty()) return 2;
       return args == std::vector<std::string>{"Simple1"} ? 1 : 0;
@@ -212,7 +214,8 @@ TEST_F(ScriptRunnerTest, WaitTextHoldsUntilTheTextReadsSo) {
   EXPECT_GE(frames, 30);
   EXPECT_LE(frames, 32);
   Run("wait-text GateState ads off\n", 2000);
-  EXPECT_NE(runner->failure().find("text stayed \"ads on\""), std::string::npos) << runner->failure();
+  EXPECT_NE(runner->failure().find("text stayed \"ads on\""), std::string::npos)
+      << runner->failure();
 }
 
 }  // namespace
