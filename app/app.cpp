@@ -6,12 +6,14 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/device_run.h"
 #include "app/script_preparation.h"
 #include "layout/demo_scene.h"
 #include "layout/image_set.h"
 #include "layout/scenes.h"
 #include "layout/sound_library.h"
 #include "layout/test_card.h"
+#include "platform/device/simulated_device.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_manager.h"
@@ -90,6 +92,16 @@ int RunApp(int argc, char** argv) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
+  // A profile that cannot be read is a bad argument: said at once, before anything starts.
+  std::optional<DeviceProfile> profile;
+  if (!opts.device.empty()) {
+    std::string error;
+    profile = ReadDeviceProfile(opts.device, error);
+    if (!profile) {
+      std::fprintf(stderr, "hexfit: %s (see --help)\n", OneLine(error).c_str());
+      return 2;
+    }
+  }
 
   // Without a data folder the game still runs; it only cannot keep anything on disk.
   std::optional<std::filesystem::path> folder = EnsureDataFolder(opts.dataDir);
@@ -124,6 +136,9 @@ int RunApp(int argc, char** argv) {
   RegisterDemoScene(ctx);
   RegisterTestCard(ctx);
   RegisterGameScenes(ctx);
+  // The image set is in place, so the test ads and the debugger can be drawn with it.
+  std::shared_ptr<SimulatedDevice> device;
+  if (profile) device = StartDeviceRun(ctx, std::move(*profile));
   FontLibrary fonts;
 
   std::unique_ptr<ScriptRunner> script;
@@ -138,6 +153,7 @@ int RunApp(int argc, char** argv) {
     // `solve` plays the current level through the same input a player gives.
     InstallLevelSolver(*script);
     InstallStorePreparation(*script);
+    if (device) InstallDeviceCommands(*script, device);
   }
 
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene

@@ -44,7 +44,7 @@ const char* UsageText() {
   return "usage: hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "              [--clock \"Y-M-D h:m:s\"] [--screenshot FILE] [--window-scale F]\n"
          "              [--level normal|rotate|daily CHAPTER LEVEL] [--test-card] [--demo]\n"
-         "              [--frames N] [--editor]\n"
+         "              [--frames N] [--editor] [--device FILE]\n"
          "              [--help]\n";
 }
 
@@ -102,6 +102,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       int n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number");
       o.frames = n;
+    } else if (a == "--device") {
+      if (!value(v) || v.empty()) return fail("--device needs a profile file");
+      o.device = v;
     } else if (a == "--level") {
       if (i + 3 >= args.size()) return fail("--level needs MODE CHAPTER LEVEL");
       LevelChoice c;

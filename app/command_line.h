@@ -1,7 +1,7 @@
 // The command line:
 //   hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N] [--clock "Y-M-D h:m:s"]
 //          [--screenshot FILE] [--window-scale F] [--level MODE CHAPTER LEVEL] [--test-card]
-//          [--demo] [--frames N] [--editor] [--help]
+//          [--demo] [--frames N] [--editor] [--device FILE] [--help]
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,7 @@ struct Options {
   bool demo = false;    // the runtime's demonstration scene instead of the game
   int frames = -1;      // headless frames without a script; -1: a short default
   bool editor = false;  // start on the level editor
+  std::string device;   // a simulated Android device's profile; empty: the desktop
   bool help = false;
 };
 

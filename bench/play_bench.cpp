@@ -1,16 +1,23 @@
 // The play screen of a twelve-piece level (two tray rows): one frame while a piece is dragged
 // over the board, with and without a software render, one frame while nobody touches it (as a
-// window steps it: the frame's logic and the look at whether its picture changed), and the
-// level start.
+// window steps it: the frame's logic and the look at whether its picture changed), the level
+// start, and the drag frame again with the whole ad layer running on a simulated device (every
+// network started, a test banner showing).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "bench/bench_main_scene.h"
 #include "layout/image_set.h"
 #include "layout/main_scene.h"
 #include "layout/sound_library.h"
+#include "monetization/ad_sdk.h"
+#include "platform/device/simulated_device.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
@@ -28,11 +35,52 @@ namespace {
 constexpr int kChapter = 25;
 constexpr int kLevel = 76;  // twelve pieces
 
+// The start-up check's server for the runs with ads: answers 0 on a free port of 127.0.0.1.
+struct CheckServer {
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+  CheckServer() {
+    server.Get("/check", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content("0", "text/plain");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+  }
+  ~CheckServer() {
+    server.stop();
+    thread.join();
+  }
+};
+
+DeviceProfile AdsEverywhere(int port) {
+  DeviceProfile p;
+  const std::string check = "http://127.0.0.1:" + std::to_string(port) + "/check";
+  p.params = {{"ad_provider", "admob=1;fb=1;ironsrc=1;vg=1;sld=1;own=1"},
+              {"ad_opts", "banner_on=1;full_on=1;video_on=1;rewardedvideo_on=1"},
+              {"full_opts_extra", "times=3;video_cap=5;video_menu=10"},
+              {"banner_opts", "admob_b=70;fb_b=30"},
+              {"full_opts", "admob_f=50;fb_f=50"},
+              {"video_opts", "vg_v=50;sld_v=50"},
+              {"admob_ids", "admob_b=bench-banner;admob_f=bench-interstitial"},
+              {"fb_ids", "fb_b=bench-fb;fb_f=bench-fb-f"},
+              {"ironsrc_ids", "ironsrc_b=bench-key"},
+              {"ip_filter", "exe=1;check=" + check}};
+  return p;
+}
+
 struct PlayScene {
   Context ctx;
   UIGame* game = nullptr;
+  std::unique_ptr<CheckServer> server;
+  std::shared_ptr<SimulatedDevice> device;
 
-  PlayScene() {
+  explicit PlayScene(bool withAds = false) {
+    if (withAds) {
+      server = std::make_unique<CheckServer>();
+      LoadUiImageSet(ctx.resources());
+      device = SimulatedDevice::Install(ctx, AdsEverywhere(server->port));
+    }
     // The play screen alone, as the level list leaves it.
     UIControl& control = bench::BuildBareMainScene(ctx, 1);
     game = control.uigame;
@@ -45,6 +93,16 @@ struct PlayScene {
       game->Show(false, nullptr, nullptr);
     }
     for (int i = 0; i < 30; ++i) ctx.Step(1.0 / 60);
+    if (withAds) {
+      // Until the gate has let the networks in and a banner shows (the check goes over a real
+      // socket, so real time passes too).
+      AdSdk* sdk = AdSdk::Instance();
+      for (int i = 0; i < 60 * 30 && !(sdk->adList.size() == 6 && sdk->currentBanner); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ctx.Step(1.0 / 60);
+      }
+      if (!sdk->currentBanner) std::fprintf(stderr, "play_bench: the ad layer did not start\n");
+    }
   }
 
   // Picks up the last piece and holds it over the board; frames then sway it between two
@@ -89,6 +147,14 @@ void BM_IdleFrame(benchmark::State& state) {
   state.counters["changed_frames"] = static_cast<double>(version.value() - settled);
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DragFrameUpdateWithAds(benchmark::State& state) {
+  PlayScene scene(true);
+  scene.PickUp();
+  for (auto _ : state) scene.DragFrame();
+  state.counters["networks"] = static_cast<double>(AdSdk::Instance()->adList.size());
+}
+BENCHMARK(BM_DragFrameUpdateWithAds)->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrameUpdateAndSoftwareRender(benchmark::State& state) {
   PlayScene scene;

@@ -5,6 +5,8 @@
 #include "monetization/ad_sdk.h"
 #include "platform/engine/context.h"
 #include "platform/services/log.h"
+#include "platform/services/sdk_provider.h"
+#include "platform/services/share_sdk.h"
 #include "platform/services/url_opener.h"
 #include "progression/data_game_user.h"
 
@@ -14,6 +16,22 @@ namespace {
 // Per run, like the bridge: a fresh context starts with the desktop's share.
 struct ShareDialogSlot {
   std::shared_ptr<ShareDialog> dialog;
+};
+
+// The share SDK of the device (the simulated device's, or a JNI driver's).
+class SdkShareDialog final : public ShareDialog {
+ public:
+  explicit SdkShareDialog(ShareSdk& sdk) : sdk_(sdk) {}
+  void Init() override { sdk_.Init(); }
+  void ShareLink(const std::string& contentUrl, const std::string&, const std::string&,
+                 const std::optional<std::string>&, Completion completion) override {
+    sdk_.ShareLink(contentUrl, [completion](const std::string& error, bool cancelled) {
+      completion(ShareResult{error, cancelled});
+    });
+  }
+
+ private:
+  ShareSdk& sdk_;
 };
 
 void Report(const std::string& value) {
@@ -66,7 +84,13 @@ void FBSdk::UseShareDialog(std::shared_ptr<ShareDialog> dialog) {
 void FBSdk::Awake() {
   alive_ = std::make_shared<int>(0);
   std::shared_ptr<ShareDialog>& chosen = context().Global<ShareDialogSlot>().dialog;
-  if (!chosen) chosen = std::make_shared<DesktopShareDialog>();
+  if (!chosen) {
+    if (ShareSdk* sdk = context().sdks().Share()) {
+      chosen = std::make_shared<SdkShareDialog>(*sdk);
+    } else {
+      chosen = std::make_shared<DesktopShareDialog>();
+    }
+  }
   dialog_ = chosen;
   if (enableSdk) dialog_->Init();
 }

@@ -5,7 +5,8 @@
 //   FBSdk::Instance()->Share();   // made on the first share of the run
 //
 // The share SDK itself sits behind ShareDialog so that a platform with one plugs it in before
-// the first share (FBSdk::UseShareDialog). Without one, DesktopShareDialog opens the share page
+// the first share (FBSdk::UseShareDialog); a device whose SDK provider has a share SDK is used
+// next. Without either, DesktopShareDialog opens the share page
 // in the browser; the game never hears back from it, so such a share pays nothing.
 #pragma once
 

@@ -1,14 +1,42 @@
 #include "monetization/ad_sdk.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 
-#include "foundation/game_save_data.h"
 #include "foundation/utils.h"
+#include "monetization/ad_weighted_pick.h"
+#include "monetization/adapters/ad_admob.h"
+#include "monetization/adapters/ad_facebook.h"
+#include "monetization/adapters/ad_iron_src.h"
+#include "monetization/adapters/ad_slate.h"
+#include "monetization/adapters/ad_vungle.h"
+#include "monetization/adapters/self_ad_wrapper.h"
+#include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/services/http_client.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
+#include "progression/data_statistics.h"
 
 namespace hexfit {
+namespace {
+
+std::unique_ptr<AdBase> MakeAdapter(const std::string& name) {
+  if (name == "own") return std::make_unique<SelfAdWrapper>();
+  if (name == "admob") return std::make_unique<AdAdmob>();
+  if (name == "fb") return std::make_unique<AdFacebook>();
+  if (name == "vg") return std::make_unique<AdVungle>();
+  if (name == "sld") return std::make_unique<AdSlate>();
+  if (name == "ironsrc") return std::make_unique<AdIronSrc>();
+  return nullptr;
+}
+
+std::string NameOf(const AdBase* ad) {
+  return ad ? ad->ToString() : std::string();
+}
+
+}  // namespace
 
 AdSdk::AdSdk(const AdSdk& other)
     : Singleton<AdSdk>(other),
@@ -16,10 +44,25 @@ AdSdk::AdSdk(const AdSdk& other)
       showSelfAd(other.showSelfAd),
       uiMoreDialogShow(other.uiMoreDialogShow) {}
 
+DateTime AdSdk::Now() const {
+  return context().clock().Local();
+}
+
+void AdSdk::NoteAdEvent(const std::string& what) {
+  DateTime now = Now();
+  char stamp[16];
+  std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d ", now.hour, now.minute, now.second);
+  recentEvents.push_back(stamp + what);
+  while (recentEvents.size() > kRecentEvents) recentEvents.pop_front();
+}
+
+// --- start-up
+
 void AdSdk::Init(GameObject& go) {
   if (isInited) {
     LogInfo("Already init adsdk!");
     canvasGo = &go;
+    for (auto& ad : adList) ad->ChangeParent(&go);
     return;
   }
   isInited = true;
@@ -40,16 +83,87 @@ void AdSdk::Init(GameObject& go) {
   StartRoutine(DelayInitAdConf());
 }
 
+void AdSdk::ScheduleReminders() {
+  if (setNotifications) {
+    setNotifications();
+  } else {
+    LogInfo("DelayInitAdConf: no reminder manager in this version; no reminder is scheduled");
+  }
+}
+
 Routine AdSdk::DelayInitAdConf() {
+  gateState = GateState::waitingForParams;
+  gateDetail = "polling \"ad_provider\" every second";
   while (true) {
     co_await WaitSeconds(1);
     adConfg->ParseProvider();
     adConfg->ParseAdOpts();
     if (adConfg->isInit) break;
   }
-  // The check request and the ad networks that it lets start come with the networks
-  // themselves; until then a run shows no ads, which is what a refused check means too.
-  LogInfo("DelayInitAdConf: providers arrived, no ad network is built into this version");
+  ScheduleReminders();
+
+  bool showAds = false;
+  const std::string check = GetCheckUrl();
+  if (IsFilterIp() && !check.empty()) {
+    // Appended as it is: the address is the configuration's, the package name our own.
+    const std::string url = check + "?req=" + kPackageName;
+    gateState = GateState::checkSent;
+    gateDetail = url;
+    NoteAdEvent("gate: check sent");
+    // The HTTP client's time-outs end a check that never answers, as a failure: ads stay off.
+    std::shared_ptr<HttpFetch> fetch = context().http().Fetch(url);
+    while (!fetch->IsDone()) co_await WaitSeconds(0.1);
+    if (!fetch->Error().empty()) {
+      LogWarning("DelayInitAdConf: the check request failed: " + fetch->Error());
+    }
+    const std::string body = fetch->Error().empty() ? fetch->Text() : std::string();
+    const int answer = Utils::ParserInt(body, -1);
+    LogInfo("DelayInitAdConf chekcUrl resp: " + std::to_string(answer));
+    showAds = answer == 0;
+    gateDetail = "check answered " + std::to_string(answer) +
+                 (fetch->Error().empty() ? "" : " (" + OneLine(fetch->Error()) + ")");
+  } else {
+    gateDetail = IsFilterIp() ? "no check address" : "filter switched off: no check";
+  }
+  gateState = showAds ? GateState::adsOn : GateState::adsOff;
+  NoteAdEvent(showAds ? "gate: ads on" : "gate: ads off");
+  if (showAds) StartRoutine(InitAds());
+}
+
+Routine AdSdk::InitAds() {
+  const std::vector<std::string> providers = adConfg->providers;
+  for (const std::string& name : providers) {
+    LogInfo("InitAds ad = " + name);
+    if (name == "own") showSelfAd = true;
+    if (std::unique_ptr<AdBase> ad = MakeAdapter(name)) {
+      AdBase* raw = ad.get();
+      raw->Init(canvasGo, adConfg.get(),
+                [this](AdBase& from, AdBase::AdEvent e) { OnAdEvent(from, e); });
+      adList.push_back(std::move(ad));
+      NoteAdEvent(name + " started");
+    }
+    co_await WaitSeconds(0.1);
+  }
+}
+
+void AdSdk::OnAdEvent(AdBase& /*ad*/, AdBase::AdEvent adEvent) {
+  // The network that raised the event plays no part: the draw decides again.
+  switch (adEvent) {
+    case AdBase::AdEvent::interstitial_closed:
+      ShowBanner();
+      break;
+    case AdBase::AdEvent::interstitial_opened:
+      if (currentBanner) {
+        currentBanner->HideBanner();
+        currentBanner = nullptr;
+      }
+      break;
+    case AdBase::AdEvent::banner_loaded:
+      if (!currentBanner) ShowBanner();
+      break;
+    default:
+      break;
+  }
 }
 
 void AdSdk::CallUmeng(const std::string& method, const BridgeArgs& args) {
@@ -59,15 +173,16 @@ void AdSdk::CallUmeng(const std::string& method, const BridgeArgs& args) {
 
 void AdSdk::OnPause() {
   CallUmeng("onPause", {activity});
-  pauseTime_ = Utils::GetUnixTime();
+  pauseDT = Now();
 }
 
 void AdSdk::OnResume() {
   CallUmeng("onResume", {activity});
   if (!adConfg) return;
-  double minutes = static_cast<double>(Utils::GetUnixTime() - pauseTime_) / 60.0;
-  if (minutes >= adConfg->menuVideoInterval) ShowSwitchMenuVideo();
+  if (MinutesBetween(pauseDT, Now()) >= adConfg->menuVideoInterval) ShowSwitchMenuVideo();
 }
+
+// --- analytics
 
 void AdSdk::UmengStartLevel(const std::string& umengid) {
   CallUmeng("startLevel", {umengid});
@@ -85,46 +200,82 @@ void AdSdk::UmengOnEvent(const std::string& key) {
   CallUmeng("onEvent", {activity, key});
 }
 
+// --- ads
+
 void AdSdk::ShowSwitchMenuVideo() {
   if (!adConfg) return;
-  LogInfo(std::string("Enter ShowSwitchMenuVideo\nSwitch = ") +
-          (adConfg->showVideo ? "True" : "False"));
-  int64_t last = LastSwitchVideoTime();
-  int64_t now = Utils::GetUnixTime();
-  double minutes = static_cast<double>(now - last) / 60.0;
-  if (!(minutes > adConfg->menuVideoInterval) || !adConfg->showVideo || !IsVideoReady()) return;
-  SaveSwitchVideoTime(now);
+  LogInfo(std::string("Enter ShowSwitchMenuVideo\nSwitch = ") + TrueFalse(adConfg->showVideo));
+  if (std::optional<DateTime> stored = ReadLastDT()) lastDT = *stored;
+  if (!(MinutesBetween(lastDT, Now()) > adConfg->menuVideoInterval) || !adConfg->showVideo ||
+      !IsVideoReady()) {
+    return;
+  }
+  lastDT = Now();
+  WriteLastDT(lastDT);
+  NoteAdEvent("switch video");
   ShowRewardedVideo();
 }
 
-// Kept as Unix seconds in a JSON text: a text in the device's date format could not be read
-// back after the user changes that format.
-int64_t AdSdk::LastSwitchVideoTime() {
-  GameSaveData* save = GameSaveData::Instance();
-  if (!save || !save->Exist(kLastDTKey)) return 0;
-  // Read as it is written: a JSON text, quotes and all.
-  LoadResult<std::string> stored = save->Load<std::string>(kLastDTKey);
-  const std::string text = stored.value.value_or("");
-  int64_t parsed = 0;
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (stored.failed() || text.empty() || ec != std::errc() || p != text.data() + text.size()) {
-    LogWarning(std::string("AdSdk: the stored \"") + kLastDTKey +
-               "\" is no time; the switch video counts as never shown");
-    return 0;
-  }
-  return parsed;
-}
-
-void AdSdk::SaveSwitchVideoTime(int64_t unixSeconds) {
-  if (GameSaveData* save = GameSaveData::Instance()) {
-    save->Save(kLastDTKey, std::to_string(unixSeconds));
-  }
-}
 
 void AdSdk::ShowSmartInterstitial(int times) {
   if (!adConfg || adConfg->showInterval < 1 || times % adConfg->showInterval != 0) return;
-  // No ad network is built in yet, so no interstitial or video is ever ready.
-  LogInfo("ShowSmartInterstitial: no ad ready");
+  struct Entry {
+    AdBase* ad;
+    bool video;
+  };
+  std::vector<Entry> entries;
+  WeightedPick pick;
+  for (auto& ad : adList) {
+    const bool interstitial = ad->IsInterstitalLoaded();
+    const bool video = ad->IsVideoLoaded();
+    LogInfo("ShowSmartInterstitial ad: " + ad->ToString() + ", IsInterstitalLoaded: " +
+            TrueFalse(interstitial) + ", IsVideoLoaded: " + TrueFalse(video));
+    if (adConfg->showInterstitial && interstitial) {
+      pick.Add(true, ad->priorityInterstitial);
+      entries.push_back({ad.get(), false});
+    }
+    if (adConfg->showVideo && video) {
+      pick.Add(true, ad->priorityVideo);
+      entries.push_back({ad.get(), true});
+    }
+  }
+  const int chosen = pick.Draw("ShowSmartInterstitial ");
+  if (chosen < 0) return;
+  const Entry& e = entries[static_cast<size_t>(chosen)];
+  NoteAdEvent("smart interstitial: " + e.ad->ToString() + (e.video ? " video" : " interstitial"));
+  if (e.video) {
+    e.ad->ShowVideo();
+  } else {
+    StartRoutine(DelayShowInterstitial(e.ad));
+  }
+}
+
+void AdSdk::ShowInterstitial() {
+  if (!adConfg) return;
+  WeightedPick pick;
+  for (auto& ad : adList) {
+    const bool loaded = ad->IsInterstitalLoaded();
+    const int total = pick.Add(loaded, ad->priorityInterstitial);
+    LogInfo("ad = " + ad->ToString() + ", IsInterstitalLoaded = " + TrueFalse(loaded) +
+            ", priority = " + std::to_string(ad->priorityInterstitial) +
+            ", total = " + std::to_string(total));
+  }
+  const int chosen = pick.Draw("");
+  if (chosen >= 0) StartRoutine(DelayShowInterstitial(adList[static_cast<size_t>(chosen)].get()));
+}
+
+Routine AdSdk::DelayShowInterstitial(AdBase* ad) {
+  if (adConfg->delay <= 0) {
+    co_await NextFrame();
+  } else {
+    co_await WaitSeconds(Utils::GetRandomInt(adConfg->delay));
+  }
+  ad->ShowInterstitial();
+}
+
+Routine AdSdk::DelayShowVideo(AdBase* ad) {
+  co_await WaitSeconds(Utils::GetRandomInt(2));
+  ad->ShowVideo();
 }
 
 void AdSdk::ShowRewardedVideo() {
@@ -132,11 +283,23 @@ void AdSdk::ShowRewardedVideo() {
     LogInfo("adConfg.showRewardedVideo: False\n adConfg.showVideoTimes: 0");
     return;
   }
-  LogInfo(std::string("adConfg.showRewardedVideo: ") +
-          (adConfg->showRewardedVideo ? "True" : "False") +
+  LogInfo(std::string("adConfg.showRewardedVideo: ") + TrueFalse(adConfg->showRewardedVideo) +
           "\n adConfg.showVideoTimes: " + std::to_string(adConfg->showVideoTimes));
   if (!adConfg->showRewardedVideo || PopVideoTimes > adConfg->showVideoTimes) return;
-  // Nothing is picked while no network has a video loaded; the counter stays as it is.
+  WeightedPick pick;
+  for (auto& ad : adList) {
+    const bool loaded = ad->IsVideoLoaded();
+    const int total = pick.Add(loaded, ad->priorityVideo);
+    LogInfo("ad = " + ad->ToString() + ", IsVideoLoaded = " + TrueFalse(loaded) + ", priority = " +
+            std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
+  }
+  const int chosen = pick.Draw("");
+  if (chosen < 0) return;
+  currentVideo = adList[static_cast<size_t>(chosen)].get();
+  currentVideo->videoFinish = false;
+  NoteAdEvent("rewarded video: " + currentVideo->ToString());
+  currentVideo->ShowRewardedVideo();
+  ++PopVideoTimes;
 }
 
 bool AdSdk::canWatchVideo() {
@@ -145,12 +308,55 @@ bool AdSdk::canWatchVideo() {
 }
 
 bool AdSdk::IsVideoReady() {
+  for (auto& ad : adList) {
+    if (ad->IsVideoLoaded()) return true;
+  }
   return false;
 }
 
-void AdSdk::ShowBanner() {}
-void AdSdk::HideBanner() {}
-void AdSdk::ShowInterstitial() {}
+bool AdSdk::IsShowingQuitDialog() {
+  // The promotional quit dialog comes with cross-promotion; none is ever showing yet.
+  LogInfo("IsShowingQuitDialog isShowing: False");
+  return false;
+}
+
+bool AdSdk::IsShowingMoreDialog() {
+  LogInfo(std::string("IsShowingMoreDialog isShowing: ") + TrueFalse(uiMoreDialogShow));
+  return uiMoreDialogShow;
+}
+
+void AdSdk::ShowBanner() {
+  LogInfo("AfterClose cbDialogClose before, IsShowingQuitDialog = False");
+  if (!adConfg || !adConfg->showBanner || IsShowingQuitDialog() || IsShowingMoreDialog()) return;
+  WeightedPick pick;
+  for (auto& ad : adList) {
+    const bool loaded = ad->IsBannerLoaded();
+    const int total = pick.Add(loaded, ad->priorityBanner);
+    LogInfo("ad = " + ad->ToString() + ", IsBannerLoaded = " + TrueFalse(loaded) + ", priority = " +
+            std::to_string(ad->priorityBanner) + ", total = " + std::to_string(total));
+  }
+  const int chosen = pick.Draw("");
+  if (chosen < 0) return;
+  AdBase* ad = adList[static_cast<size_t>(chosen)].get();
+  if (ad->ToString() == NameOf(currentBanner)) return;
+  LogInfo("Refresh banner hide current banner");
+  if (currentBanner) currentBanner->HideBanner();
+  currentBanner = ad;
+  NoteAdEvent(ad->ToString() + " banner shown");
+  ad->ShowBanner();
+}
+
+void AdSdk::HideBanner() {
+  if (!currentBanner) return;
+  currentBanner->HideBanner();
+  currentBanner = nullptr;
+}
+
+void AdSdk::DeleteCurrentVideo() {
+  if (!currentVideo) return;
+  currentVideo->videoFinish = false;
+  currentVideo = nullptr;
+}
 
 void AdSdk::ShowQuit() {
   // Without cross-promotion the plain quit window is the answer; with none, the background.
@@ -159,7 +365,7 @@ void AdSdk::ShowQuit() {
 }
 
 void AdSdk::SentToBack() {
-  if (activity) context().bridge().MoveTaskToBack();
+  if (activity) activity->Call("moveTaskToBack", {true});
 }
 
 void AdSdk::ShowMore() {
@@ -190,6 +396,29 @@ bool AdSdk::IsShowProvider(const std::string& provider) {
 bool AdSdk::IsAdConfInited() {
   return adConfg && adConfg->isInit;
 }
+
+// --- pacing
+
+int AdSdk::GamesUntilInterstitial() {
+  if (!adConfg || adConfg->showInterval < 1) return -1;
+  DataStatistics* stats = DataStatistics::Existing();
+  const int played = stats ? stats->playTimes() : 0;
+  // The win of game `played` (if it is being played) is the next to ask.
+  const int r = played % adConfg->showInterval;
+  return r == 0 ? 0 : adConfg->showInterval - r;
+}
+
+int AdSdk::VideosLeftUnderCap() {
+  if (!adConfg) return 0;
+  return std::max(0, adConfg->showVideoTimes + 1 - PopVideoTimes);
+}
+
+double AdSdk::MinutesUntilSwitchVideo() {
+  if (!adConfg) return 0;
+  return std::max(0.0, adConfg->menuVideoInterval - MinutesBetween(lastDT, Now()));
+}
+
+// --- online parameters
 
 std::string AdSdk::GetOnlineParam(const std::string& key) {
   if (!onlineConf) return "";

@@ -8,18 +8,27 @@
 //   ads               ShowSmartInterstitial, ShowSwitchMenuVideo, ShowRewardedVideo,
 //                     canWatchVideo, IsVideoReady, ShowBanner, HideBanner, IsShowSelfAd ...
 //   online params     GetOnlineParam, GetRemoteConfig, GetRatePopTimes, GetFbShareUrl ...
+//   start-up gate     DelayInitAdConf: polls the parameters, schedules the reminders, sends the
+//                     check request; only an answer of 0 starts the networks (InitAds)
+//   mediation         adList, OnAdEvent, the weighted draws; state the mediation debugger shows
+//                     (gateState, recentEvents, the pacing counters)
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/singleton.h"
+#include "monetization/ad_base.h"
 #include "monetization/ad_config.h"
 #include "monetization/ad_screens.h"
+#include "monetization/switch_video_time.h"
 #include "platform/engine/routine.h"
 #include "platform/services/android_bridge.h"
+#include "platform/services/clock.h"
 
 namespace hexfit {
 
@@ -50,6 +59,27 @@ class AdSdk : public Singleton<AdSdk> {
   bool showSelfAd = false;
   bool isInited = false;
   bool uiMoreDialogShow = false;
+  // The started networks, in the order of the providers; each is in only once its Init returned.
+  std::vector<std::unique_ptr<AdBase>> adList;
+  AdBase* currentBanner = nullptr;
+  AdBase* currentVideo = nullptr;
+  // When the app last went to the background, and when the last switch video started; the
+  // earliest time until then, which lets the first switch video through.
+  DateTime pauseDT = kMinDateTime;
+  DateTime lastDT = kMinDateTime;
+
+  // The start-up gate, as the mediation debugger shows it.
+  enum class GateState { idle, waitingForParams, checkSent, adsOn, adsOff };
+  GateState gateState = GateState::idle;
+  std::string gateDetail;  // the check's address and answer, or why ads are off
+  // The reminders' scheduling (the notification manager's SetNotifications). The gate calls it
+  // once the ad parameters are in; the reminder manager puts itself here when it is made, and
+  // until then the gate's call only says so in the log.
+  std::function<void()> setNotifications;
+  // The last ad events (loads, failures, shows, video endings), newest last, for the debugger.
+  static constexpr size_t kRecentEvents = 20;
+  std::deque<std::string> recentEvents;
+  void NoteAdEvent(const std::string& what);
 
   // --- start-up and app state
   void Init(GameObject& go);
@@ -83,6 +113,20 @@ class AdSdk : public Singleton<AdSdk> {
   bool IsShowProvider(const std::string& provider);
   bool IsAdConfInited();
 
+  AdBase* GetCurrentVideo() { return currentVideo; }
+  void DeleteCurrentVideo();
+  // The callback every adapter raises.
+  void OnAdEvent(AdBase& ad, AdBase::AdEvent adEvent);
+
+  // --- pacing, for the debugger
+  // Wins still to come before the one that may bring an interstitial (0: the next win); -1
+  // when interstitials never come (no interval).
+  int GamesUntilInterstitial();
+  // Rewarded videos that may still start in this run under the cap.
+  int VideosLeftUnderCap();
+  // Minutes before a switch video may play again (0: now).
+  double MinutesUntilSwitchVideo();
+
   // --- online parameters (empty or default answers without a configuration)
   std::string GetOnlineParam(const std::string& key);
   ParamList GetRemoteConfig(const std::string& key);
@@ -95,18 +139,21 @@ class AdSdk : public Singleton<AdSdk> {
   std::string GetCheckUrl();
 
   // The stored key of the last switch video's time.
-  static constexpr const char* kLastDTKey = "lastDT";
-  // When the last switch video started, in Unix seconds, as stored under "lastDT"; 0 (never)
-  // when nothing readable is stored.
-  int64_t LastSwitchVideoTime();
-  void SaveSwitchVideoTime(int64_t unixSeconds);
+  static constexpr const char* kLastDTKey = hexfit::kLastDTKey;
 
  private:
   void CallUmeng(const std::string& method, const BridgeArgs& args);
-  // Polls the online parameters once a second until the ad providers have arrived.
+  // Polls the online parameters once a second until the ad providers have arrived, then sends
+  // the check request; an answer of 0 starts the networks.
   Routine DelayInitAdConf();
-  // Unix seconds of the last pause; 0 before the first, which lets the switch video through.
-  int64_t pauseTime_ = 0;
+  // Starts the networks of the providers, 0.1 s apart.
+  Routine InitAds();
+  Routine DelayShowInterstitial(AdBase* ad);
+  Routine DelayShowVideo(AdBase* ad);
+  bool IsShowingQuitDialog();
+  bool IsShowingMoreDialog();
+  void ScheduleReminders();
+  DateTime Now() const;
 };
 
 }  // namespace hexfit

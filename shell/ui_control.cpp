@@ -408,6 +408,9 @@ void UIControl::ShowGiftCopy(UITipGetGift* gift, int giftnum) {
   if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(giftnum);
   PlayShowDialog();
   if (!gift) return;
+  // A gift often follows a notice that is still open (the video's "opening" notice): the gift
+  // is what the player must confirm, so it comes to the front.
+  gift->gameObject().SetAsLastSibling();
   gift->Show(true, nullptr, nullptr);
   gift->SetGiftText(giftnum, kGiftText);
 }

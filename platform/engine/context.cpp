@@ -16,6 +16,7 @@
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
 #include "platform/services/random.h"
+#include "platform/services/sdk_provider.h"
 
 namespace hexfit {
 
@@ -31,7 +32,8 @@ Context::Context()
       random_(std::make_unique<Random>(Random::FromEntropy())),
       audio_(std::make_unique<SilentAudio>()),
       preferences_(MakeMemoryPreferenceStore()),
-      bridge_(std::make_unique<DesktopBridge>()) {
+      bridge_(std::make_unique<DesktopBridge>()),
+      sdks_(std::make_unique<SdkProvider>()) {
   sceneRoot_ = std::make_unique<GameObject>(*this, "<scene>");
   persistentRoot_ = std::make_unique<GameObject>(*this, "<persistent>");
   stack_.push_back(this);
@@ -68,6 +70,10 @@ void Context::SetPreferences(std::unique_ptr<PreferenceStore> store) {
 
 void Context::SetBridge(std::unique_ptr<AndroidBridge> bridge) {
   if (bridge) bridge_ = std::move(bridge);
+}
+
+void Context::SetSdks(std::unique_ptr<SdkProvider> sdks) {
+  if (sdks) sdks_ = std::move(sdks);
 }
 
 bool Context::MoveToBack() {

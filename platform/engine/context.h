@@ -33,6 +33,7 @@ class AudioDevice;
 class PreferenceStore;
 class HttpClient;
 class AndroidBridge;
+class SdkProvider;
 class Resources;
 class SceneManager;
 class EventSystem;
@@ -115,6 +116,9 @@ class Context {
   HttpClient& http();
   AndroidBridge& bridge() { return *bridge_; }
   void SetBridge(std::unique_ptr<AndroidBridge> bridge);
+  // The ad networks' and the share dialog's SDKs (none on the desktop).
+  SdkProvider& sdks() { return *sdks_; }
+  void SetSdks(std::unique_ptr<SdkProvider> sdks);
   // How the app is sent to the background where no bridge can move its task: the front end
   // that shows the game installs its own way (the window minimises itself) and removes it when
   // it goes. A fresh context has none; MoveToBack then does nothing and answers false.
@@ -190,6 +194,7 @@ class Context {
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<AndroidBridge> bridge_;
+  std::unique_ptr<SdkProvider> sdks_;
   std::function<void()> moveToBack_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
   int buildDepth_ = 0;

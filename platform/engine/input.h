@@ -21,7 +21,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Enter, Backspace };
+// F9 opens the developers' tools (the mediation debugger of a simulated device).
+enum class Key { Back, Enter, Backspace, F9 };
 
 class Input {
  public:

@@ -47,11 +47,13 @@ struct Shape {
   int minArgs, maxArgs;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 1, 1},        {"frames", 1, 1},        {"tap", 1, 2},     {"drag", 5, 5},
-    {"key", 1, 1},         {"solve", 0, 0},         {"expect", 1, 1},  {"expect-hidden", 1, 1},
-    {"expect-text", 2, 2}, {"clock", 1, 1},         {"pause", 0, 0},   {"resume", 0, 0},
-    {"screenshot", 1, 1},  {"quit", 0, 0},          {"prepare", 1, 4}, {"wait-for", 1, 2},
-    {"type", 1, 1},        {"wait-for-text", 2, 2},
+    {"wait", 1, 1},          {"frames", 1, 1},       {"tap", 1, 2},
+    {"drag", 5, 5},          {"key", 1, 1},          {"solve", 0, 0},
+    {"expect", 1, 1},        {"expect-hidden", 1, 1}, {"expect-text", 2, 2},
+    {"clock", 1, 1},         {"pause", 0, 0},        {"resume", 0, 0},
+    {"screenshot", 1, 1},    {"quit", 0, 0},         {"prepare", 1, 4},
+    {"wait-for", 1, 2},      {"type", 1, 1},         {"wait-for-text", 2, 2},
+    {"device", 1, 3},        {"expect-call", 1, 17}, {"expect-calls", 2, 18},
 };
 
 }  // namespace
@@ -110,7 +112,16 @@ ScriptParse ParseScript(const std::string& text) {
           "script line " + std::to_string(lineNo) + ": unknown command '" + OneLine(c.verb) + "'";
       return result;
     }
-    if (c.verb == "expect-text" || c.verb == "wait-for-text") {
+    if (c.verb == "device" && rest.rfind("param", 0) == 0 &&
+        (rest.size() == 5 || rest[5] == ' ' || rest[5] == '\t')) {
+      // device param NAME TEXT: the text is the rest of the line, with C escapes, as it may
+      // hold blanks (and always ";" and "=").
+      std::string after = Trim(rest.substr(5));
+      size_t sp = after.find_first_of(" \t");
+      c.args = {"param", after.substr(0, sp)};
+      if (after.empty()) c.args.pop_back();
+      if (sp != std::string::npos) c.args.push_back(Unescape(after.substr(sp + 1)));
+    } else if (c.verb == "expect-text" || c.verb == "wait-for-text") {
       size_t sp = rest.find_first_of(" \t");
       if (sp == std::string::npos) {
         c.args = {rest};
@@ -259,6 +270,25 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   } else if (v == "prepare") {
     std::string error = "this run cannot prepare stored progress";
     if (!prepare || !prepare(context_, c.args, error)) return Fail(c, error);
+  } else if (v == "device") {
+    std::string error = "this run has no simulated device (--device FILE)";
+    if (!device || !device(context_, c.args, error)) return Fail(c, error);
+  } else if (v == "expect-call" || v == "expect-calls") {
+    if (!countCalls) return Fail(c, "this run has no simulated device (--device FILE)");
+    std::vector<std::string> args = c.args;
+    int64_t want = -1;
+    if (v == "expect-calls") {
+      if (!ToInt(args[0], want) || want < 0) return Fail(c, "not a number of calls");
+      args.erase(args.begin());
+    }
+    const std::string call = args[0];
+    args.erase(args.begin());
+    const int64_t n = countCalls(context_, call, args);
+    if (want < 0 && n == 0) return Fail(c, "no call " + call + " was recorded");
+    if (want >= 0 && n != want) {
+      return Fail(
+          c, call + " was recorded " + std::to_string(n) + " times, not " + std::to_string(want));
+    }
   } else if (v == "expect" || v == "expect-hidden") {
     GameObject* o = context_.FindPath(c.args[0]);
     bool shown = o && o->activeInHierarchy();
@@ -365,7 +395,9 @@ ScriptRunner::Status ScriptRunner::Tick() {
   while (next_ < commands_.size() && status_ == Status::Running) {
     const ScriptCommand& c = commands_[next_++];
     if (!Run(c)) return status_;
-    if (holdFrames_ > 0 || drag_ || releasePending_ || solving_ || waitFor_) return status_;
+    if (holdFrames_ > 0 || drag_ || releasePending_ || solving_ || waitFor_) {
+      return status_;
+    }
   }
   if (status_ == Status::Running) status_ = Status::Finished;
   return status_;

@@ -8,6 +8,10 @@
 //   solve | expect PATH | expect-hidden PATH | expect-text PATH TEXT
 //   clock "Y-M-D h:m:s" | pause | resume | screenshot FILE | quit
 //   prepare WHAT ARGS...   (the game's own set-up of stored progress, e.g. "prepare stars 30")
+// With a simulated device (--device FILE):
+//   device param NAME TEXT | device install PKG | device remove PKG | device debugger
+//   expect-call CLASS.METHOD [ARG...]      (recorded at least once, with these leading args)
+//   expect-calls N CLASS.METHOD [ARG...]   (recorded exactly N times)
 //
 // Coordinates are layout units with the origin at the top-left. PATH names objects separated by
 // "/", each at any depth below the previous one. TEXT is the rest of the line with C escapes.
@@ -65,6 +69,14 @@ class ScriptRunner {
   // The game registers how it sets up stored progress for a script (`prepare WHAT ARGS...`);
   // false, with the reason in `error`, fails the script line.
   std::function<bool(Context&, const std::vector<std::string>& args, std::string& error)> prepare;
+  // The game registers its simulated device's commands (`device WHAT ARGS...`); false, with
+  // the reason in `error`, fails the line. For `device param NAME TEXT` the args are "param",
+  // NAME and the TEXT with its escapes read.
+  std::function<bool(Context&, const std::vector<std::string>& args, std::string& error)> device;
+  // How many calls named CLASS.METHOD the simulated device recorded with these leading
+  // arguments (`expect-call`, `expect-calls`).
+  std::function<int64_t(Context&, const std::string& call, const std::vector<std::string>& args)>
+      countCalls;
   // Renders the current frame to a PNG.
   std::function<bool(const std::filesystem::path&)> screenshot;
 

@@ -187,6 +187,7 @@ void WindowFrontEnd::PumpEvents() {
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
           in.FeedKey(Key::Back);
         if (e.key.keysym.sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
+        if (e.key.keysym.sym == SDLK_F9) in.FeedKey(Key::F9);
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
           in.FeedKey(Key::Enter);
         break;

@@ -42,6 +42,14 @@ check "editor and level"    2 "--editor and --level" run --editor --level normal
 check "bad level mode"      2 "--level"              run --level hard 1 1
 check "short level"         2 "--level"              run --level normal 1
 check "bad window scale"    2 "--window-scale"       run --window-scale 0
+printf '{"params": {"ad_provider": 1}}' >"$tmp/bad-device.json"
+printf '{"params": ' >"$tmp/cut-device.json"
+check "no device profile"   2 "--device"             run --device
+check "missing profile"     2 "cannot read the device profile" run --device "$tmp/none.json"
+check "bad device profile"  2 "params.ad_provider must be a text" run --device "$tmp/bad-device.json"
+check "cut device profile"  2 "not JSON"             run --device "$tmp/cut-device.json"
+printf 'wait 0.1\nexpect-call UMGameAgent.init\n' >"$tmp/call.script"
+check "calls need a device" 1 "no simulated device"  run --script "$tmp/call.script"
 check "unknown command"     2 "script line 1"        run --script "$tmp/unknown.script"
 check "failed expect"       1 "script line 3"        run --script "$tmp/missing.script"
 check "tap missing"         1 "script line 5"        run --script "$tmp/tap.script"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs one script through the real binary, headless, in a fresh data folder.
 # A script's second line may name extra arguments: "# args: --demo".
+# A line "# device: devices/NAME.json" runs it on a simulated Android device with that profile
+# (beside this file); the development server is started for the run on a free port, and every
+# "@SERVER@" in the profile becomes its address.
 # A line "# restart" ends one run and starts the next on the same data folder, as a player who
 # closes the game and opens it again; each run starts with the same clock (a run that needs
 # another day sets it with `clock` before the home appears).
@@ -8,7 +11,21 @@ set -u
 bin="$1"; script="$2"
 args=$(sed -n '2s/^# args: //p' "$script")
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$data"
+}
+trap cleanup EXIT
+device=$(sed -n 's/^# device: //p' "$script" | head -1)
+if [ -n "$device" ]; then
+  "$(dirname "$bin")/hexfit-devserver" --port-file "$data/port" >"$data/devserver.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do [ -s "$data/port" ] && break; sleep 0.05; done
+  [ -s "$data/port" ] || { echo "the development server did not start"; cat "$data/devserver.log"; exit 1; }
+  sed "s|@SERVER@|http://127.0.0.1:$(cat "$data/port")|g" "$(dirname "$script")/$device" >"$data/device.json"
+  args="$args --device $data/device.json"
+fi
 awk -v dir="$data" 'BEGIN { n = 1 } /^# restart[[:space:]]*$/ { n++; next } { print > (dir "/part" n ".script") }' "$script"
 for part in $(ls "$data"/part*.script | sort -V); do
   "$bin" --headless --data-dir "$data" --seed 1 --clock "2026-12-22 09:00:00" \

@@ -1,10 +1,12 @@
 #include "monetization/ad_sdk.h"
+#include "monetization/switch_video_time.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 
+#include "monetization/adapters/ad_vungle.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
 #include "tests/support/fake_device.h"
@@ -69,28 +71,30 @@ TEST_F(AdSdkDesktop, SecondInitOnlyMovesToTheNewCanvas) {
 // When the last switch video started is stored as a JSON text and read back as one, so the
 // pause between two switch videos holds across runs.
 TEST_F(AdSdkDesktop, TheSwitchVideoTimeIsReadBackAsItWasWritten) {
-  AdSdk* sdk = AdSdk::Instance();
-  EXPECT_EQ(sdk->LastSwitchVideoTime(), 0);  // never
-  sdk->SaveSwitchVideoTime(1766394000);
-  EXPECT_EQ(ctx.preferences().Read(AdSdk::kLastDTKey), "\"1766394000\"");
-  EXPECT_EQ(sdk->LastSwitchVideoTime(), 1766394000);
+  ASSERT_NE(AdSdk::Instance(), nullptr);
+  EXPECT_EQ(ReadLastDT(), std::nullopt);  // never
+  const DateTime at{2026, 12, 22, 9, 0, 0, 2};
+  ASSERT_TRUE(WriteLastDT(at));
+  EXPECT_EQ(ctx.preferences().Read(AdSdk::kLastDTKey), "\"2026-12-22 09:00:00\"");
+  EXPECT_EQ(ReadLastDT(), std::optional<DateTime>(at));
 
   struct Case {
     const char* stored;  // what an earlier run left under the key
-    int64_t read;
+    bool readable;
   };
   const Case cases[] = {
-      {"\"1700000000\"", 1700000000},
-      {"\"22/12/2026 09:00:00\"", 0},  // a date in some culture's form: unreadable, never
-      {"\"\"", 0},
-      {"{\"broken", 0},
+      {"\"2025-01-31 23:59:59\"", true},
+      {"\"22/12/2026 09:00:00\"", false},  // a date in some culture's form: never
+      {"1766394000", false},                // a bare number, as an old reader took it
+      {"\"\"", false},
+      {"{\"broken", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     ASSERT_TRUE(ctx.preferences().Write(AdSdk::kLastDTKey, c.stored));
     LogCapture log;
-    EXPECT_EQ(sdk->LastSwitchVideoTime(), c.read);
-    EXPECT_EQ(log.Contains(LogLevel::Warning, "lastDT"), c.read == 0);
+    EXPECT_EQ(ReadLastDT().has_value(), c.readable);
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "lastDT"), !c.readable);
   }
 }
 
@@ -188,6 +192,8 @@ TEST_F(AdSdkOnDevice, SmartInterstitialNeedsAMultipleOfTheInterval) {
   device->params["ad_provider"] = "own=1";
   device->params["full_opts_extra"] = "times=3";
   sdk->adConfg->Init();
+  // A network with nothing loaded: each call that passes the interval lists it.
+  sdk->adList.push_back(std::make_unique<AdVungle>());
   LogCapture log;
   sdk->ShowSmartInterstitial(7);
   EXPECT_FALSE(log.Contains("ShowSmartInterstitial"));

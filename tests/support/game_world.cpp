@@ -59,6 +59,11 @@ void GameScene::StartServices(const GameSetup& setup) {
   store = counting.get();
   ctx.SetPreferences(std::move(counting));
   if (setup.device) ctx.SetBridge(std::make_unique<FakeDevice>(device));
+  if (setup.simulatedDevice) {
+    // Its test ads are drawn with the game's image set.
+    LoadUiImageSet(ctx.resources());
+    simulated = SimulatedDevice::Install(ctx, *setup.simulatedDevice);
+  }
   auto recorder = std::make_unique<RecordingAudio>();
   audio = recorder.get();
   ctx.SetAudio(std::move(recorder));

@@ -32,6 +32,7 @@
 #include "engagement/ui_tip_rate.h"
 #include "foundation/callback.h"
 #include "foundation/messenger.h"
+#include "platform/device/simulated_device.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
@@ -84,6 +85,8 @@ struct GameSetup {
   // A simulated Android side: the ad manager gets a configuration, so a video can be watched
   // and the switch-menu ad request is logged.
   bool device = false;
+  // The real simulated Android device with this profile instead (test ads, SDKs, call log).
+  std::optional<DeviceProfile> simulatedDevice{};
   // The controller's first frame is left as it is: the home starts to appear (or the play screen
   // on `startLevel`). When false every panel is put away right after that frame, before the
   // home has finished appearing, so its roll-over of the day has not run.
@@ -114,6 +117,8 @@ class GameScene {
   CountingStore* store = nullptr;
   RecordingAudio* audio = nullptr;
   std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
+  // The simulated device, when the setup asked for one.
+  std::shared_ptr<SimulatedDevice> simulated;
 
   // The scene, once started.
   UIControl* control = nullptr;

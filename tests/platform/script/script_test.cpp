@@ -187,5 +187,85 @@ TEST_F(ScriptRunnerTest, WaitForHoldsUntilTheObjectIsShown) {
   EXPECT_EQ(seen, (std::vector<std::string>{"diamonds", "59"}));
 }
 
+TEST(ScriptParse, DeviceCommandsKeepTheParameterTextWhole) {
+  ScriptParse p = ParseScript(
+      "device param ad_opts banner_on=1; full_on=1\\n\n"
+      "device param app_opts\ndevice install com.velmar.other\ndevice debugger\n"
+      "expect-call UMGameAgent.finishLevel Simple1\nexpect-calls 4 AdmobBanner.loadAd\n"
+      "wait-for-text AdDebugger/GateState ads on\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ASSERT_EQ(p.commands.size(), 7u);
+  EXPECT_EQ(p.commands[0].args,
+            (std::vector<std::string>{"param", "ad_opts", "banner_on=1; full_on=1\n"}))
+      << "the rest of the line, escapes read";
+  EXPECT_EQ(p.commands[1].args, (std::vector<std::string>{"param", "app_opts"}));
+  EXPECT_EQ(p.commands[2].args, (std::vector<std::string>{"install", "com.velmar.other"}));
+  EXPECT_EQ(p.commands[5].args, (std::vector<std::string>{"4", "AdmobBanner.loadAd"}));
+  EXPECT_EQ(p.commands[6].args, (std::vector<std::string>{"AdDebugger/GateState", "ads on"}));
+  for (const char* bad : {"device\n", "expect-call\n", "expect-calls 3\n", "wait-for-text Only\n"}) {
+    EXPECT_NE(ParseScript(bad).error.find("wrong arguments"), std::string::npos) << bad;
+  }
+}
+
+TEST_F(ScriptRunnerTest, CallExpectationsAskTheDevice) {
+  // Without a device every such line fails, naming what is missing.
+  Run("expect-call UMGameAgent.init\n");
+  EXPECT_NE(runner->failure().find("no simulated device"), std::string::npos) << runner->failure();
+  Run("device debugger\n");
+  EXPECT_NE(runner->failure().find("no simulated device"), std::string::npos) << runner->failure();
+
+  struct Case {
+    std::string line;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"expect-call UMGameAgent.finishLevel", true},
+      {"expect-call UMGameAgent.finishLevel Simple1", true},
+      {"expect-call UMGameAgent.finishLevel Simple2", false},
+      {"expect-call UMGameAgent.failLevel", false},
+      {"expect-calls 2 UMGameAgent.finishLevel", true},
+      {"expect-calls 1 UMGameAgent.finishLevel Simple1", true},
+      {"expect-calls 3 UMGameAgent.finishLevel", false},
+      {"expect-calls 0 UMGameAgent.failLevel", true},
+  };
+  for (const Case& c : cases) {
+    ScriptParse p = ParseScript(c.line + "\n");
+    ScriptRunner r(ctx, p.commands);
+    r.countCalls = [](Context&, const std::string& call,
+                      const std::vector<std::string>& args) -> int64_t {
+      if (call != "UMGameAgent.finishLevel") return 0;
+      if (args.empty()) return 2;
+      return args == std::vector<std::string>{"Simple1"} ? 1 : 0;
+    };
+    EXPECT_EQ(r.Tick(), c.holds ? ScriptRunner::Status::Finished : ScriptRunner::Status::Failed)
+        << c.line << ": " << r.failure();
+  }
+}
+
+TEST_F(ScriptRunnerTest, WaitForTextHoldsUntilTheTextReadsSo) {
+  GameObject& canvas = Canvas();
+  Text& state = Box(canvas, "GateState", {0, 0}, {100, 40}).AddComponent<Text>("check sent");
+  int frame = 0;
+  struct Writer : Behaviour {
+    HEXFIT_COMPONENT(Writer)
+    Text* text = nullptr;
+    int* frame = nullptr;
+    void Update() override {
+      if (++*frame == 30) text->text = "ads on";
+    }
+  };
+  auto& writer = Box(canvas, "Writer", {0, 0}, {1, 1}).AddComponent<Writer>();
+  writer.text = &state;
+  writer.frame = &frame;
+  int frames = Run("wait-for-text GateState ads on\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_GE(frames, 30);
+  EXPECT_LE(frames, 32);
+  Run("wait-for-text GateState ads off\n", 100000000);
+  EXPECT_NE(runner->failure().find("text did not become \"ads off\" (it is \"ads on\")"),
+            std::string::npos)
+      << runner->failure();
+}
+
 }  // namespace
 }  // namespace hexfit

@@ -1,0 +1,76 @@
+// The simulated SDK drivers, one per network (sim_*.cpp), and what they share.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device/device_profile.h"
+#include "platform/device/simulated_device.h"
+
+namespace hexfit {
+
+class AdmobSdk;
+class AudienceNetworkSdk;
+class IronSourceAgent;
+class VungleSdk;
+class SlateAdsSdk;
+class ShareSdk;
+
+std::unique_ptr<AdmobSdk> MakeSimulatedAdmob(std::shared_ptr<SimulatedDevice> device);
+std::unique_ptr<AudienceNetworkSdk> MakeSimulatedAudience(std::shared_ptr<SimulatedDevice> device);
+std::unique_ptr<IronSourceAgent> MakeSimulatedIronSource(std::shared_ptr<SimulatedDevice> device);
+std::unique_ptr<VungleSdk> MakeSimulatedVungle(std::shared_ptr<SimulatedDevice> device);
+std::unique_ptr<SlateAdsSdk> MakeSimulatedSlate(std::shared_ptr<SimulatedDevice> device);
+std::unique_ptr<ShareSdk> MakeSimulatedShare(std::shared_ptr<SimulatedDevice> device);
+
+// What every simulated SDK object needs: the device it runs on, the network's profile entry,
+// and a token that tells a delivery whether the object is still there.
+class SimulatedAdObject {
+ public:
+  SimulatedAdObject(std::weak_ptr<SimulatedDevice> device, std::string network)
+      : device_(std::move(device)), network_(std::move(network)) {}
+  virtual ~SimulatedAdObject() = default;
+  SimulatedAdObject(const SimulatedAdObject&) = delete;
+  SimulatedAdObject& operator=(const SimulatedAdObject&) = delete;
+
+ protected:
+  const NetworkProfile& Profile() const;
+  std::string Name() const { return SimulatedDevice::DisplayName(network_); }
+  void Record(const std::string& javaClass, const std::string& method,
+              const std::vector<std::string>& args = {}) const;
+  // Runs `fn` on the main thread after `seconds` unless this object is gone by then.
+  void Later(double seconds, std::function<void()> fn) const;
+  // After the network's load latency.
+  void AfterLoad(std::function<void()> fn) const { Later(Profile().latency, std::move(fn)); }
+  TestAdOverlay* Overlay() const;
+
+  // `fn` as a handler that does nothing once this object is gone (the overlay keeps handlers
+  // of ads whose owners may let go of them while they are shown).
+  template <class Fn>
+  auto Guarded(Fn fn) const {
+    std::weak_ptr<int> alive = alive_;
+    return [alive, fn = std::move(fn)](const auto&... args) {
+      if (!alive.expired()) fn(args...);
+    };
+  }
+
+  std::weak_ptr<SimulatedDevice> device_;
+  std::string network_;
+
+ private:
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+// Calls a notification the way an SDK wrapper does: a copy, so the handler may destroy the
+// object it belongs to.
+template <class Fn, class... Args>
+void Notify(const Fn& handler, Args&&... args) {
+  Fn copy = handler;
+  if (copy) copy(std::forward<Args>(args)...);
+}
+
+std::string BoolText(bool b);
+
+}  // namespace hexfit
