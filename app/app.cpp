@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/device_run.h"
@@ -14,8 +15,10 @@
 #include "layout/sound_library.h"
 #include "layout/test_card.h"
 #include "platform/device/simulated_device.h"
+#include "platform/engine/content_folder.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/frontend/front_end.h"
 #include "platform/headless/headless_frontend.h"
@@ -64,6 +67,19 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const O
   return headless;
 }
 
+// Without its levels the game would open on empty chapter lists; better to stop and say where it
+// looked.
+void ReportMissingContent(const ContentSearch& search) {
+  std::string places;
+  for (const std::filesystem::path& place : search.tried)
+    places += (places.empty() ? "" : ", ") + place.string();
+  if (places.empty()) places = "nowhere: the program cannot tell where it is";
+  std::fprintf(stderr,
+               "hexfit: the game's levels are missing (looked in %s); the installation is "
+               "incomplete, reinstall the game\n",
+               OneLine(places).c_str());
+}
+
 // SDL's own start-up, once per process; the subsystems a front end needs are added by it.
 struct SdlSession {
   SdlSession() {
@@ -102,6 +118,11 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  ContentSearch content = FindContentFolder(ProgramFolder());
+  if (!content.folder) {
+    ReportMissingContent(content);
+    return 1;
+  }
 
   // Without a data folder the game still runs; it only cannot keep anything on disk.
   std::optional<std::filesystem::path> folder = EnsureDataFolder(opts.dataDir);
@@ -114,6 +135,7 @@ int RunApp(int argc, char** argv) {
   }
   PrepareSounds();
   Context ctx;
+  ctx.resources().contentRoot = *content.folder;
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
   if (opts.clock) ctx.SetClock(MakeFixedClock(*opts.clock));
   if (folder) {
