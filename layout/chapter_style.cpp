@@ -1,6 +1,7 @@
 #include "layout/chapter_style.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -38,25 +39,49 @@ bool OklabToLinear(float l, float a, float b, float out[3]) {
   return true;
 }
 
+// The most of kAccentChroma a screen shows at this lightness and hue; 0 if none.
+float MostChroma(float hueDegrees, float out[3]) {
+  const float h = hueDegrees * kPi / 180.0f;
+  for (float chroma = kAccentChroma; chroma > 0; chroma -= 0.0025f) {
+    if (OklabToLinear(kAccentLightness, chroma * std::cos(h), chroma * std::sin(h), out)) {
+      return chroma;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 Color ChapterAccent(int index, int count, int page) {
-  const float wheel = 360.0f - (kOliveEnd - kOliveStart);
-  float step = wheel / static_cast<float>(std::max(count, 1));
-  float hue =
-      std::fmod(static_cast<float>(page) * step * 0.5f + static_cast<float>(index) * step, wheel) +
-      kFirstHue;
-  if (hue >= kOliveStart) hue += kOliveEnd - kOliveStart;
-  float h = hue * kPi / 180.0f;
-  // The chroma a hue can hold at this lightness differs (yellows hold little): the most of
-  // the asked chroma the screen can show.
-  float rgb[3] = {0, 0, 0};
-  float chroma = kAccentChroma;
-  while (chroma > 0 &&
-         !OklabToLinear(kAccentLightness, chroma * std::cos(h), chroma * std::sin(h), rgb)) {
-    chroma -= 0.005f;
+  // Hues are spaced by how far the colour travels, not by angle: where a screen shows little
+  // chroma (the teals) neighbouring hues look alike, so the steps there are longer. The muddy
+  // olives are left out.
+  static const std::array<float, 360> weights = [] {
+    std::array<float, 360> w{};
+    float rgb[3];
+    for (size_t d = 0; d < w.size(); ++d) {
+      const float hue = std::fmod(static_cast<float>(d) + kFirstHue, 360.0f);
+      w[d] = hue >= kOliveStart && hue < kOliveEnd ? 0 : MostChroma(hue, rgb);
+    }
+    return w;
+  }();
+  float total = 0;
+  for (float w : weights) total += w;
+  const float n = static_cast<float>(std::max(count, 1));
+  float target =
+      std::fmod((static_cast<float>(page) * 0.5f + static_cast<float>(std::max(index, 0))) / n,
+                1.0f) *
+      total;
+  float hue = kFirstHue;
+  for (size_t d = 0; d < weights.size(); ++d) {
+    if (weights[d] > 0 && target <= weights[d]) {
+      hue = static_cast<float>(d) + target / weights[d] + kFirstHue;
+      break;
+    }
+    target -= weights[d];
   }
-  if (chroma <= 0) OklabToLinear(kAccentLightness, 0, 0, rgb);
+  float rgb[3] = {0, 0, 0};
+  if (MostChroma(hue, rgb) <= 0) OklabToLinear(kAccentLightness, 0, 0, rgb);
   return {ToSrgb(std::clamp(rgb[0], 0.0f, 1.0f)), ToSrgb(std::clamp(rgb[1], 0.0f, 1.0f)),
           ToSrgb(std::clamp(rgb[2], 0.0f, 1.0f)), 1};
 }

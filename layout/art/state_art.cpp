@@ -92,7 +92,7 @@ ArtImage EmptyTrophy() {
 void AddStateImages(std::vector<ArtImage>& out) {
   const ButtonLook buttons[] = {
       {"button_slate", 0x5F6983, 0x4A536B, 0x2E3548},
-      {"button_purple", 0x8558E6, 0x6A3CCB, 0x43228C},
+      {"button_purple", 0x7B4FDE, 0x6536C6, 0x43228C},
   };
   for (const ButtonLook& b : buttons) out.push_back(QuietButton(b));
   out.push_back(PurpleRibbon());
