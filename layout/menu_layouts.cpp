@@ -82,7 +82,7 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
   Text& desc =
       AddLine(face, "mContentDescTxt", "", {0, kDescY}, {kModeCard.x - 28, 28}, 19, ui::kMuted);
   desc.bestFit = true;
-  Image& picture = ui::AddImage(face, "Picture", "", {-46, kLowerY}, {116, 80});
+  Image& picture = ui::AddImage(face, "Picture", "", {-44, kLowerY}, {110, 76});
   picture.raycastTarget = false;
   GameObject& progress = ui::AddRect(face, "Progress", {56, kLowerY}, {88, 84});
   ui::AddImage(progress, "Icon", variant.counterIcon, {0, 20}, {38, 38}).raycastTarget = false;

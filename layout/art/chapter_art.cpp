@@ -61,12 +61,11 @@ ArtImage PiecesPicture(int count, const BevelHex& cell) {
              std::round(kPictureHeight * 0.5f - (lo.y + hi.y) * 0.5f)};
 
   Canvas canvas(kPictureWidth, kPictureHeight);
-  std::vector<Shape> plates;
-  for (Vec2 p : at) plates.push_back(Hexagon(p + shift, kStep + 2.5f, 4));
-  Shape plate = UnionAll(std::move(plates));
-  canvas.Shadow(plate, {0, 2}, 2, Color{0, 0.02f, 0.08f, 0.55f});
-  canvas.Fill(plate, palette::kBoardPlate);
-  canvas.Fill(plate.Offset(-0.5f).Outline(1.0f), Color::FromHex(0x5670C4, 0.9f));
+  // The plate is one plate hexagon a cell, each filled alone (a union of them all would be
+  // measured at every pixel): first a size larger in the rim's colour, then the plates over
+  // those, which leaves the rim round the outside only.
+  for (Vec2 p : at) canvas.Fill(Hexagon(p + shift, kStep + 3.5f, 4.5f), Color::FromHex(0x5670C4));
+  for (Vec2 p : at) canvas.Fill(Hexagon(p + shift, kStep + 2.5f, 4), palette::kBoardPlate);
   for (size_t i = 0; i < at.size(); ++i) {
     Vec2 p = at[i] + shift;
     cell.Draw(canvas, Color::FromHex(kPieceColours[i % kPieceColours.size()].rgb),
