@@ -46,6 +46,13 @@ std::vector<Expected> ExpectedImages() {
   e.push_back({"hex_logo", 256, 256, false});
   e.push_back({"white", 4, 4, false});
   e.push_back({"background", 360, 640, false});
+  for (int n = 3; n <= 12; ++n)
+    e.push_back({"chapter_pieces_" + std::to_string(n), 128, 88, false});
+  e.push_back({"card_tab", 128, 44, true});
+  e.push_back({"card_frame", 128, 160, true});
+  for (const char* n : {"button_slate", "button_purple"}) e.push_back({n, 128, 96, true});
+  e.push_back({"ribbon_purple", 384, 104, true});
+  e.push_back({"trophy_empty", 80, 80, false});
   return e;
 }
 
