@@ -56,6 +56,28 @@ constexpr Shape kShapes[] = {
     {"device", 1, 3},        {"expect-call", 1, 17}, {"expect-calls", 2, 18},
 };
 
+// Blank-separated words; a word in double quotes may hold blanks and C escapes ("a \"b\"").
+// False for a quote that is never closed.
+bool SplitQuotedWords(const std::string& text, std::vector<std::string>& words) {
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i == text.size()) return true;
+    if (text[i] != '"') {
+      size_t end = text.find_first_of(" \t", i);
+      if (end == std::string::npos) end = text.size();
+      words.push_back(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+    if (j >= text.size()) return false;
+    words.push_back(Unescape(text.substr(i + 1, j - i - 1)));
+    i = j + 1;
+  }
+}
+
 }  // namespace
 
 std::string Unescape(const std::string& text) {
@@ -128,6 +150,12 @@ ScriptParse ParseScript(const std::string& text) {
       } else {
         c.args = {rest.substr(0, sp), Unescape(rest.substr(sp + 1))};
         // The text starts after exactly one separator, so leading spaces can be checked too.
+      }
+    } else if (c.verb == "expect-call" || c.verb == "expect-calls") {
+      // Arguments of the Java side are often sentences: those are written in quotes.
+      if (!SplitQuotedWords(rest, c.args)) {
+        result.error = "script line " + std::to_string(lineNo) + ": a quote is not closed";
+        return result;
       }
     } else if (c.verb == "type") {
       // Typed as written, spaces included, with C escapes.
@@ -284,7 +312,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     const std::string call = args[0];
     args.erase(args.begin());
     const int64_t n = countCalls(context_, call, args);
-    if (want < 0 && n == 0) return Fail(c, "no call " + call + " was recorded");
+    if (want < 0 && n == 0) {
+      return Fail(
+          c, "no call " + call + (args.empty() ? "" : " with these arguments") + " was recorded");
+    }
     if (want >= 0 && n != want) {
       return Fail(
           c, call + " was recorded " + std::to_string(n) + " times, not " + std::to_string(want));

@@ -12,6 +12,7 @@
 //   device param NAME TEXT | device install PKG | device remove PKG | device debugger
 //   expect-call CLASS.METHOD [ARG...]      (recorded at least once, with these leading args)
 //   expect-calls N CLASS.METHOD [ARG...]   (recorded exactly N times)
+//   (an ARG with blanks in double quotes, C escapes read: "Long time no see"; * matches any)
 //
 // Coordinates are layout units with the origin at the top-left. PATH names objects separated by
 // "/", each at any depth below the previous one. TEXT is the rest of the line with C escapes.

@@ -207,6 +207,28 @@ TEST(ScriptParse, DeviceCommandsKeepTheParameterTextWhole) {
   }
 }
 
+TEST(ScriptParse, CallArgumentsWithBlanksAreQuoted) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"expect-call AlarmReceiver.startAlarm 2 \"There are new, come!\" Hexfit * 432000",
+       {"AlarmReceiver.startAlarm", "2", "There are new, come!", "Hexfit", "*", "432000"}},
+      {"expect-calls 1 A.b \"say \\\"hi\\\"\\tthere\" \"\"", {"1", "A.b", "say \"hi\"\tthere", ""}},
+      {"expect-call A.b  plain\twords ", {"A.b", "plain", "words"}},
+  };
+  for (const Case& c : cases) {
+    ScriptParse p = ParseScript(std::string(c.line) + "\n");
+    ASSERT_TRUE(p.error.empty()) << c.line << ": " << p.error;
+    ASSERT_EQ(p.commands.size(), 1u);
+    EXPECT_EQ(p.commands[0].args, c.args) << c.line;
+  }
+  ScriptParse open = ParseScript("wait 1\nexpect-call A.b \"no end\n");
+  EXPECT_NE(open.error.find("script line 2: a quote is not closed"), std::string::npos)
+      << open.error;
+}
+
 TEST_F(ScriptRunnerTest, CallExpectationsAskTheDevice) {
   // Without a device every such line fails, naming what is missing.
   Run("expect-call UMGameAgent.init\n");
