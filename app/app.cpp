@@ -43,14 +43,17 @@ std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
 }
 
 // The window unless a headless run was asked for or no window can be had; then headless.
-// nullptr when neither can draw.
-std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts) {
+// nullptr when neither can draw. `sound` tells whether anything will be heard.
+std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts,
+                                       bool& sound) {
+  sound = false;
   if (!opts.headless) {
     std::string error;
     if (std::unique_ptr<WindowFrontEnd> window =
             WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error)) {
       // Sound only with a window: a headless run stays silent (and fast).
       ctx.SetAudio(SdlAudio::Open());
+      sound = true;
       return window;
     }
     std::fprintf(stderr, "hexfit: no display (%s); running headless\n", error.c_str());
@@ -100,7 +103,10 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "hexfit: SDL failed to start: %s\n", SDL_GetError());
     return 1;
   }
-  PrepareSounds();
+  // What the game draws and synthesizes for itself is kept there, so a later start only reads
+  // it. Sound is made only where it can be heard; it overlaps the opening of the window.
+  const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
+  if (!opts.headless) PrepareSounds(cache);
   Context ctx;
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
   if (opts.clock) ctx.SetClock(MakeFixedClock(*opts.clock));
@@ -118,11 +124,6 @@ int RunApp(int argc, char** argv) {
     start.level = opts.level->level;
     UIControl::SetStartLevel(ctx, start);
   }
-  LoadUiImageSet(ctx.resources());
-  LoadSounds(ctx.resources());
-  RegisterDemoScene(ctx);
-  RegisterTestCard(ctx);
-  RegisterGameScenes(ctx);
   FontLibrary fonts;
 
   std::unique_ptr<ScriptRunner> script;
@@ -139,13 +140,23 @@ int RunApp(int argc, char** argv) {
     InstallStorePreparation(*script);
   }
 
+  // The front end installs its way of sending the app to the background in the context and
+  // removes it when it goes, so it is gone before the log closes.
+  bool sound = false;
+  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts, sound);
+  if (!frontEnd) return 1;
+  LoadUiImageSet(ctx.resources(), cache);
+  if (sound) {
+    LoadSounds(ctx.resources());
+  } else {
+    LoadSilentSounds(ctx.resources());
+  }
+  RegisterDemoScene(ctx);
+  RegisterTestCard(ctx);
+  RegisterGameScenes(ctx);
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene
                                : opts.demo   ? kDemoScene
                                              : kLoadingScene);
-  // The front end installs its way of sending the app to the background in the context and
-  // removes it when it goes, so it is gone before the log closes.
-  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts);
-  if (!frontEnd) return 1;
   int status = frontEnd->Run(script.get());
   if (!opts.screenshot.empty() && !frontEnd->Screenshot(opts.screenshot))
     status = status ? status : 1;
