@@ -149,6 +149,9 @@ int RunApp(int argc, char** argv) {
   if (sound) {
     LoadSounds(ctx.resources());
   } else {
+    // No window after all: the clips begun for it are finished (and kept for a later start)
+    // before the run, whose end would pull what they are made with from under them.
+    WaitForSounds();
     LoadSilentSounds(ctx.resources());
   }
   RegisterDemoScene(ctx);

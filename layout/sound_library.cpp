@@ -18,7 +18,10 @@ namespace {
 
 // Made once per run on a worker thread, so it overlaps the rest of the start-up; every world of
 // a test run shares the same clips.
+bool gPrepared = false;
+
 std::shared_future<std::vector<SoundClip>>& Clips(const std::filesystem::path& cacheFolder = {}) {
+  gPrepared = true;
   static std::shared_future<std::vector<SoundClip>> clips =
       std::async(std::launch::async, [cacheFolder] { return ReadOrSynthesizeSounds(cacheFolder); })
           .share();
@@ -48,6 +51,10 @@ void PrepareSounds(const std::filesystem::path& cacheFolder) {
 void LoadSounds(Resources& resources) {
   if (!resources.sounds().empty()) return;
   for (const SoundClip& c : Clips().get()) resources.AddSound(c);
+}
+
+void WaitForSounds() {
+  if (gPrepared) Clips().wait();
 }
 
 void LoadSilentSounds(Resources& resources) {

@@ -19,6 +19,10 @@ inline constexpr const char* kSoundCacheFile = "sounds.cache";
 // shares the clips of the first call.
 void PrepareSounds(const std::filesystem::path& cacheFolder = {});
 void LoadSounds(Resources& resources);
+// Waits for clips PrepareSounds started (at once when it was not called). A run that started
+// them and then plays nothing must, before it ends: the worker uses what the end of the
+// program takes down.
+void WaitForSounds();
 // The clips by name and kind with no sound in them, for a run that plays nothing: nothing is
 // synthesized or read, and whatever looks a clip up still finds it.
 void LoadSilentSounds(Resources& resources);

@@ -1,10 +1,12 @@
 #include "platform/engine/scene_renderer.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/graphic.h"
 #include "platform/engine/render_geometry.h"
+#include "platform/engine/sprite_resample.h"
 #include "platform/engine/text_layout.h"
 
 namespace hexfit {
@@ -12,6 +14,48 @@ namespace {
 
 Uint8 ToByte(float v) {
   return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+// The text's pixels in black, each with its own alpha: what a copy with the colour made black
+// draws, without the colour step. `bands` gets the rects that hold every pixel that is not
+// wholly transparent, a few rows at a time: a translucent copy takes SDL's slowest blit, which
+// spends as long on a transparent pixel (that leaves the target as it is) as on any other.
+SDL_Texture* ShadowOf(SDL_Renderer* renderer, SDL_Surface* text, std::vector<SDL_Rect>& bands) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  constexpr int kBandRows = 4;
+  bands.clear();
+  SDL_Rect band{0, 0, 0, 0};
+  int left = argb->w, right = -1;
+  for (int y = 0; y < argb->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) +
+                                            static_cast<size_t>(y) * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      row[x] &= 0xFF000000u;
+      if (row[x]) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    if ((y + 1) % kBandRows == 0 || y + 1 == argb->h) {
+      if (right >= left) {
+        band = {left, y + 1 - ((y % kBandRows) + 1), right - left + 1, (y % kBandRows) + 1};
+        // A band as wide as the one above it joins it.
+        if (!bands.empty() && bands.back().x == band.x && bands.back().w == band.w &&
+            bands.back().y + bands.back().h == band.y) {
+          bands.back().h += band.h;
+        } else {
+          bands.push_back(band);
+        }
+      }
+      left = argb->w;
+      right = -1;
+    }
+  }
+  SDL_Texture* shadow = SDL_CreateTextureFromSurface(renderer, argb);
+  SDL_FreeSurface(argb);
+  if (shadow) SDL_SetTextureBlendMode(shadow, SDL_BLENDMODE_BLEND);
+  return shadow;
 }
 
 struct Placement {
@@ -50,8 +94,13 @@ SceneRenderer::~SceneRenderer() {
   for (auto& [id, t] : scaled_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
+  for (auto& [key, t] : stretched_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  }
+  for (auto& [id, surface] : sliceSources_) SDL_FreeSurface(surface);
   for (auto& [id, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.shadow) SDL_DestroyTexture(t.shadow);
   }
 }
 
@@ -95,50 +144,15 @@ SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   return t;
 }
 
-namespace {
-
-// Resamples straight-alpha RGBA with an area filter (for shrinking) that weights colour by
-// alpha, so transparent pixels do not darken the edges.
-std::vector<uint8_t> Resample(const Texture& src, int w, int h) {
-  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
-  float sx = static_cast<float>(src.width) / w, sy = static_cast<float>(src.height) / h;
-  for (int y = 0; y < h; ++y) {
-    float y0 = y * sy, y1 = (y + 1) * sy;
-    for (int x = 0; x < w; ++x) {
-      float x0 = x * sx, x1 = (x + 1) * sx;
-      float acc[4] = {0, 0, 0, 0}, weight = 0;
-      int ys = static_cast<int>(y0),
-          ye = std::min(src.height - 1, static_cast<int>(std::ceil(y1)) - 1);
-      int xs = static_cast<int>(x0),
-          xe = std::min(src.width - 1, static_cast<int>(std::ceil(x1)) - 1);
-      for (int yy = ys; yy <= std::max(ys, ye); ++yy) {
-        float wy = std::min(y1, yy + 1.0f) - std::max(y0, static_cast<float>(yy));
-        if (sy < 1) wy = 1;
-        for (int xx = xs; xx <= std::max(xs, xe); ++xx) {
-          float wx = std::min(x1, xx + 1.0f) - std::max(x0, static_cast<float>(xx));
-          if (sx < 1) wx = 1;
-          const uint8_t* p = &src.rgba[(static_cast<size_t>(yy) * src.width + xx) * 4];
-          float wgt = wx * wy, a = p[3] * wgt;
-          acc[0] += p[0] * a;
-          acc[1] += p[1] * a;
-          acc[2] += p[2] * a;
-          acc[3] += a;
-          weight += wgt;
-        }
-      }
-      uint8_t* o = &out[(static_cast<size_t>(y) * w + x) * 4];
-      if (acc[3] > 0) {
-        o[0] = static_cast<uint8_t>(std::min(255.0f, acc[0] / acc[3]));
-        o[1] = static_cast<uint8_t>(std::min(255.0f, acc[1] / acc[3]));
-        o[2] = static_cast<uint8_t>(std::min(255.0f, acc[2] / acc[3]));
-      }
-      o[3] = static_cast<uint8_t>(std::min(255.0f, std::round(acc[3] / std::max(weight, 1e-6f))));
-    }
-  }
-  return out;
+SDL_Texture* SceneRenderer::UploadArgb(const SizedPixels& pixels, int width, int height) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     width, height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, pixels.argb.data(), width * 4);
+  SDL_SetTextureBlendMode(t, pixels.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
 }
-
-}  // namespace
 
 SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height,
                                              uint32_t tint) {
@@ -152,20 +166,9 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
     return it->second.texture;
   }
   if (scaled_.size() > 2048) return nullptr;  // something is animating sizes: scale on the fly
-  std::vector<uint8_t> pixels = width == texture.width && height == texture.height
-                                    ? texture.rgba
-                                    : Resample(texture, width, height);
-  if (tint != 0xFFFFFF) {
-    // The tint baked in: SDL's software blitter takes a slow path for any colour modulation.
-    const uint32_t mul[3] = {(tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-      for (int c = 0; c < 3; ++c)
-        pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * mul[c] + 127) / 255);
-    }
-  }
   if (it != scaled_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
   Scaled entry;
-  entry.texture = Upload(pixels, width, height);
+  entry.texture = UploadArgb(SizeAndTint(texture, width, height, tint), width, height);
   entry.lastUsed = frame_;
   entry.width = width;
   entry.height = height;
@@ -173,6 +176,95 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
   entry.textureId = texture.id;
   scaled_[key] = entry;
   return entry.texture;
+}
+
+SDL_Texture* SceneRenderer::StretchedPartFor(const Texture& texture, const SDL_Rect& src,
+                                             int width, int height) {
+  const auto key = std::make_tuple(texture.id, src.x, src.y, src.w, src.h, width, height);
+  auto it = stretched_.find(key);
+  if (it != stretched_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  // A panel that grows or shrinks (a pop-in) asks for new sizes every frame; past this much
+  // the parts are stretched as they are drawn, as before.
+  const size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (stretchedBytes_ + bytes > (16u << 20) || width > 4096 || height > 4096) return nullptr;
+  SDL_Surface*& source = sliceSources_[texture.id];
+  if (!source) {
+    SizedPixels pixels = SizeAndTint(texture, texture.width, texture.height, 0xFFFFFF);
+    source = SDL_CreateRGBSurfaceWithFormat(0, texture.width, texture.height, 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return nullptr;
+    for (int y = 0; y < texture.height; ++y) {
+      std::memcpy(static_cast<uint8_t*>(source->pixels) + static_cast<size_t>(y) * source->pitch,
+                  &pixels.argb[static_cast<size_t>(y) * texture.width],
+                  static_cast<size_t>(texture.width) * 4);
+    }
+    // The blend the whole picture is drawn with, as Upload gives it.
+    SDL_SetSurfaceBlendMode(source, pixels.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  // The stretch SDL's software renderer makes of a part on every draw that scales it (bilinear,
+  // into a surface of the drawn size), made once; drawn unscaled with the draw's colour, alpha
+  // and blend, it gives the same pixels.
+  SDL_Surface* part =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* made = nullptr;
+  if (part) {
+    SDL_Rect from = src;
+    if (SDL_SoftStretchLinear(source, &from, part, nullptr) == 0) {
+      made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                               width, height);
+    }
+    if (made) {
+      SDL_UpdateTexture(made, nullptr, part->pixels, part->pitch);
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetSurfaceBlendMode(source, &blend);
+      SDL_SetTextureBlendMode(made, blend);
+    }
+    SDL_FreeSurface(part);
+  }
+  if (!made) return nullptr;
+  stretched_[key] = {made, frame_};
+  stretchedBytes_ += bytes;
+  return made;
+}
+
+namespace {
+
+SceneRenderer::Blit Recorded(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+  SceneRenderer::Blit b;
+  b.texture = texture;
+  SDL_GetTextureColorMod(texture, &b.r, &b.g, &b.b);
+  SDL_GetTextureAlphaMod(texture, &b.a);
+  SDL_GetTextureBlendMode(texture, &b.blend);
+  if (src) b.src = *src;
+  b.dst = dst;
+  return b;
+}
+
+}  // namespace
+
+void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+  if (record_) record_->push_back(Recorded(texture, src, dst));
+  SDL_RenderCopyF(renderer_, texture, src, &dst);
+  ++drawCalls_;
+}
+
+void SceneRenderer::CopyTurned(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                               double angle, const SDL_FPoint* pivot, SDL_RendererFlip flip) {
+  if (record_) {
+    Blit b = Recorded(texture, src, dst);
+    b.angle = angle;
+    if (pivot) {
+      b.pivot = *pivot;
+      b.hasPivot = true;
+    }
+    b.flip = flip;
+    record_->push_back(b);
+  }
+  SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, pivot, flip);
+  ++drawCalls_;
 }
 
 void SceneRenderer::RenderFrame(Context& context) {
@@ -212,10 +304,20 @@ void SceneRenderer::RenderFrame(Context& context) {
       ++it;
     }
   }
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    if (frame_ - it->second.lastUsed > 60) {
+      SDL_DestroyTexture(it->second.texture);
+      stretchedBytes_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
+      it = stretched_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   // Texts not drawn for a while give their textures back.
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 300) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.shadow) SDL_DestroyTexture(it->second.shadow);
       it = texts_.erase(it);
     } else {
       ++it;
@@ -316,10 +418,20 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
       return;
     }
   }
-  SDL_Texture* tex = sprite && sprite->texture ? TextureFor(*sprite->texture) : white_;
-  if (!tex) return;
-  SDL_SetTextureColorMod(tex, ToByte(image.color.r), ToByte(image.color.g), ToByte(image.color.b));
-  SDL_SetTextureAlphaMod(tex, ToByte(a));
+  // The picture as uploaded at its own size, with this draw's colour and alpha, made when a way
+  // of drawing needs it: the software renderer mostly draws sized copies, and a picture only
+  // ever drawn sized (the background) is then never uploaded whole.
+  SDL_Texture* native = nullptr;
+  auto tex = [&]() -> SDL_Texture* {
+    if (!native) {
+      native = sprite && sprite->texture ? TextureFor(*sprite->texture) : white_;
+      if (!native) return nullptr;
+      SDL_SetTextureColorMod(native, ToByte(image.color.r), ToByte(image.color.g),
+                             ToByte(image.color.b));
+      SDL_SetTextureAlphaMod(native, ToByte(a));
+    }
+    return native;
+  };
   int tw = sprite ? sprite->width : 1, th = sprite ? sprite->height : 1;
 
   bool unturned = std::fabs(p.angle) < 0.01;
@@ -329,7 +441,7 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     const SDL_Rect& s = frame.screen;
     if (p.dst.x <= s.x + 0.5f && p.dst.y <= s.y + 0.5f && p.dst.x + p.dst.w >= s.x + s.w - 0.5f &&
         p.dst.y + p.dst.h >= s.y + s.h - 0.5f) {
-      ExtendIntoBars(tex, SDL_Rect{0, 0, tw, th}, p.dst, frame);
+      if (SDL_Texture* t = tex()) ExtendIntoBars(t, SDL_Rect{0, 0, tw, th}, p.dst, frame);
     }
   }
   bool filled = image.type == Image::Type::FilledHorizontal;
@@ -368,8 +480,25 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
                      static_cast<int>(sys[yi + 1] - sys[yi])};
         SDL_FRect dst{dxs[xi], dys[yi], dxs[xi + 1] - dxs[xi], dys[yi + 1] - dys[yi]};
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
-        ++drawCalls_;
+        // The part's pixels, as SDL rounds a copy's place (the edges are whole already).
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                          static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        const SDL_Rect& clip = frame.clips.back();
+        // Only a part wholly inside the clip: SDL stretches a clipped part's visible piece
+        // alone, which samples a little differently from cutting the whole stretch.
+        if (software_ && (at.w != src.w || at.h != src.h) && at.x >= clip.x && at.y >= clip.y &&
+            at.x + at.w <= clip.x + clip.w && at.y + at.h <= clip.y + clip.h) {
+          if (SDL_Texture* part = StretchedPartFor(*sprite->texture, src, at.w, at.h)) {
+            SDL_SetTextureColorMod(part, ToByte(image.color.r), ToByte(image.color.g),
+                                   ToByte(image.color.b));
+            SDL_SetTextureAlphaMod(part, ToByte(a));
+            Copy(part, nullptr, dst);
+            continue;
+          }
+        }
+        SDL_Texture* whole = tex();
+        if (!whole) return;
+        Copy(whole, &src, dst);
       }
     }
     return;
@@ -395,16 +524,14 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
         SDL_SetTextureAlphaMod(scaled, ToByte(a));
         SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
                      static_cast<float>(h)};
-        SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
-        ++drawCalls_;
+        Copy(scaled, nullptr, at);
         return;
       }
     }
-    SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  } else {
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr, p.flip);
+    if (SDL_Texture* whole = tex()) Copy(whole, &src, dst);
+  } else if (SDL_Texture* whole = tex()) {
+    CopyTurned(whole, &src, dst, p.angle, nullptr, p.flip);
   }
-  ++drawCalls_;
 }
 
 void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
@@ -439,9 +566,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, co
           continue;
         }
         int flip = (i % 2 ? SDL_FLIP_HORIZONTAL : 0) | (j % 2 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, texture, &src, &at, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-        ++drawCalls_;
+        CopyTurned(texture, &src, at, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
       }
     }
   }
@@ -496,6 +621,7 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
     cached.height = surface->h;
+    if (text.shadow) cached.shadow = ShadowOf(renderer_, surface, cached.shadowBands);
     SDL_FreeSurface(surface);
     if (!cached.texture) return;
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
@@ -511,19 +637,34 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
   SDL_FPoint pivot{p.dst.x + p.dst.w * 0.5f - x, p.dst.y + p.dst.h * 0.5f - y};
   if (text.shadow) {
     SDL_FRect sh{x + 2 * pxPerUnit, y + 2 * pxPerUnit, w, h};
-    SDL_SetTextureColorMod(cached.texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(cached.texture, ToByte(a * 0.45f));
-    SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &sh, p.angle, &pivot, SDL_FLIP_NONE);
-    ++drawCalls_;
+    // The black copy, or the text made black by colour (when the copy could not be made).
+    SDL_Texture* shadow = cached.shadow ? cached.shadow : cached.texture;
+    const Uint8 rgb = cached.shadow ? 255 : 0;
+    SDL_SetTextureColorMod(shadow, rgb, rgb, rgb);
+    SDL_SetTextureAlphaMod(shadow, ToByte(a * 0.45f));
+    // Unturned, plain copies of the bands that hold something, each where SDL would put that
+    // piece of the whole (it places a copy at its rect's whole pixels): the same pixels. The
+    // turning path copies the whole text first, even for no turn.
+    if (p.angle == 0 && cached.shadow) {
+      const int sx = static_cast<int>(sh.x), sy = static_cast<int>(sh.y);
+      for (const SDL_Rect& band : cached.shadowBands) {
+        Copy(shadow, &band,
+             SDL_FRect{static_cast<float>(sx + band.x), static_cast<float>(sy + band.y),
+                       static_cast<float>(band.w), static_cast<float>(band.h)});
+      }
+    } else if (p.angle == 0) {
+      Copy(shadow, nullptr, sh);
+    } else {
+      CopyTurned(shadow, nullptr, sh, p.angle, &pivot, SDL_FLIP_NONE);
+    }
   }
   SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(cached.texture, ToByte(a));
   if (std::fabs(p.angle) < 0.01) {
-    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &dst);
+    Copy(cached.texture, nullptr, dst);
   } else {
-    SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &dst, p.angle, &pivot, SDL_FLIP_NONE);
+    CopyTurned(cached.texture, nullptr, dst, p.angle, &pivot, SDL_FLIP_NONE);
   }
-  ++drawCalls_;
 }
 
 }  // namespace hexfit
