@@ -486,7 +486,8 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
         const SDL_Rect& clip = frame.clips.back();
         // Only a part wholly inside the clip: SDL stretches a clipped part's visible piece
         // alone, which samples a little differently from cutting the whole stretch.
-        if (software_ && (at.w != src.w || at.h != src.h) && at.x >= clip.x && at.y >= clip.y &&
+        if (software_ && keepCopies_ && (at.w != src.w || at.h != src.h) && at.x >= clip.x &&
+            at.y >= clip.y &&
             at.x + at.w <= clip.x + clip.w && at.y + at.h <= clip.y + clip.h) {
           if (SDL_Texture* part = StretchedPartFor(*sprite->texture, src, at.w, at.h)) {
             SDL_SetTextureColorMod(part, ToByte(image.color.r), ToByte(image.color.g),
@@ -621,7 +622,7 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
     cached.height = surface->h;
-    if (text.shadow) cached.shadow = ShadowOf(renderer_, surface, cached.shadowBands);
+    if (text.shadow && keepCopies_) cached.shadow = ShadowOf(renderer_, surface, cached.shadowBands);
     SDL_FreeSurface(surface);
     if (!cached.texture) return;
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
@@ -652,7 +653,7 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
              SDL_FRect{static_cast<float>(sx + band.x), static_cast<float>(sy + band.y),
                        static_cast<float>(band.w), static_cast<float>(band.h)});
       }
-    } else if (p.angle == 0) {
+    } else if (p.angle == 0 && keepCopies_) {
       Copy(shadow, nullptr, sh);
     } else {
       CopyTurned(shadow, nullptr, sh, p.angle, &pivot, SDL_FLIP_NONE);

@@ -55,6 +55,10 @@ class SceneRenderer final : public FrameRenderer {
   };
   // Every copy of the frames drawn from now on is appended to `into` (nullptr: none).
   void RecordBlits(std::vector<Blit>* into) { record_ = into; }
+  // Software rendering keeps nine-slice parts stretched and text shadows in black once made
+  // (on by default); off, every draw has SDL stretch and colour them, the pixels the kept ones
+  // must match.
+  void KeepMadeCopies(bool keep) { keepCopies_ = keep; }
 
  private:
   struct Frame;
@@ -121,6 +125,7 @@ class SceneRenderer final : public FrameRenderer {
   int drawCalls_ = 0;
   int64_t frame_ = 0;
   std::vector<Blit>* record_ = nullptr;
+  bool keepCopies_ = true;
 };
 
 }  // namespace hexfit
