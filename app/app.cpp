@@ -106,6 +106,15 @@ int RunApp(int argc, char** argv) {
   // What the game draws and synthesizes for itself is kept there, so a later start only reads
   // it. Sound is made only where it can be heard; it overlaps the opening of the window.
   const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
+  // However the run ends, the workers are done before the program's end takes down what they
+  // draw and synthesize with.
+  struct WorkersSettled {
+    ~WorkersSettled() {
+      WaitForUiImages();
+      WaitForSounds();
+    }
+  } workersSettled;
+  PrepareUiImages(cache);
   if (!opts.headless) PrepareSounds(cache);
   Context ctx;
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
@@ -149,9 +158,6 @@ int RunApp(int argc, char** argv) {
   if (sound) {
     LoadSounds(ctx.resources());
   } else {
-    // No window after all: the clips begun for it are finished (and kept for a later start)
-    // before the run, whose end would pull what they are made with from under them.
-    WaitForSounds();
     LoadSilentSounds(ctx.resources());
   }
   RegisterDemoScene(ctx);

@@ -20,8 +20,8 @@ inline constexpr const char* kSoundCacheFile = "sounds.cache";
 void PrepareSounds(const std::filesystem::path& cacheFolder = {});
 void LoadSounds(Resources& resources);
 // Waits for clips PrepareSounds started (at once when it was not called). A run that started
-// them and then plays nothing must, before it ends: the worker uses what the end of the
-// program takes down.
+// them must, before it ends, whether it played them or not: the worker uses what the end of
+// the program takes down.
 void WaitForSounds();
 // The clips by name and kind with no sound in them, for a run that plays nothing: nothing is
 // synthesized or read, and whatever looks a clip up still finds it.

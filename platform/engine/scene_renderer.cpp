@@ -89,19 +89,31 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 }
 
 SceneRenderer::~SceneRenderer() {
+  ReleaseTextures();
   if (white_) SDL_DestroyTexture(white_);
-  for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+}
+
+void SceneRenderer::ReleaseTextures() {
+  for (auto& [id, t] : textures_) {
+    if (t) SDL_DestroyTexture(t);
+  }
+  textures_.clear();
   for (auto& [id, t] : scaled_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
+  scaled_.clear();
   for (auto& [key, t] : stretched_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
+  stretched_.clear();
+  stretchedBytes_ = 0;
   for (auto& [id, surface] : sliceSources_) SDL_FreeSurface(surface);
+  sliceSources_.clear();
   for (auto& [id, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.shadow) SDL_DestroyTexture(t.shadow);
   }
+  texts_.clear();
 }
 
 void SceneRenderer::SetViewport(float scale, float offsetX, float offsetY) {
@@ -139,17 +151,28 @@ SDL_Texture* SceneRenderer::Upload(const std::vector<uint8_t>& rgba, int width, 
 SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   auto it = textures_.find(texture.id);
   if (it != textures_.end()) return it->second;
-  SDL_Texture* t = Upload(texture.rgba, texture.width, texture.height);
+  SDL_Texture* t = software_ ? UploadSized(texture, texture.width, texture.height, 0xFFFFFF)
+                             : Upload(texture.rgba, texture.width, texture.height);
   textures_[texture.id] = t;
   return t;
 }
 
-SDL_Texture* SceneRenderer::UploadArgb(const SizedPixels& pixels, int width, int height) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     width, height);
+SDL_Texture* SceneRenderer::UploadSized(const Texture& texture, int width, int height,
+                                        uint32_t tint) {
+  // Written straight into the texture: the software target's textures are its own surfaces.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, pixels.argb.data(), width * 4);
-  SDL_SetTextureBlendMode(t, pixels.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  const bool opaque = SizeAndTintInto(texture, width, height, tint, static_cast<uint32_t*>(pixels),
+                                      pitch / 4);
+  SDL_UnlockTexture(t);
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
@@ -168,7 +191,7 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
   if (scaled_.size() > 2048) return nullptr;  // something is animating sizes: scale on the fly
   if (it != scaled_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
   Scaled entry;
-  entry.texture = UploadArgb(SizeAndTint(texture, width, height, tint), width, height);
+  entry.texture = UploadSized(texture, width, height, tint);
   entry.lastUsed = frame_;
   entry.width = width;
   entry.height = height;
@@ -192,17 +215,13 @@ SDL_Texture* SceneRenderer::StretchedPartFor(const Texture& texture, const SDL_R
   if (stretchedBytes_ + bytes > (16u << 20) || width > 4096 || height > 4096) return nullptr;
   SDL_Surface*& source = sliceSources_[texture.id];
   if (!source) {
-    SizedPixels pixels = SizeAndTint(texture, texture.width, texture.height, 0xFFFFFF);
     source = SDL_CreateRGBSurfaceWithFormat(0, texture.width, texture.height, 32,
                                             SDL_PIXELFORMAT_ARGB8888);
     if (!source) return nullptr;
-    for (int y = 0; y < texture.height; ++y) {
-      std::memcpy(static_cast<uint8_t*>(source->pixels) + static_cast<size_t>(y) * source->pitch,
-                  &pixels.argb[static_cast<size_t>(y) * texture.width],
-                  static_cast<size_t>(texture.width) * 4);
-    }
+    const bool opaque = SizeAndTintInto(texture, texture.width, texture.height, 0xFFFFFF,
+                                        static_cast<uint32_t*>(source->pixels), source->pitch / 4);
     // The blend the whole picture is drawn with, as Upload gives it.
-    SDL_SetSurfaceBlendMode(source, pixels.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(source, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   // The stretch SDL's software renderer makes of a part on every draw that scales it (bilinear,
   // into a surface of the drawn size), made once; drawn unscaled with the draw's colour, alpha

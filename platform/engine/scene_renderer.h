@@ -38,6 +38,9 @@ class SceneRenderer final : public FrameRenderer {
 
   void RenderFrame(Context& context) override;
   int drawCalls() const { return drawCalls_; }
+  // Gives back every texture made so far (uploads, sized copies, parts, texts); the next frame
+  // makes what it needs again, the same. For a front end that draws only now and then.
+  void ReleaseTextures();
 
   // One copy to the target as a frame made it, with the texture's colour, alpha and blend at
   // that moment, for benchmarks that hold a frame against the same copies made by a bare loop.
@@ -83,7 +86,8 @@ class SceneRenderer final : public FrameRenderer {
   SDL_Texture* ScaledTextureFor(const struct Texture& texture, int width, int height,
                                 uint32_t tint);
   SDL_Texture* Upload(const std::vector<uint8_t>& rgba, int width, int height);
-  SDL_Texture* UploadArgb(const struct SizedPixels& pixels, int width, int height);
+  // Software rendering only: the picture sized and tinted, written into a new texture.
+  SDL_Texture* UploadSized(const struct Texture& texture, int width, int height, uint32_t tint);
   // Output pixel position of a world point.
   SDL_FPoint ToPixels(const Camera& camera, Vec2 world) const;
 

@@ -61,21 +61,28 @@ struct Tint {
 
 }  // namespace
 
-SizedPixels SizeAndTint(const Texture& src, int width, int height, uint32_t tintRgb) {
+SizedPixels SizeAndTint(const Texture& src, int width, int height, uint32_t tint) {
   SizedPixels out;
   out.argb.resize(static_cast<size_t>(width) * height);
+  out.opaque = SizeAndTintInto(src, width, height, tint, out.argb.data(), width);
+  return out;
+}
+
+bool SizeAndTintInto(const Texture& src, int width, int height, uint32_t tintRgb, uint32_t* out,
+                     int pitch) {
   const Tint tint(tintRgb);
   uint32_t alphas = 0xFF;
-  uint32_t* o = out.argb.data();
   if (width == src.width && height == src.height) {
     // Only the tint: the colour of transparent pixels stays as drawn.
-    for (size_t i = 0; i < out.argb.size(); ++i) {
-      const uint8_t* p = &src.rgba[i * 4];
-      o[i] = tint.Argb(p[0], p[1], p[2], p[3]);
-      alphas &= p[3];
+    for (int y = 0; y < height; ++y) {
+      uint32_t* o = out + static_cast<size_t>(y) * pitch;
+      const uint8_t* p = &src.rgba[static_cast<size_t>(y) * width * 4];
+      for (int x = 0; x < width; ++x, p += 4) {
+        o[x] = tint.Argb(p[0], p[1], p[2], p[3]);
+        alphas &= p[3];
+      }
     }
-    out.opaque = alphas == 0xFF;
-    return out;
+    return alphas == 0xFF;
   }
   std::vector<Span> cols, rows;
   std::vector<Tap> colTaps, rowTaps;
@@ -87,17 +94,18 @@ SizedPixels SizeAndTint(const Texture& src, int width, int height, uint32_t tint
     // exactly (and a transparent one as all zero).
     for (int y = 0; y < height; ++y) {
       const uint8_t* line = &src.rgba[static_cast<size_t>(rowTaps[rows[y].first].index) * src.width * 4];
+      uint32_t* o = out + static_cast<size_t>(y) * pitch;
       for (int x = 0; x < width; ++x) {
         const uint8_t* p = line + static_cast<size_t>(colTaps[cols[x].first].index) * 4;
         *o++ = p[3] ? tint.Argb(p[0], p[1], p[2], p[3]) : tint.Argb(0, 0, 0, 0);
         alphas &= p[3];
       }
     }
-    out.opaque = alphas == 0xFF;
-    return out;
+    return alphas == 0xFF;
   }
   for (int y = 0; y < height; ++y) {
     const Span rs = rows[y];
+    uint32_t* o = out + static_cast<size_t>(y) * pitch;
     for (int x = 0; x < width; ++x) {
       const Span cs = cols[x];
       float acc[4] = {0, 0, 0, 0}, weight = 0;
@@ -125,8 +133,7 @@ SizedPixels SizeAndTint(const Texture& src, int width, int height, uint32_t tint
       alphas &= alpha;
     }
   }
-  out.opaque = alphas == 0xFF;
-  return out;
+  return alphas == 0xFF;
 }
 
 }  // namespace hexfit

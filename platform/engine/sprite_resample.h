@@ -20,5 +20,9 @@ struct SizedPixels {
 // darken the edges (shrinking averages the covered pixels by their share, growing averages the
 // one to four pixels an output pixel touches); then tints with `tint` (0xRRGGBB, rounded).
 SizedPixels SizeAndTint(const Texture& src, int width, int height, uint32_t tint);
+// The same written straight into `out` (a texture's or surface's pixels, rows `pitch` pixels
+// apart), which spares a picture-sized buffer and a copy; true when every pixel is opaque.
+bool SizeAndTintInto(const Texture& src, int width, int height, uint32_t tint, uint32_t* out,
+                     int pitch);
 
 }  // namespace hexfit
