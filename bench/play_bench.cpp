@@ -167,8 +167,8 @@ void BM_PlayFrameFloor(benchmark::State& state) {
                       b.hasPivot ? &b.pivot : nullptr, b.flip);
     SDL_SetTextureBlendMode(b.texture, b.blend);
     SDL_SetRenderTarget(target.renderer, nullptr);
-    SDL_SetTextureBlendMode(t, b.blend == SDL_BLENDMODE_NONE && b.a == 255 ? SDL_BLENDMODE_NONE
-                                                                            : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        t, b.blend == SDL_BLENDMODE_NONE && b.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ready.push_back({t, {static_cast<int>(b.dst.x), static_cast<int>(b.dst.y), w, h}});
   }
   const SDL_Rect screen{0, 0, 720, 1280};

@@ -23,8 +23,9 @@ bool gPrepared = false;
 std::shared_future<std::vector<SoundClip>>& Clips(const std::filesystem::path& cacheFolder = {}) {
   gPrepared = true;
   static std::shared_future<std::vector<SoundClip>> clips =
-      std::async(std::launch::async, [cacheFolder] { return ReadOrSynthesizeSounds(cacheFolder); })
-          .share();
+      std::async(std::launch::async, [cacheFolder] {
+        return ReadOrSynthesizeSounds(cacheFolder);
+      }).share();
   return clips;
 }
 

@@ -37,9 +37,8 @@ std::optional<std::vector<ArtImage>> UnpackArtImages(std::span<const uint8_t> by
     image.name = in.GetText(kMaxName);
     int32_t v[6];
     for (int32_t& x : v) x = in.Get<int32_t>();
-    if (!in.ok() || v[0] <= 0 || v[1] <= 0 || v[0] > kMaxSide || v[1] > kMaxSide ||
-        v[2] < 0 || v[4] < 0 || v[2] + v[4] > v[0] || v[3] < 0 || v[5] < 0 ||
-        v[3] + v[5] > v[1]) {
+    if (!in.ok() || v[0] <= 0 || v[1] <= 0 || v[0] > kMaxSide || v[1] > kMaxSide || v[2] < 0 ||
+        v[4] < 0 || v[2] + v[4] > v[0] || v[3] < 0 || v[5] < 0 || v[3] + v[5] > v[1]) {
       return std::nullopt;
     }
     image.width = v[0];

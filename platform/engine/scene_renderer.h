@@ -72,6 +72,10 @@ class SceneRenderer final : public FrameRenderer {
   void ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                       Frame& frame);
   void DrawText(const Text& text, Frame& frame, float alpha);
+  // The text's pixels in black, each with its own alpha: what a copy with the colour made black
+  // draws, without the colour step; `bands` gets the rects that hold what is not transparent.
+  static SDL_Texture* ShadowOf(SDL_Renderer* renderer, SDL_Surface* text,
+                               std::vector<SDL_Rect>& bands);
   // Every copy goes through these two: a plain one, or one turned or flipped.
   void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
   void CopyTurned(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,

@@ -39,13 +39,13 @@ void AxisTaps(int srcSize, int outSize, std::vector<Span>& spans, std::vector<Ta
 }
 
 bool EachTakesOnePixelWhole(const std::vector<Span>& spans, const std::vector<Tap>& taps) {
-  return std::all_of(spans.begin(), spans.end(), [&](const Span& s) {
-    return s.count == 1 && taps[s.first].weight == 1.0f;
-  });
+  return std::all_of(spans.begin(), spans.end(),
+                     [&](const Span& s) { return s.count == 1 && taps[s.first].weight == 1.0f; });
 }
 
 struct Tint {
-  explicit Tint(uint32_t rgb) : on(rgb != 0xFFFFFF), mul{(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF} {}
+  explicit Tint(uint32_t rgb)
+      : on(rgb != 0xFFFFFF), mul{(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF} {}
   // The tint baked in: SDL's software blitter takes a slow path for any colour modulation.
   uint32_t Argb(uint32_t r, uint32_t g, uint32_t b, uint32_t a) const {
     if (on) {
@@ -93,7 +93,8 @@ bool SizeAndTintInto(const Texture& src, int width, int height, uint32_t tintRgb
     // every output pixel is one source pixel, whose colour the weighted average gives back
     // exactly (and a transparent one as all zero).
     for (int y = 0; y < height; ++y) {
-      const uint8_t* line = &src.rgba[static_cast<size_t>(rowTaps[rows[y].first].index) * src.width * 4];
+      const uint8_t* line =
+          &src.rgba[static_cast<size_t>(rowTaps[rows[y].first].index) * src.width * 4];
       uint32_t* o = out + static_cast<size_t>(y) * pitch;
       for (int x = 0; x < width; ++x) {
         const uint8_t* p = line + static_cast<size_t>(colTaps[cols[x].first].index) * 4;
@@ -125,10 +126,11 @@ bool SizeAndTintInto(const Texture& src, int width, int height, uint32_t tintRgb
       }
       uint32_t rgb[3] = {0, 0, 0};
       if (acc[3] > 0) {
-        for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>(std::min(255.0f, acc[c] / acc[3]));
+        for (int c = 0; c < 3; ++c)
+          rgb[c] = static_cast<uint8_t>(std::min(255.0f, acc[c] / acc[3]));
       }
-      const auto alpha = static_cast<uint8_t>(
-          std::min(255.0f, std::round(acc[3] / std::max(weight, 1e-6f))));
+      const auto alpha =
+          static_cast<uint8_t>(std::min(255.0f, std::round(acc[3] / std::max(weight, 1e-6f))));
       *o++ = tint.Argb(rgb[0], rgb[1], rgb[2], alpha);
       alphas &= alpha;
     }

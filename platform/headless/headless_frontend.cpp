@@ -79,10 +79,9 @@ int HeadlessFrontEnd::Run(ScriptRunner* script) {
       if (s == ScriptRunner::Status::Finished) {
         // The monotonic clock as well, finer than the start's clock ticks, for a timer that
         // noted it when it started the process.
-        const double monotonicMs =
-            std::chrono::duration<double, std::milli>(
-                std::chrono::steady_clock::now().time_since_epoch())
-                .count();
+        const double monotonicMs = std::chrono::duration<double, std::milli>(
+                                       std::chrono::steady_clock::now().time_since_epoch())
+                                       .count();
         LogInfo("script finished " + std::to_string(MillisecondsSinceStart()) +
                 " ms after start (monotonic clock " + std::to_string(monotonicMs) + " ms)");
         return 0;

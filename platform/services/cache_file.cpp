@@ -36,8 +36,7 @@ uint64_t Checksum(const uint8_t* data, size_t size, uint64_t key) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadCacheFile(const std::filesystem::path& file,
-                                                  uint64_t key) {
+std::optional<std::vector<uint8_t>> ReadCacheFile(const std::filesystem::path& file, uint64_t key) {
   const std::string name = file.filename().string();
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {

@@ -17,8 +17,7 @@ namespace hexfit {
 inline constexpr size_t kCacheFileExtraBytes = 32;
 
 // The bytes last written under `key`, or nothing.
-std::optional<std::vector<uint8_t>> ReadCacheFile(const std::filesystem::path& file,
-                                                  uint64_t key);
+std::optional<std::vector<uint8_t>> ReadCacheFile(const std::filesystem::path& file, uint64_t key);
 
 // Replaces `file` (its folder is made when missing): readers see the old file or the new one,
 // never a mix. It is not synced to the disk; a file a power cut leaves short fails its

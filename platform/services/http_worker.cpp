@@ -144,7 +144,8 @@ void HttpWorker::Run() {
   static std::once_flag initOnce;
   static CURLcode initResult = CURLE_OK;
   const CurlLibrary* curl = Curl();
-  if (curl) std::call_once(initOnce, [curl] { initResult = curl->global_init(CURL_GLOBAL_DEFAULT); });
+  if (curl)
+    std::call_once(initOnce, [curl] { initResult = curl->global_init(CURL_GLOBAL_DEFAULT); });
   CURLM* multi = curl && initResult == CURLE_OK ? curl->multi_init() : nullptr;
   if (multi == nullptr) LogError("HTTP: libcurl did not start; every request will fail");
 
@@ -199,7 +200,8 @@ void HttpWorker::Run() {
       curl->multi_perform(multi, &active);
       harvest();
       curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
-      curl->multi_poll(multi, wakeFd_ >= 0 ? &wake : nullptr, wakeFd_ >= 0 ? 1 : 0, idleMs, nullptr);
+      curl->multi_poll(multi, wakeFd_ >= 0 ? &wake : nullptr, wakeFd_ >= 0 ? 1 : 0, idleMs,
+                       nullptr);
     } else {
       pollfd wake{wakeFd_, POLLIN, 0};
       poll(wakeFd_ >= 0 ? &wake : nullptr, wakeFd_ >= 0 ? 1 : 0, idleMs);

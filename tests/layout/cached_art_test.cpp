@@ -29,8 +29,7 @@ bool SameClips(const std::vector<SoundClip>& a, const std::vector<SoundClip>& b)
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i].name != b[i].name || a[i].sampleRate != b[i].sampleRate ||
-        a[i].channels != b[i].channels || a[i].loop != b[i].loop ||
-        a[i].samples != b[i].samples) {
+        a[i].channels != b[i].channels || a[i].loop != b[i].loop || a[i].samples != b[i].samples) {
       return false;
     }
   }

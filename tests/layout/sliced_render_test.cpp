@@ -6,8 +6,8 @@
 #include "layout/image_set.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
-#include "platform/engine/graphic.h"
 #include "platform/engine/font_library.h"
+#include "platform/engine/graphic.h"
 #include "platform/engine/scene_renderer.h"
 
 namespace hexfit {
@@ -79,7 +79,8 @@ TEST(SlicedRender, KeptCopiesDrawExactlyWhatSdlDrawsEveryTime) {
   ctx.Step(1.0 / 60);
 
   struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ~Target() {
       SDL_DestroyRenderer(renderer);
@@ -93,9 +94,10 @@ TEST(SlicedRender, KeptCopiesDrawExactlyWhatSdlDrawsEveryTime) {
     float scale, shift, alpha, turn;
     uint32_t tint;
   };
-  for (const Case& c : {Case{1, 0, 1, 0, 0xFFFFFF}, Case{0.83f, 0.4f, 1, 0, 0xFFFFFF},
-                        Case{0.957f, 0.25f, 0.6f, 0, 0xFFD23F}, Case{1.1f, 0.73f, 0.35f, 0, 0x3FA3FF},
-                        Case{1, 0, 1, 7.5f, 0xFFFFFF}, Case{0.9f, 0, 0.8f, 0, 0x808080}}) {
+  for (const Case& c :
+       {Case{1, 0, 1, 0, 0xFFFFFF}, Case{0.83f, 0.4f, 1, 0, 0xFFFFFF},
+        Case{0.957f, 0.25f, 0.6f, 0, 0xFFD23F}, Case{1.1f, 0.73f, 0.35f, 0, 0x3FA3FF},
+        Case{1, 0, 1, 7.5f, 0xFFFFFF}, Case{0.9f, 0, 0.8f, 0, 0x808080}}) {
     SCOPED_TRACE("scale " + std::to_string(c.scale) + " alpha " + std::to_string(c.alpha) +
                  " turn " + std::to_string(c.turn));
     for (Image* image : {&panel, &button, &row}) {

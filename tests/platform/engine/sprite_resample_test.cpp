@@ -86,13 +86,13 @@ TEST(SpriteResample, SizesAndTintsAsTheFilterAlwaysHas) {
     uint32_t tint;
   };
   for (const Case& c : {
-           Case{36, 64, 72, 128, true, 0xFFFFFF},    // the background, doubled
-           Case{26, 26, 30, 30, false, 0xFFFFFF},    // the logo, a little larger
-           Case{104, 91, 94, 82, false, 0xFFFFFF},   // a cell, a little smaller
-           Case{104, 91, 52, 45, false, 0x202020},   // a tray piece, tinted
-           Case{80, 80, 80, 80, false, 0xFFD23F},    // the tint alone
-           Case{80, 80, 80, 37, false, 0xFFFFFF},    // one side only
-           Case{5, 7, 17, 3, false, 0x3FA3FF},       // growing one way, shrinking the other
+           Case{36, 64, 72, 128, true, 0xFFFFFF},   // the background, doubled
+           Case{26, 26, 30, 30, false, 0xFFFFFF},   // the logo, a little larger
+           Case{104, 91, 94, 82, false, 0xFFFFFF},  // a cell, a little smaller
+           Case{104, 91, 52, 45, false, 0x202020},  // a tray piece, tinted
+           Case{80, 80, 80, 80, false, 0xFFD23F},   // the tint alone
+           Case{80, 80, 80, 37, false, 0xFFFFFF},   // one side only
+           Case{5, 7, 17, 3, false, 0x3FA3FF},      // growing one way, shrinking the other
        }) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " -> " + std::to_string(c.toW) +
                  "x" + std::to_string(c.toH));
