@@ -51,9 +51,11 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const O
     std::string error;
     if (std::unique_ptr<WindowFrontEnd> window =
             WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error)) {
-      // Sound only with a window: a headless run stays silent (and fast).
-      ctx.SetAudio(SdlAudio::Open());
-      sound = true;
+      // Sound only with a window that has a sound device: otherwise the run stays silent (and
+      // loads no sound).
+      std::unique_ptr<AudioDevice> audio = SdlAudio::Open();
+      sound = audio != nullptr;
+      ctx.SetAudio(std::move(audio));
       return window;
     }
     std::fprintf(stderr, "hexfit: no display (%s); running headless\n", error.c_str());
