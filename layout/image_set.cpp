@@ -40,6 +40,11 @@ std::optional<std::vector<ArtImage>> ReadUiImages(const std::filesystem::path& f
   return images;
 }
 
+void KeepInCache(const std::filesystem::path& file, const std::vector<ArtImage>& images) {
+  std::vector<std::vector<uint8_t>> headers;
+  WriteCacheFile(file, HEXFIT_ART_CODE_VERSION, ArtImagePieces(images, headers));
+}
+
 const std::vector<Sprite>& SharedSprites(const std::filesystem::path& cacheFolder) {
   static const std::vector<Sprite> sprites = [&] {
     std::vector<Sprite> out;
@@ -71,7 +76,7 @@ std::vector<ArtImage> ReadOrDrawUiImages(const std::filesystem::path& cacheFolde
   const std::filesystem::path file = cacheFolder / kUiImageCacheFile;
   if (std::optional<std::vector<ArtImage>> images = ReadUiImages(file)) return std::move(*images);
   std::vector<ArtImage> images = BuildUiImageSet();
-  WriteCacheFile(file, HEXFIT_ART_CODE_VERSION, PackArtImages(images, kCacheFileExtraBytes));
+  KeepInCache(file, images);
   return images;
 }
 
@@ -87,10 +92,11 @@ void PrepareUiImages(const std::filesystem::path& cacheFolder) {
     if (std::optional<std::vector<ArtImage>> images = ReadUiImages(file)) {
       return out.set_value(std::move(*images));
     }
+    // Written before it is handed over, straight from the pictures: a packed copy beside the
+    // set would make a first start's peak memory the set twice over.
     std::vector<ArtImage> images = BuildUiImageSet();
-    std::vector<uint8_t> bytes = PackArtImages(images, kCacheFileExtraBytes);
+    KeepInCache(file, images);
     out.set_value(std::move(images));
-    WriteCacheFile(file, HEXFIT_ART_CODE_VERSION, std::move(bytes));
   });
 }
 

@@ -11,19 +11,37 @@ constexpr size_t kMaxName = 256;
 
 }  // namespace
 
-std::vector<uint8_t> PackArtImages(const std::vector<ArtImage>& images, size_t extra) {
-  size_t size = sizeof(uint32_t) + extra;
-  for (const ArtImage& image : images) size += 64 + image.name.size() + image.rgba.size();
-  BytePacker out(size);
-  out.Put(static_cast<uint32_t>(images.size()));
+std::vector<std::span<const uint8_t>> ArtImagePieces(const std::vector<ArtImage>& images,
+                                                     std::vector<std::vector<uint8_t>>& headers) {
+  headers.clear();
+  headers.reserve(images.size() + 1);
+  std::vector<std::span<const uint8_t>> pieces;
+  pieces.reserve(2 * images.size() + 1);
+  BytePacker count;
+  count.Put(static_cast<uint32_t>(images.size()));
+  headers.push_back(count.Take());
+  pieces.emplace_back(headers.back());
   for (const ArtImage& image : images) {
-    out.PutText(image.name);
+    BytePacker head(64 + image.name.size());
+    head.PutText(image.name);
     for (int v : {image.width, image.height, image.sliceLeft, image.sliceTop, image.sliceRight,
                   image.sliceBottom}) {
-      out.Put(static_cast<int32_t>(v));
+      head.Put(static_cast<int32_t>(v));
     }
-    out.PutBytes(image.rgba.data(), image.rgba.size());
+    headers.push_back(head.Take());
+    pieces.emplace_back(headers.back());
+    pieces.emplace_back(image.rgba);
   }
+  return pieces;
+}
+
+std::vector<uint8_t> PackArtImages(const std::vector<ArtImage>& images, size_t extra) {
+  std::vector<std::vector<uint8_t>> headers;
+  const std::vector<std::span<const uint8_t>> pieces = ArtImagePieces(images, headers);
+  size_t size = extra;
+  for (std::span<const uint8_t> piece : pieces) size += piece.size();
+  BytePacker out(size);
+  for (std::span<const uint8_t> piece : pieces) out.PutBytes(piece.data(), piece.size());
   return out.Take();
 }
 

@@ -89,6 +89,29 @@ std::optional<std::vector<uint8_t>> ReadCacheFile(const std::filesystem::path& f
   return std::nullopt;
 }
 
+bool WriteCacheFile(const std::filesystem::path& file, uint64_t key,
+                    std::span<const std::span<const uint8_t>> parts) {
+  if (std::string why = MakeFolder(file.parent_path()); !why.empty()) {
+    LogError("cache " + file.string() + " not kept: " + why);
+    return false;
+  }
+  XXH3_state_t state;
+  XXH3_64bits_reset_withSeed(&state, key);
+  uint64_t size = 0;
+  for (std::span<const uint8_t> part : parts) {
+    XXH3_64bits_update(&state, part.data(), part.size());
+    size += part.size();
+  }
+  Trailer trailer{};
+  std::memcpy(trailer.magic, kMagic, sizeof kMagic);
+  trailer.key = key;
+  trailer.size = size;
+  trailer.checksum = XXH3_64bits_digest(&state);
+  std::vector<std::span<const uint8_t>> all(parts.begin(), parts.end());
+  all.emplace_back(reinterpret_cast<const uint8_t*>(&trailer), sizeof trailer);
+  return WriteFileReplacing(file, all, Durability::GameCrash);
+}
+
 bool WriteCacheFile(const std::filesystem::path& file, uint64_t key, std::vector<uint8_t> bytes) {
   if (std::string why = MakeFolder(file.parent_path()); !why.empty()) {
     LogError("cache " + file.string() + " not kept: " + why);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace hexfit {
@@ -23,5 +24,9 @@ std::optional<std::vector<uint8_t>> ReadCacheFile(const std::filesystem::path& f
 // never a mix. It is not synced to the disk; a file a power cut leaves short fails its
 // checksum and is made again. False, with an error line, when it cannot be written.
 bool WriteCacheFile(const std::filesystem::path& file, uint64_t key, std::vector<uint8_t> bytes);
+// The same for bytes held in pieces (the pictures of a set, each in its own buffer): written in
+// turn, never gathered into one copy. A reader gets them back as one run of bytes.
+bool WriteCacheFile(const std::filesystem::path& file, uint64_t key,
+                    std::span<const std::span<const uint8_t>> parts);
 
 }  // namespace hexfit

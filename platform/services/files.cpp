@@ -77,6 +77,12 @@ bool SyncFolder(const std::filesystem::path& folder) {
 
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
                         Durability durability) {
+  const std::span<const uint8_t> parts[] = {bytes};
+  return WriteFileReplacing(file, parts, durability);
+}
+
+bool WriteFileReplacing(const std::filesystem::path& file,
+                        std::span<const std::span<const uint8_t>> parts, Durability durability) {
   const bool synced = durability == Durability::PowerCut;
   const std::filesystem::path temp = TemporaryNameFor(file);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -86,9 +92,13 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8
     return false;
   }
   const char* step = nullptr;
-  if (!WriteAll(fd, bytes.data(), bytes.size())) {
-    step = "write";
-  } else if (synced && ::fsync(fd) != 0) {
+  for (std::span<const uint8_t> part : parts) {
+    if (!WriteAll(fd, part.data(), part.size())) {
+      step = "write";
+      break;
+    }
+  }
+  if (step == nullptr && synced && ::fsync(fd) != 0) {
     step = "sync";
   }
   int error = errno;

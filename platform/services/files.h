@@ -31,6 +31,10 @@ enum class Durability { PowerCut, GameCrash };
 // cut). The folder must exist.
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
                         Durability durability = Durability::PowerCut);
+// The same with the content given as pieces written one after another, for a writer that has
+// its bytes in several buffers and would otherwise copy them into one.
+bool WriteFileReplacing(const std::filesystem::path& file,
+                        std::span<const std::span<const uint8_t>> parts, Durability durability);
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text);
 
 // Writes `bytes` as the whole content of `file` where the caller names any place a user may
