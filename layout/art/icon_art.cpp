@@ -241,7 +241,7 @@ ArtImage Badge() {
   canvas.Shadow(outer, {0, 1.5f}, 1.5f, kIconShadow);
   canvas.Fill(outer, Color{1, 1, 1, 1});
   canvas.Fill(outer.Offset(-3.0f),
-              Paint::Linear({0, 6}, Color::FromHex(0xD82A34), {0, 41}, Color::FromHex(0xAE1A24)));
+              Paint::Linear({0, 6}, Color::FromHex(0xC8222D), {0, 41}, Color::FromHex(0xA3161F)));
   canvas.Fill(RoundedRect({14, 9, 42, 19}, 5), Color{1, 1, 1, 0.16f});
   ArtImage image = canvas.ToImage("badge");
   image.sliceLeft = 24;

@@ -94,14 +94,14 @@ ArtImage Button(const ButtonColours& c) {
   canvas.Shadow(foot, {0, 3}, 3, Color{0, 0.02f, 0.08f, 0.45f});
   canvas.Fill(foot, Lighten(base, -0.1f));
   canvas.Fill(foot.Offset(-0.5f).Outline(1.0f), Lighten(base, -0.35f).WithAlpha(0.6f));
-  // The light stays in the upper third, above where a label sits: white labels keep their
-  // contrast on the deeper face colour.
-  canvas.Fill(front, Paint::Linear({0, 4}, top, {0, 34}, face));
-  // Gloss across the upper face, fading out before the stretchable middle.
-  canvas.Fill(RoundedRect({16, 8, 112, 27}, 9.5f),
-              Paint::Linear({0, 8}, Color{1, 1, 1, 0.34f}, {0, 27}, Color{1, 1, 1, 0.03f}));
+  // The light stays in a band along the top, above where even a small button's label sits:
+  // white labels keep their contrast on the deeper face colour.
+  canvas.Fill(front, Paint::Linear({0, 4}, top, {0, 18}, face));
+  // Gloss along the top edge, gone before the label.
+  canvas.Fill(RoundedRect({16, 6, 112, 15}, 4.5f),
+              Paint::Linear({0, 6}, Color{1, 1, 1, 0.36f}, {0, 15}, Color{1, 1, 1, 0.0f}));
   canvas.Fill(front.Offset(-0.75f).Outline(1.5f),
-              Paint::Linear({0, 4}, Color{1, 1, 1, 0.45f}, {0, 40}, Color{1, 1, 1, 0.0f}));
+              Paint::Linear({0, 4}, Color{1, 1, 1, 0.45f}, {0, 30}, Color{1, 1, 1, 0.0f}));
   // The middle rows are those where face and base both run straight (the foot's upper corners
   // are hidden behind the face), so a button can be drawn as low as 66 pixels.
   return Sliced(canvas.ToImage(c.name), 40, 28, 40, 38);
@@ -132,9 +132,10 @@ ArtImage ProgressFill() {
 
 ArtImage Ribbon() {
   Canvas canvas(384, 104);
-  const Color band = Color::FromHex(0xE8436A);
-  const Color tail = Color::FromHex(0xB02448);
-  const Color fold = Color::FromHex(0x6E1229);
+  // Deep enough for white and gold lettering on it.
+  const Color band = Color::FromHex(0xAC1C3E);
+  const Color tail = Color::FromHex(0x8A1432);
+  const Color fold = Color::FromHex(0x520B1E);
   Shape leftTail = Polygon({{6, 30}, {66, 30}, {66, 94}, {6, 94}, {26, 62}});
   Shape rightTail = Polygon({{378, 30}, {318, 30}, {318, 94}, {378, 94}, {358, 62}});
   Shape front = RoundedRect({46, 10, 338, 76}, 5);
@@ -146,7 +147,7 @@ ArtImage Ribbon() {
               Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
   canvas.Fill(Polygon({{46, 74}, {66, 74}, {66, 94}}), fold);
   canvas.Fill(Polygon({{338, 74}, {318, 74}, {318, 94}}), fold);
-  canvas.Fill(front, Paint::Linear({0, 10}, Lighten(band, 0.22f), {0, 76}, Lighten(band, -0.12f)));
+  canvas.Fill(front, Paint::Linear({0, 10}, Lighten(band, 0.14f), {0, 76}, Lighten(band, -0.12f)));
   canvas.Fill(RoundedRect({50, 14, 334, 17}, 1.5f), Color{1, 1, 1, 0.28f});
   canvas.Fill(RoundedRect({46, 71, 338, 76}, 2), Lighten(band, -0.3f).WithAlpha(0.7f));
   return Sliced(canvas.ToImage("ribbon"), 96, 0, 96, 0);
@@ -162,7 +163,7 @@ void AddPanelImages(std::vector<ArtImage>& out) {
   // Faces deep enough for a white label to meet 4.5:1.
   const ButtonColours buttons[] = {
       {"button_green", 0x52C574, 0x1C8040, 0x0F5527},
-      {"button_blue", 0x62A8FF, 0x2070DA, 0x124A98},
+      {"button_blue", 0x5C9EF8, 0x1C66CC, 0x10448E},
       {"button_orange", 0xF5964A, 0xC8480E, 0x8A2E06},
       {"button_grey", 0x9AA3B6, 0x555D70, 0x363C4C},
   };
