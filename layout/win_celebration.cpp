@@ -71,24 +71,24 @@ void WinCelebration::Begin() {
   elapsed_ = 0;
   glints_.clear();
   sparks_.clear();
-  // The sweep covers the picture as it stands at the moment it is complete.
+  // The sweep crosses the picture as it stands at the moment it is complete: each cell is lit
+  // when the light reaches the place it held, wherever its fall has taken it by then.
   float lo = 0, hi = 0;
   bool any = false;
   for (UIBlockContainer* piece : game->blockContainerList) {
     for (UIBlock* cell : piece->uiBlocksList) {
       Image& image = Pooled(glintPool_, glints_.size(), "g_cell_flash", "Glint");
-      glints_.push_back({&image, cell->serial()});
+      float a = Along(ToLayer(cell->gameObject().position()));
+      glints_.push_back({&image, cell->serial(), a});
+      lo = any ? std::min(lo, a) : a;
+      hi = any ? std::max(hi, a) : a;
+      any = true;
     }
   }
   std::vector<const UIBlock*> places;
   for (const auto& region : game->blockCombinationInBoardList) {
     for (const UIBlock* cell : region) {
-      if (!cell->gameObject().activeInHierarchy()) continue;
-      places.push_back(cell);
-      float a = Along(ToLayer(cell->gameObject().position()));
-      lo = any ? std::min(lo, a) : a;
-      hi = any ? std::max(hi, a) : a;
-      any = true;
+      if (cell->gameObject().activeInHierarchy()) places.push_back(cell);
     }
   }
   sweepFrom_ = lo - kBandHalfWidth * 1.5f;
@@ -134,7 +134,7 @@ void WinCelebration::Sweep() {
     Vec2 s = c.lossyScale();
     o.SetLocalScale({s.x / layerScale.x, s.y / layerScale.y, 1});
     o.SetLocalRotation(c.rotation());
-    float d = (Along(p) - centre) / kBandHalfWidth;
+    float d = (g.along - centre) / kBandHalfWidth;
     float a = 0.8f * std::exp(-d * d * 2.0f);
     g.image->color = Color{1, 1, 1, a};
     bool show = a > 0.01f;

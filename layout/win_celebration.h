@@ -36,6 +36,7 @@ class WinCelebration : public Behaviour {
   struct Glint {
     Image* image = nullptr;
     uint64_t cell = 0;  // the serial of the cell it lies on: cells go with their level
+    float along = 0;    // where the cell stood in the picture, across the sweep
   };
   struct Spark {
     Image* image = nullptr;
