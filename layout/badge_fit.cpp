@@ -10,11 +10,9 @@ float BadgeFit::WidthFor(size_t characters) const {
 }
 
 void BadgeFit::Fit() {
-  if (!text) return;
-  size_t characters = text->PlainText().size();
-  if (characters == fitted_) return;
-  fitted_ = characters;
-  float width = WidthFor(characters);
+  if (!text || text->text == fitted_) return;
+  fitted_ = text->text;
+  float width = WidthFor(text->PlainText().size());
   gameObject().SetSize({width, height});
   // The text's box follows, less the white rim on either side.
   text->gameObject().SetSize({width - 6, height - 4});

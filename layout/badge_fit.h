@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/engine/component.h"
 
@@ -25,7 +26,7 @@ class BadgeFit : public Behaviour {
 
  private:
   void Fit();
-  size_t fitted_ = 0;
+  std::string fitted_;
 };
 
 }  // namespace hexfit

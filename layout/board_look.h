@@ -19,11 +19,11 @@ class BoardLook : public Behaviour {
  public:
   // Bound by the layout.
   UIGame* game = nullptr;
-  GameObject* board = nullptr;     // moved so the level's places sit centred
+  GameObject* board = nullptr;      // moved so the level's places sit centred
   GameObject* hintGlows = nullptr;  // beneath the board's cells, over the sockets' floor
   GameObject* hintRims = nullptr;   // over the board's cells, beneath the pieces
-  Vec2 centre{0, 0};               // where the middle of the level's places goes, in the parent
-  Vec2 placeSize{0, 0};            // one place as drawn, for the extent of the level's shape
+  Vec2 centre{0, 0};                // where the middle of the level's places goes, in the parent
+  Vec2 placeSize{0, 0};             // one place as drawn, for the extent of the level's shape
 
   // Moves the board so that the middle of its shown places lies at `centre`.
   void CentreBoard();

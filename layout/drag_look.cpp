@@ -14,8 +14,8 @@ namespace hexfit {
 
 Image& DragLook::Rim(size_t index) {
   while (rims_.size() <= index) {
-    Image& rim = ui::AddImage(*rims, "DropRim" + std::to_string(rims_.size()), "g_cell_rim",
-                              {0, 0}, placeSize);
+    Image& rim = ui::AddImage(*rims, "DropRim" + std::to_string(rims_.size()), "g_cell_rim", {0, 0},
+                              placeSize, Color{1, 1, 1, 0});
     rim.raycastTarget = false;
     rims_.push_back(&rim);
   }
@@ -46,12 +46,12 @@ void DragLook::LateUpdate() {
       Vec2 layerScale = rims->lossyScale();
       r.SetLocalScale({placeScale.x / layerScale.x, placeScale.y / layerScale.y, 1});
       rim.color = Color{1, 1, 1, breath};
-      if (!r.activeSelf()) r.SetActive(true);
     }
   }
-  for (size_t i = used; i < rims_.size(); ++i) {
-    if (rims_[i]->gameObject().activeSelf()) rims_[i]->gameObject().SetActive(false);
-  }
+  // Unused rims stay in the scene, only clear: a piece swept across the board matches and
+  // stops matching from frame to frame, and showing or hiding objects rebuilds the frame's
+  // lists each time.
+  for (size_t i = used; i < rims_.size(); ++i) rims_[i]->color.a = 0;
 }
 
 void DragLook::RemapReferences(const ReferenceMap& map) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "layout/art/ui_image_set.h"
 #include "layout/board_look.h"
 #include "layout/drag_look.h"
 #include "layout/widgets.h"
 #include "layout/win_celebration.h"
-#include "layout/art/ui_image_set.h"
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/tween.h"
@@ -92,8 +92,7 @@ BoardLook& BuildBoard(UIGame& game, GameObject& panel) {
   GameObject& glows = ui::AddRect(board, "HintGlows", {0, 0}, {660, 540});
   GameObject& cells = ui::AddRect(board, "BlockGroup", {0, 0}, {660, 540});
   GameObject& hints = ui::AddRect(board, "HintRims", {0, 0}, {660, 540});
-  const Vec2 belowSize{static_cast<float>(kBoardBelowWidth),
-                      static_cast<float>(kBoardBelowHeight)};
+  const Vec2 belowSize{static_cast<float>(kBoardBelowWidth), static_cast<float>(kBoardBelowHeight)};
   for (int c = 1; c <= UIBlockBoardControl::kColumns; ++c) {
     for (int r = 1; r <= UIBlockBoardControl::kRows; ++r) {
       Vec2 p = PlacePosition(c, r);
@@ -163,8 +162,8 @@ void BuildFooter(UIGame& game, GameObject& panel) {
   pulse.ease = Ease::InOutSine;
   game.mHitAnim = &pulse;
 
-  Button& trophy = ui::AddFooterButton(panel, "ShowAchievement", "button_blue", "trophy",
-                                       "Awards", {238, ui::kBottomBarY}, size);
+  Button& trophy = ui::AddFooterButton(panel, "ShowAchievement", "button_blue", "trophy", "Awards",
+                                       {238, ui::kBottomBarY}, size);
   trophy.onClick = [&game] { game.ShowAchievement(); };
   Text& achieved =
       AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", corner, "0");

@@ -95,7 +95,8 @@ void WinCelebration::Begin() {
   sweepTo_ = hi + kBandHalfWidth * 1.5f;
   if (places.empty()) return;
   for (int k = 0; k < kSparks; ++k) {
-    const UIBlock* from = places[static_cast<size_t>(random_.Range(0, static_cast<int>(places.size())))];
+    const UIBlock* from =
+        places[static_cast<size_t>(random_.Range(0, static_cast<int>(places.size())))];
     Image& image = Pooled(sparkPool_, sparks_.size(), "sparkle", "Spark");
     Spark s;
     s.image = &image;

@@ -37,7 +37,10 @@ class DragLookTest : public testing::GameWorld {
     std::vector<GameObject*> shown;
     GameObject& layer = Object("UIGame/DropRims");
     for (size_t i = 0; i < layer.childCount(); ++i) {
-      if (layer.GetChild(i).activeInHierarchy()) shown.push_back(&layer.GetChild(i));
+      GameObject& rim = layer.GetChild(i);
+      if (rim.activeInHierarchy() && rim.GetComponent<Image>()->color.a > 0) {
+        shown.push_back(&rim);
+      }
     }
     return shown;
   }

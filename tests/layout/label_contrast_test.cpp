@@ -71,9 +71,9 @@ Sample FaceAt(const Image& image, Vec2 world) {
   const Texture& t = *sprite->texture;
   const uint8_t* p = &t.rgba[(static_cast<size_t>(py) * t.width + px) * 4];
   if (p[3] < 128 || image.color.a < 0.5f) return {};
-  return {true,
-          {p[0] / 255.0 * image.color.r, p[1] / 255.0 * image.color.g,
-           p[2] / 255.0 * image.color.b}};
+  return {
+      true,
+      {p[0] / 255.0 * image.color.r, p[1] / 255.0 * image.color.g, p[2] / 255.0 * image.color.b}};
 }
 
 // The picture a label sits on: the nearest one above it, up to the button itself.

@@ -71,9 +71,9 @@ TEST_F(WinCelebrationTest, PlaysFromTheWinAndIsOverBeforeTheResult) {
 TEST_F(WinCelebrationTest, TheFallingPictureIsDrawnOverTheBarsAndTheTray) {
   FillTheBoard();
   Frames(2);
-  for (const char* cover : {"UIGame/uiLevelName", "UIGame/Hint", "UIGame/TipQuit",
-                            "UIGame/Option", "UIGame/ReStartGame", "UIGame/HitTip/Label",
-                            "UIGame/ShowAchievement", "UIGame/TrayBackground"}) {
+  for (const char* cover : {"UIGame/uiLevelName", "UIGame/Hint", "UIGame/TipQuit", "UIGame/Option",
+                            "UIGame/ReStartGame", "UIGame/HitTip/Label", "UIGame/ShowAchievement",
+                            "UIGame/TrayBackground"}) {
     GameObject& over = Object(cover);
     for (UIBlockContainer* piece : game->blockContainerList) {
       for (const UIBlock* cell : piece->uiBlocksList) {

@@ -143,12 +143,12 @@ TEST(PiecePalette, EachColourKeepsItsFamily) {
     double valueFrom, valueTo;
   };
   const Family families[] = {
-      {"pink", 315, 350, 0.85, 1},     {"yellow", 44, 60, 0.85, 1},
+      {"pink", 315, 350, 0.85, 1},      {"yellow", 44, 60, 0.85, 1},
       {"darkblue", 212, 235, 0.5, 0.9}, {"green", 115, 155, 0.45, 0.8},
-      {"brown", 15, 40, 0.3, 0.65},    {"blue", 190, 215, 0.8, 1},
-      {"purple", 265, 305, 0.6, 0.95}, {"lightgreen", 75, 105, 0.8, 1},
-      {"orange", 20, 38, 0.9, 1},      {"purpleblue", 228, 260, 0.8, 1},
-      {"red", 350, 10, 0.75, 1},       {"cyan", 168, 192, 0.75, 1},
+      {"brown", 15, 40, 0.3, 0.65},     {"blue", 190, 215, 0.8, 1},
+      {"purple", 265, 305, 0.6, 0.95},  {"lightgreen", 75, 105, 0.8, 1},
+      {"orange", 20, 38, 0.9, 1},       {"purpleblue", 228, 260, 0.8, 1},
+      {"red", 350, 10, 0.75, 1},        {"cyan", 168, 192, 0.75, 1},
   };
   for (const auto& piece : art::kPieceColours) {
     const Family* f = nullptr;
