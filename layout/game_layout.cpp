@@ -84,7 +84,7 @@ GameObject& BuildPiece(GameObject& parent) {
   return o;
 }
 
-BoardLook& BuildBoard(UIGame& game, GameObject& panel) {
+void BuildBoard(UIGame& game, GameObject& panel) {
   GameObject& board = ui::AddRect(panel, "BlockBoard", {0, kBoardY}, {660, 540});
   auto& control = board.AddComponent<UIBlockBoardControl>();
   GameObject& below = ui::AddRect(board, "BlockGroupBgBelow", {0, 0}, {660, 540});
@@ -119,7 +119,6 @@ BoardLook& BuildBoard(UIGame& game, GameObject& panel) {
   look.centre = {0, (kBoardRoomTop + kBoardRoomBottom) * 0.5f};
   look.placeSize = {kCellWidth, kCellHeight};
   control.onBoardShown = [&look] { look.CentreBoard(); };
-  return look;
 }
 
 void BuildBars(UIGame& game, GameObject& panel) {
