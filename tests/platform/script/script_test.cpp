@@ -153,6 +153,45 @@ TEST_F(ScriptRunnerTest, FailureMessagesStayOneLine) {
   EXPECT_EQ(bad.error.find('\x1b'), std::string::npos) << bad.error;
 }
 
+// A held drag leaves the finger down where it stopped, so a screenshot can be taken of what the
+// drag shows, and only `release` lifts it; a tap or another drag meanwhile is a mistake.
+TEST_F(ScriptRunnerTest, AHeldDragStaysDownUntilReleased) {
+  GameObject& canvas = Canvas();
+  Box(canvas, "Thing", {0, 0}, {10, 10});
+  struct Watch : Behaviour {
+    HEXFIT_COMPONENT(Watch)
+    int held = 0, releases = 0;
+    void Update() override {
+      held += context().input().GetMouseButton() ? 1 : 0;
+      releases += context().input().GetMouseButtonUp() ? 1 : 0;
+    }
+  };
+  auto& watch = canvas.AddComponent<Watch>();
+  Run("drag 100 100 300 100 0.5 hold\nwait 1\nexpect Thing\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_EQ(watch.releases, 0);
+  EXPECT_GE(watch.held, 85);
+  EXPECT_EQ(ctx.input().mousePosition(), ScriptRunner::LayoutToScreen({300, 100}, ctx));
+
+  watch.held = 0;
+  Run("drag 0 0 10 10 0.1 hold\nrelease\nwait 0.5\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_EQ(watch.releases, 1);
+  EXPECT_LE(watch.held, 8);
+
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {Case{"drag 0 0 1 1 0.1 hold\ntap Thing\n", "release it first"},
+                 Case{"drag 0 0 1 1 0.1 hold\ndrag 0 0 1 1 0.1\n", "release it first"},
+                 Case{"release\n", "no finger"}, Case{"drag 0 0 1 1 0.1 keep\n", "bad drag"}}) {
+    Run(c.script);
+    EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed) << c.script;
+    EXPECT_NE(runner->failure().find(c.message), std::string::npos) << runner->failure();
+  }
+}
+
 TEST_F(ScriptRunnerTest, WaitForHoldsUntilTheObjectIsShown) {
   GameObject& canvas = Canvas();
   GameObject& later = Box(canvas, "Later", {0, 0}, {10, 10});
