@@ -1,8 +1,7 @@
 #include "shell/ui_control.h"
 
-#include <numeric>
-
 #include "engagement/ui_tip_rate.h"
+#include "foundation/counts.h"
 #include "foundation/messenger.h"
 #include "foundation/speaker.h"
 #include "foundation/utils.h"
@@ -445,8 +444,7 @@ void UIControl::ShowTopNewAchievement(const std::string& name) {
 int UIControl::GetPresentStar() {
   DataGameProgress* progress = DataGameProgress::Instance();
   if (!progress) return 0;
-  const auto& list = progress->GetDataGameModeProgressList();
-  return std::accumulate(list.begin(), list.end(), 0);
+  return SumOfCounts(progress->GetDataGameModeProgressList());
 }
 
 namespace {
