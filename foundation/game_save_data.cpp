@@ -162,8 +162,8 @@ std::string GameSaveData::KeepDamaged(const std::string& name, const std::string
 std::string GameSaveData::KeepRepaired(const std::string& name, const std::string& text,
                                        const std::string& typeName, const std::string& repaired) {
   std::string aside = KeepDamagedCopy(name, text);
-  LogError("GameSaveData: the " + typeName + " under " + name +
-           " held values out of range, brought into range (" + repaired + ")" +
+  LogError("GameSaveData: the text under " + name + " held values out of range for a " + typeName +
+           ", brought into range (" + repaired + ")" +
            (aside.empty() ? "; the original could not be kept aside"
                           : "; the original is kept under " + aside));
   return aside;

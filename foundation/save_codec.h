@@ -233,7 +233,9 @@ class SaveRepairs {
     return true;
   }
   // A change that is not one value (entries added or dropped), said under the current path.
-  void NoteHere(const std::string& what) { Note(PathOf(nullptr) + (path_.empty() ? "" : " ") + what); }
+  void NoteHere(const std::string& what) {
+    Note(PathOf(nullptr) + (path_.empty() ? "" : " ") + what);
+  }
 
   bool empty() const { return count_ == 0; }
   size_t count() const { return count_; }
@@ -278,7 +280,9 @@ class SaveRepairs {
 };
 
 template <class T>
-concept RepairableSaveRecord = requires(T& value, SaveRepairs& repairs) { value.Repair(repairs); };
+concept RepairableSaveRecord = requires(T& value, SaveRepairs& repairs) {
+  value.Repair(repairs);
+};
 
 // Runs the Repair step of every record in `value`, the innermost first, so that a record's own
 // step sees its members already in range.

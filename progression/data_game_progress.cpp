@@ -38,8 +38,7 @@ std::vector<int> BuildProgress(const std::vector<DataGameModeSave>& modes) {
 
 // A stored mode list as the catalogue has it: mode k + 1 at index k with its id and level
 // count, the 25 modes and no more (a missing one is added as a new player gets it).
-void RepairModeList(Variant variant, std::vector<DataGameModeSave>& modes,
-                    SaveRepairs& repairs) {
+void RepairModeList(Variant variant, std::vector<DataGameModeSave>& modes, SaveRepairs& repairs) {
   const auto& catalogue = GameModeCatalogue();
   if (modes.size() > catalogue.size()) {
     repairs.NoteHere("dropped modes " + std::to_string(catalogue.size() + 1) + " to " +

@@ -35,9 +35,9 @@ LoadResult<T> LoadStoredRecord(const std::string& owner, const std::string& key,
     stored_record::KeepOriginal(owner, key, result.keptUnder,
                                 "cannot be read (" + result.error + "); starting it afresh");
   } else if (result.wasRepaired() && result.value) {
-    stored_record::KeepOriginal(owner, key, result.keptUnder,
-                                "held values out of range; using them brought into range (" +
-                                    result.repaired + ")");
+    stored_record::KeepOriginal(
+        owner, key, result.keptUnder,
+        "held values out of range; using them brought into range (" + result.repaired + ")");
     // The stored text then says what the game goes on from.
     data->Save(key, *result.value);
   }

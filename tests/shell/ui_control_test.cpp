@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,14 @@ TEST_F(UIControlTest, StarTotalCountsFinishedNormalLevels) {
   EXPECT_EQ(control->GetGameModeLevelStar(3), 1);
   EXPECT_EQ(control->GetGameModeLevelCoin(1), 1);
   EXPECT_EQ(control->GetGameModeLevelCoin(99), 0);
+}
+
+TEST_F(UIControlTest, TheStarTotalOfCountsAtTheLimitStaysThereAndIsNeverNegative) {
+  // Stored counts are brought into range as they load; the total holds even without that.
+  Progress().dataGameModeProgressSave.assign(25, std::numeric_limits<int>::max());
+  EXPECT_EQ(control->GetPresentStar(), std::numeric_limits<int>::max());
+  Progress().dataGameModeProgressSave.assign(25, -1);
+  EXPECT_EQ(control->GetPresentStar(), 0);
 }
 
 // Every panel is laid out, so these show operations show their panels rather than pass over a
