@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/device_run.h"
@@ -14,8 +15,10 @@
 #include "layout/sound_library.h"
 #include "layout/test_card.h"
 #include "platform/device/simulated_device.h"
+#include "platform/engine/content_folder.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/frontend/front_end.h"
 #include "platform/headless/headless_frontend.h"
@@ -45,14 +48,19 @@ std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
 }
 
 // The window unless a headless run was asked for or no window can be had; then headless.
-// nullptr when neither can draw.
-std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts) {
+// nullptr when neither can draw. `sound` tells whether anything will be heard.
+std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts,
+                                       bool& sound) {
+  sound = false;
   if (!opts.headless) {
     std::string error;
     if (std::unique_ptr<WindowFrontEnd> window =
             WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error)) {
-      // Sound only with a window: a headless run stays silent (and fast).
-      ctx.SetAudio(SdlAudio::Open());
+      // Sound only with a window that has a sound device: otherwise the run stays silent (and
+      // loads no sound).
+      std::unique_ptr<AudioDevice> audio = SdlAudio::Open();
+      sound = audio != nullptr;
+      ctx.SetAudio(std::move(audio));
       return window;
     }
     std::fprintf(stderr, "hexfit: no display (%s); running headless\n", error.c_str());
@@ -62,6 +70,19 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const O
       std::make_unique<HeadlessFrontEnd>(ctx, fonts, opts.frames >= 0 ? opts.frames : 180);
   if (!headless->ready()) return nullptr;
   return headless;
+}
+
+// Without its levels the game would open on empty chapter lists; better to stop and say where it
+// looked.
+void ReportMissingContent(const ContentSearch& search) {
+  std::string places;
+  for (const std::filesystem::path& place : search.tried)
+    places += (places.empty() ? "" : ", ") + place.string();
+  if (places.empty()) places = "nowhere: the program cannot tell where it is";
+  std::fprintf(stderr,
+               "hexfit: the game's levels are missing (looked in %s); the installation is "
+               "incomplete, reinstall the game\n",
+               OneLine(places).c_str());
 }
 
 // SDL's own start-up, once per process; the subsystems a front end needs are added by it.
@@ -102,6 +123,11 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  ContentSearch content = FindContentFolder(ProgramFolder());
+  if (!content.folder) {
+    ReportMissingContent(content);
+    return 1;
+  }
 
   // Without a data folder the game still runs; it only cannot keep anything on disk.
   std::optional<std::filesystem::path> folder = EnsureDataFolder(opts.dataDir);
@@ -112,8 +138,21 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "hexfit: SDL failed to start: %s\n", SDL_GetError());
     return 1;
   }
-  PrepareSounds();
+  // What the game draws and synthesizes for itself is kept there, so a later start only reads
+  // it. Sound is made only where it can be heard; it overlaps the opening of the window.
+  const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
+  // However the run ends, the workers are done before the program's end takes down what they
+  // draw and synthesize with.
+  struct WorkersSettled {
+    ~WorkersSettled() {
+      WaitForUiImages();
+      WaitForSounds();
+    }
+  } workersSettled;
+  PrepareUiImages(cache);
+  if (!opts.headless) PrepareSounds(cache);
   Context ctx;
+  ctx.resources().contentRoot = *content.folder;
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
   if (opts.clock) ctx.SetClock(MakeFixedClock(*opts.clock));
   if (folder) {
@@ -134,14 +173,6 @@ int RunApp(int argc, char** argv) {
     UIControl::SetStartLevel(ctx, start);
   }
   UIControl::SetStartEditor(ctx, opts.editor);
-  LoadUiImageSet(ctx.resources());
-  LoadSounds(ctx.resources());
-  RegisterDemoScene(ctx);
-  RegisterTestCard(ctx);
-  RegisterGameScenes(ctx);
-  // The image set is in place, so the test ads and the debugger can be drawn with it.
-  std::shared_ptr<SimulatedDevice> device;
-  if (profile) device = StartDeviceRun(ctx, std::move(*profile));
   FontLibrary fonts;
 
   std::unique_ptr<ScriptRunner> script;
@@ -156,16 +187,29 @@ int RunApp(int argc, char** argv) {
     // `solve` plays the current level through the same input a player gives.
     InstallLevelSolver(*script);
     InstallStorePreparation(*script);
-    if (device) InstallDeviceCommands(*script, device);
   }
 
+  // The front end installs its way of sending the app to the background in the context and
+  // removes it when it goes, so it is gone before the log closes.
+  bool sound = false;
+  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts, sound);
+  if (!frontEnd) return 1;
+  LoadUiImageSet(ctx.resources(), cache);
+  if (sound) {
+    LoadSounds(ctx.resources());
+  } else {
+    LoadSilentSounds(ctx.resources());
+  }
+  RegisterDemoScene(ctx);
+  RegisterTestCard(ctx);
+  RegisterGameScenes(ctx);
+  // The image set is in place, so the test ads and the debugger can be drawn with it.
+  std::shared_ptr<SimulatedDevice> device;
+  if (profile) device = StartDeviceRun(ctx, std::move(*profile));
+  if (device && script) InstallDeviceCommands(*script, device);
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene
                                : opts.demo   ? kDemoScene
                                              : kLoadingScene);
-  // The front end installs its way of sending the app to the background in the context and
-  // removes it when it goes, so it is gone before the log closes.
-  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts);
-  if (!frontEnd) return 1;
   int status = frontEnd->Run(script.get());
   if (!opts.screenshot.empty() && !frontEnd->Screenshot(opts.screenshot))
     status = status ? status : 1;

@@ -6,6 +6,7 @@
 // q / 2 rounded down), in which the six neighbour steps are the same from every place.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace hexfit::rules {

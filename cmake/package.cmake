@@ -1,0 +1,26 @@
+# `cpack -G DEB` in the build folder packs the installed tree (cmake/install.cmake) under /usr as
+# a Debian package. dpkg-shlibdeps reads the program's libraries and names the packages that hold
+# them; what it cannot see is added by hand: the font the texts are drawn with and, for opening
+# links, xdg-open.
+set(CPACK_PACKAGE_NAME hexfit)
+set(CPACK_PACKAGE_VERSION ${HEXFIT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Velmar")
+set(CPACK_PACKAGE_CONTACT "Hexfit developers <hexfit@velmar.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hexagonal-cell puzzle game")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Drag coloured pieces of hexagonal cells onto a board until it is full. 1,920 levels in "
+       "25 chapters, a rotate variant, daily puzzles, achievements and a login ladder.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libcurl and SDL_mixer are opened when first used (a run without HTTP or sound never loads
+# them), so dpkg-shlibdeps cannot see them: they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4, libsdl2-mixer-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+
+include(CPack)
