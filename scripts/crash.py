@@ -505,7 +505,10 @@ def main():
                 moments[where] = moments.get(where, 0) + 1
             else:
                 figures["runs ended by themselves"] += 1
-                durations[kind] = max(durations[kind] * 0.7, time.monotonic() - began)
+                # Halved towards what it took: from the first guess to an optimised build's
+                # fraction of a second in a few runs, while a longer run than the last still
+                # moves it up at once.
+                durations[kind] = max(durations[kind] * 0.5, time.monotonic() - began)
                 if status != 0:
                     with open(os.path.join(folder, "run.log")) as f:
                         raise Problem(f"run {runs} ({kind} {' '.join(args)}) exited {status}:\n"
