@@ -424,6 +424,71 @@ def run_commits(pre, post):
     return kinds
 
 
+def half_written(state):
+    """Stores as a kill inside a commit that was not whole would leave them, made from `state`:
+    (what, the records) pairs, for showing that the checks would see each."""
+    variants = []
+
+    def variant(what, change):
+        kv = dict(state.kv)
+        if change(kv) is not False:
+            variants.append((what, kv))
+
+    def edit(kv, key, change):
+        value = json.loads(kv[key])
+        if change(value) is False:
+            return False
+        kv[key] = json.dumps(value, separators=(",", ":"))
+        return True
+
+    def win_only(modes):
+        for mode in modes:
+            for level in mode["levels"]:
+                if level["levelState"] != FINISHED and not mode["isLock"]:
+                    level["levelState"] = FINISHED
+                    return True
+        return False
+
+    def open_one(modes):
+        locked = [m for m in modes if m["isLock"]]
+        if not locked:
+            return False
+        locked[0]["isLock"] = False
+        return True
+
+    def claim_one(family):
+        for record in family:
+            if not record["finished"]:
+                record["finished"] = True
+                return True
+        return False
+
+    variant("a win without its progress count",
+            lambda kv: edit(kv, "DataGameModeSave", win_only))
+    variant("a price paid for no mode",
+            lambda kv: edit(kv, "DataGameUserSave", lambda u: u.update(coins=u["coins"] - 60)))
+    variant("a mode opened without its price",
+            lambda kv: edit(kv, "DataRotateGameModeSave", open_one))
+    variant("a reward marked taken without its hints",
+            lambda kv: edit(kv, "dataDailyPuzzleName", claim_one))
+    variant("hints paid without a reward",
+            lambda kv: edit(kv, "DataGameUserSave", lambda u: u.update(tipGifts=u["tipGifts"] + 5)))
+    variant("a win counted without the win",
+            lambda kv: edit(kv, "DataStatistics", lambda d: d.update(wintimes=d["wintimes"] + 1)))
+    variant("a record gone", lambda kv: kv.pop("DataStatistics"))
+    return variants
+
+
+def check_the_checks(state):
+    """Every half-written store made from `state` must be found out."""
+    if not state.complete():
+        return
+    for what, kv in half_written(state):
+        broken = State(kv)
+        if not check_whole(broken) + check_step(state, broken):
+            raise Problem(f"the checks do not see {what}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("kills", type=int)
@@ -561,12 +626,14 @@ def main():
         if integrity(store_path) != "ok" or problems:
             raise Problem("after the last restart:\n  " + "\n  ".join(problems))
         state = after
+        check_the_checks(state)
     except Problem as p:
         print(f"crash: FAILED (seed {seed}, data in {folder})\n{p}", file=sys.stderr)
         sys.exit(1)
     elapsed = time.monotonic() - started
     print(f"crash: {figures['kills']} SIGKILLs in {runs} runs, {elapsed:.0f} s, seed {seed}: "
-          "integrity ok and every record whole after each")
+          "integrity ok and every record whole after each (and the checks see each of "
+          f"{len(half_written(state))} kinds of half-written store)")
     for name, value in figures.items():
         if name != "kills":
             print(f"  {name}: {value}")
