@@ -158,6 +158,9 @@ int RunApp(int argc, char** argv) {
   if (folder) {
     ctx.dataFolder = *folder;
     ctx.SetPreferences(OpenPreferenceStore(*folder / "prefs.sqlite"));
+  } else {
+    // The game plays on, and the player is told that nothing of it is kept.
+    ctx.SetPreferences(MakeStandInPreferenceStore());
   }
   if (opts.level) {
     // A developer's shortcut: the controller opens the play screen on this level.

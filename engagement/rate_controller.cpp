@@ -1,5 +1,6 @@
 #include "engagement/rate_controller.h"
 
+#include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "monetization/ad_sdk.h"
 #include "platform/services/log.h"
@@ -22,7 +23,10 @@ void RateController::Save() {
 }
 
 bool RateController::IsShowRate() {
-  saveData.askedRateTime += 1;
+  // Only its rhythm matters (every n-th win), so at the end of the int it starts again at 1
+  // rather than standing still, which would ask at every win or never again.
+  int& asked = saveData.askedRateTime;
+  asked = asked >= 0 && asked < kCountMax ? asked + 1 : 1;
   Save();
   AdSdk* sdk = AdSdk::Instance();
   int p = sdk ? sdk->GetRatePopTimes() : 0;

@@ -2,6 +2,7 @@
 // online parameter "rate_pop"), until the player has rated once.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -13,6 +14,9 @@ namespace hexfit {
 struct RateCtrlSaveDate {
   int askedRateTime = 0;
   bool isRated = false;
+  void Repair(SaveRepairs& repairs) {
+    repairs.Clamp("askedRateTime", askedRateTime, 0, std::numeric_limits<int>::max());
+  }
   static constexpr auto kMembers =
       std::make_tuple(SaveField("askedRateTime", &RateCtrlSaveDate::askedRateTime),
                       SaveField("isRated", &RateCtrlSaveDate::isRated));

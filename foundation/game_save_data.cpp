@@ -30,14 +30,41 @@ void GameSaveData::Commit() {
   PreferenceStore::Entries entries;
   entries.swap(pending_);
   pendingIndex_.clear();
-  if (!entries.empty() && !store().WriteAll(entries)) {
+  if (!entries.empty() && !WriteWithUnsaved(std::move(entries))) {
     std::string keys;
-    for (const auto& entry : entries) keys += (keys.empty() ? "" : ", ") + entry.first;
+    for (const auto& [key, text] : unsaved_) keys += (keys.empty() ? "" : ", ") + key;
     LogError("GameSaveData: could not save " + keys + "; the earlier values are kept");
   }
   std::vector<std::function<void()>> then;
   then.swap(afterCommit_);
   for (auto& f : then) f();
+}
+
+bool GameSaveData::WriteWithUnsaved(PreferenceStore::Entries entries) {
+  PreferenceStore& prefs = store();
+  // What failed before goes first, so that a newer text of the same key wins.
+  if (!unsaved_.empty()) {
+    PreferenceStore::Entries all(unsaved_.begin(), unsaved_.end());
+    all.insert(all.end(), std::make_move_iterator(entries.begin()),
+               std::make_move_iterator(entries.end()));
+    entries.swap(all);
+  }
+  bool stored = entries.size() == 1 ? prefs.Write(entries.front().first, entries.front().second)
+                                    : prefs.WriteAll(entries);
+  prefs.Flush();
+  if (stored) {
+    unsaved_.clear();
+  } else {
+    for (auto& [key, text] : entries) unsaved_[key] = std::move(text);
+  }
+  NoteSaveOutcome(stored);
+  return stored;
+}
+
+void GameSaveData::NoteSaveOutcome(bool stored) {
+  if (stored && !store().StandsIn()) return;
+  saveHasFailed_ = true;
+  saveFailed.Invoke();
 }
 
 void GameSaveData::AfterCommit(std::function<void()> then) {
@@ -53,6 +80,7 @@ void GameSaveData::OnDestroy() {
   transactionDepth_ = 0;
   // What is waiting to be told goes untold: its listeners may be gone too.
   afterCommit_.clear();
+  saveFailed.RemoveAllListeners();
   Commit();
   Singleton<GameSaveData>::OnDestroy();
 }
@@ -67,9 +95,7 @@ bool GameSaveData::WriteText(const std::string& name, const std::string& text) {
     }
     return true;
   }
-  PreferenceStore& prefs = store();
-  bool stored = prefs.Write(name, text);
-  prefs.Flush();
+  bool stored = WriteWithUnsaved({{name, text}});
   if (!stored) LogError("GameSaveData: could not save " + name + "; the earlier value is kept");
   return stored;
 }
@@ -89,12 +115,58 @@ std::optional<std::string> GameSaveData::ReadText(const std::string& name, std::
   return text;
 }
 
-void GameSaveData::KeepDamaged(const std::string& name, const std::string& text,
-                               const std::string& typeName, const std::string& error) {
-  std::string aside = DamagedKey(name);
-  bool kept = store().Write(aside, text);
+std::string GameSaveData::DamagedKey(const std::string& name, int copy) {
+  std::string key = name + ".damaged";
+  return copy <= 1 ? key : key + "." + std::to_string(copy);
+}
+
+std::string GameSaveData::KeepDamagedCopy(const std::string& name, const std::string& text) {
+  PreferenceStore& prefs = store();
+  for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
+    std::string key = DamagedKey(name, copy);
+    // A copy still waiting to be written holds its key as much as a stored one.
+    auto waiting = unsaved_.find(key);
+    std::optional<std::string> held =
+        waiting != unsaved_.end() ? std::optional<std::string>(waiting->second) : prefs.Read(key);
+    if (held) {
+      if (*held == text) return key;
+      continue;
+    }
+    // There but unreadable: taken all the same.
+    if (prefs.Exists(key)) continue;
+    bool kept = prefs.Write(key, text);
+    prefs.Flush();
+    if (!kept) {
+      // Tried again with the next save, which may be the fresh record going over the original:
+      // the two then reach the store together or not at all.
+      unsaved_[key] = text;
+      NoteSaveOutcome(false);
+      return {};
+    }
+    NoteSaveOutcome(true);
+    return key;
+  }
+  LogError("GameSaveData: " + name + " has " + std::to_string(kMaxDamagedCopies) +
+           " damaged copies already; this one is not kept");
+  return {};
+}
+
+std::string GameSaveData::KeepDamaged(const std::string& name, const std::string& text,
+                                      const std::string& typeName, const std::string& error) {
+  std::string aside = KeepDamagedCopy(name, text);
   LogError("GameSaveData: the text under " + name + " is not a valid " + typeName + " (" + error +
-           ")" + (kept ? "; kept under " + aside : "; it could not be kept aside"));
+           ")" + (aside.empty() ? "; it could not be kept aside" : "; kept under " + aside));
+  return aside;
+}
+
+std::string GameSaveData::KeepRepaired(const std::string& name, const std::string& text,
+                                       const std::string& typeName, const std::string& repaired) {
+  std::string aside = KeepDamagedCopy(name, text);
+  LogError("GameSaveData: the text under " + name + " held values out of range for a " + typeName +
+           ", brought into range (" + repaired + ")" +
+           (aside.empty() ? "; the original could not be kept aside"
+                          : "; the original is kept under " + aside));
+  return aside;
 }
 
 void GameSaveData::LogEncodeFailure(const std::string& name, const std::string& why) {

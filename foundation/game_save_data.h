@@ -8,8 +8,14 @@
 //   else if (!r.value) ...                                   // nothing stored: build a fresh one
 //
 // Nothing here throws: a text that cannot be read as the asked type comes back as an error in
-// the result (and a copy of it is kept under "<key>.damaged"), and a value that cannot be stored
-// makes Save return false. Both are logged.
+// the result (and a copy of it is kept under a damaged key, DamagedKey), and a value that cannot
+// be stored makes Save return false. Both are logged. A text that reads but holds values out of
+// their range (a balance of -7) comes back brought into range by the records' Repair steps, with
+// its original text kept the same way and `repaired` saying what changed.
+//
+// Every save that does not reach permanent storage (a full or read-only disk, or a store that
+// only stands in for one that could not be opened) raises saveFailed, so the player can be told;
+// what it held is tried again with each later save.
 //
 // The changes of one event (a win, a reward and the record that marks it taken) are saved inside
 // a Transaction, so that they reach permanent storage together or not at all:
@@ -31,6 +37,7 @@
 
 #include "foundation/save_codec.h"
 #include "foundation/singleton.h"
+#include "platform/engine/signal.h"
 
 namespace hexfit {
 
@@ -44,8 +51,14 @@ struct LoadResult {
   std::optional<T> value;
   // Why the stored text is not a T; empty when it was read (or there was nothing to read).
   std::string error;
+  // What had to be brought into range ("coins -7 -> 0; ..."); empty when nothing had to.
+  std::string repaired;
+  // The damaged key that holds the original text of a failed or repaired load; empty when
+  // there was none, or it could not be kept (logged).
+  std::string keptUnder;
 
   bool failed() const { return !error.empty(); }
+  bool wasRepaired() const { return !repaired.empty(); }
 };
 
 class GameSaveData : public Singleton<GameSaveData> {
@@ -68,21 +81,38 @@ class GameSaveData : public Singleton<GameSaveData> {
     uint64_t manager_ = 0;
   };
 
-  // Durable when it returns true (inside a transaction: once the transaction has committed).
-  // False (logged) when the value cannot be stored or the store refused it; the earlier value
-  // under `name` is then still there.
+  // Durable when it returns true (inside a transaction: once the transaction has committed),
+  // unless the store only stands in for this run (saveFailed says so). False (logged) when the
+  // value cannot be stored or the store refused it; the earlier value under `name` is then
+  // still there, and the text is tried again with the next save that reaches the store.
   template <class T>
   bool Save(const std::string& name, const T& data);
 
+  // A caller that knows more about a value's range than the value itself (a mode list and the
+  // catalogue it belongs to) adds its own step, run after the records' own.
   template <class T>
-  LoadResult<T> Load(const std::string& name);
+  using RepairStep = std::function<void(T&, SaveRepairs&)>;
+  template <class T>
+  LoadResult<T> Load(const std::string& name, const RepairStep<T>& repair = {});
 
   // The raw text under `name`; empty when the key is missing.
   std::string GetData(const std::string& name);
   bool Exist(const std::string& name);
 
-  // The key where Load keeps a copy of a text it could not read.
-  static std::string DamagedKey(const std::string& name) { return name + ".damaged"; }
+  // Where copies of texts kept aside from `name` go: the first under "<name>.damaged" (where
+  // earlier versions kept their only one), then "<name>.damaged.2", ".3" and on, so that a
+  // second damage never overwrites the first.
+  static std::string DamagedKey(const std::string& name, int copy = 1);
+  static constexpr int kMaxDamagedCopies = 1000;
+  // Keeps `text` under the first free damaged key of `name`, or answers the one that already
+  // holds the same text (a text read again is not kept twice). Written at once, also inside a
+  // transaction. Empty (logged) when it could not be kept.
+  std::string KeepDamagedCopy(const std::string& name, const std::string& text);
+
+  // Raised after each save that did not reach permanent storage (see Save).
+  Signal<> saveFailed;
+  // Whether a save of this run has failed so far, for a listener that comes later.
+  bool HasSaveFailed() const { return saveHasFailed_; }
 
   bool InTransaction() const { return transactionDepth_ > 0; }
   // Runs `then` once what has been saved so far is on permanent storage: at once outside a
@@ -102,16 +132,24 @@ class GameSaveData : public Singleton<GameSaveData> {
   // key but could not read it.
   std::optional<std::string> ReadText(const std::string& name, std::string& error);
   // Logs the failure and keeps the text aside so that the fresh record an owner then saves
-  // does not destroy the only copy.
-  void KeepDamaged(const std::string& name, const std::string& text, const std::string& typeName,
-                   const std::string& error);
+  // does not destroy the only copy; answers the key it is kept under.
+  std::string KeepDamaged(const std::string& name, const std::string& text,
+                          const std::string& typeName, const std::string& error);
+  std::string KeepRepaired(const std::string& name, const std::string& text,
+                           const std::string& typeName, const std::string& repaired);
   void LogEncodeFailure(const std::string& name, const std::string& why);
+  // Writes `entries` together with what earlier saves could not write, in one commit.
+  bool WriteWithUnsaved(std::vector<std::pair<std::string, std::string>> entries);
+  void NoteSaveOutcome(bool stored);
 
   int transactionDepth_ = 0;
   // The texts kept back, in the order their keys were first saved.
   std::vector<std::pair<std::string, std::string>> pending_;
   std::map<std::string, size_t, std::less<>> pendingIndex_;
   std::vector<std::function<void()>> afterCommit_;
+  // Texts whose writing failed, newest per key, written with the next save that gets through.
+  std::map<std::string, std::string, std::less<>> unsaved_;
+  bool saveHasFailed_ = false;
 };
 
 template <class T>
@@ -128,7 +166,7 @@ bool GameSaveData::Save(const std::string& name, const T& data) {
 }
 
 template <class T>
-LoadResult<T> GameSaveData::Load(const std::string& name) {
+LoadResult<T> GameSaveData::Load(const std::string& name, const RepairStep<T>& repair) {
   LoadResult<T> result;
   std::optional<std::string> text = ReadText(name, result.error);
   if (result.failed()) return result;
@@ -144,9 +182,18 @@ LoadResult<T> GameSaveData::Load(const std::string& name) {
   } else {
     T value{};
     result.error = FromSaveJson(json, value);
-    if (!result.failed()) result.value = std::move(value);
+    if (!result.failed()) {
+      SaveRepairs repairs;
+      RepairSaveValue(value, repairs);
+      if (repair) repair(value, repairs);
+      if (!repairs.empty()) {
+        result.repaired = repairs.Describe();
+        result.keptUnder = KeepRepaired(name, *text, SaveTypeName<T>(), result.repaired);
+      }
+      result.value = std::move(value);
+    }
   }
-  if (result.failed()) KeepDamaged(name, *text, SaveTypeName<T>(), result.error);
+  if (result.failed()) result.keptUnder = KeepDamaged(name, *text, SaveTypeName<T>(), result.error);
   return result;
 }
 

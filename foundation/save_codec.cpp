@@ -1,6 +1,7 @@
 #include "foundation/save_codec.h"
 
-namespace hexfit::save_codec {
+namespace hexfit {
+namespace save_codec {
 
 std::string Describe(const SaveJson& json) {
   switch (json.type()) {
@@ -28,4 +29,36 @@ std::string Expected(const char* what, const SaveJson& found) {
   return std::string("expected ") + what + ", found " + Describe(found);
 }
 
-}  // namespace hexfit::save_codec
+}  // namespace save_codec
+
+SaveRepairs::Within::Within(SaveRepairs& repairs, const char* name)
+    : repairs_(repairs), length_(repairs.path_.size()) {
+  if (!repairs_.path_.empty()) repairs_.path_ += '.';
+  repairs_.path_ += name;
+}
+
+SaveRepairs::Within::Within(SaveRepairs& repairs, size_t index)
+    : repairs_(repairs), length_(repairs.path_.size()) {
+  repairs_.path_ += "[" + std::to_string(index) + "]";
+}
+
+std::string SaveRepairs::PathOf(const char* member) const {
+  if (!member) return path_;
+  return path_.empty() ? std::string(member) : path_ + "." + member;
+}
+
+void SaveRepairs::Note(std::string note) {
+  ++count_;
+  if (notes_.size() < kNotesKept) notes_.push_back(std::move(note));
+}
+
+std::string SaveRepairs::Describe() const {
+  std::string text;
+  for (const std::string& note : notes_) text += (text.empty() ? "" : "; ") + note;
+  if (count_ > notes_.size()) {
+    text += "; and " + std::to_string(count_ - notes_.size()) + " more";
+  }
+  return text;
+}
+
+}  // namespace hexfit

@@ -15,6 +15,12 @@
 //
 // Supported values: bool, integers, floating point, enumerations, std::string, std::vector,
 // std::optional and records.
+//
+// A text of the right shape can still hold values no play could have stored (a balance of -7, a
+// mode id of 2147483647). A record whose members have ranges declares a Repair step, which the
+// loader runs on every record it reads, nested ones first (RepairSaveValue):
+//
+//   void Repair(SaveRepairs& repairs) { repairs.Clamp("coins", coins, 0, kCountMax); }
 #pragma once
 
 #include <cmath>
@@ -198,6 +204,111 @@ std::string FromSaveJson(const SaveJson& json, T& out) {
     return error;
   } else {
     static_assert(sizeof(T) == 0, "this type cannot be stored: declare kMembers for a record");
+  }
+}
+
+// --- bringing values into range
+
+// What Repair steps changed, for the log line that reports it: "coins -7 -> 0", with the path of
+// the value inside its stored text ("[2].levels[4].levelState 9 -> 1").
+class SaveRepairs {
+ public:
+  // The first notes are kept in full; past these only their number, so a long list of bad
+  // values makes one readable line.
+  static constexpr size_t kNotesKept = 8;
+
+  // Brings `value` into [lo, hi]; answers whether it had to.
+  template <class T>
+  bool Clamp(const char* member, T& value, T lo, T hi) {
+    if (value < lo) return Set(member, value, lo);
+    if (value > hi) return Set(member, value, hi);
+    return false;
+  }
+  // Makes `value` `fixed`; answers whether that changed it.
+  template <class T>
+  bool Set(const char* member, T& value, const T& fixed) {
+    if (value == fixed) return false;
+    Note(PathOf(member) + " " + Shown(value) + " -> " + Shown(fixed));
+    value = fixed;
+    return true;
+  }
+  // A change that is not one value (entries added or dropped), said under the current path.
+  void NoteHere(const std::string& what) {
+    Note(PathOf(nullptr) + (path_.empty() ? "" : " ") + what);
+  }
+
+  bool empty() const { return count_ == 0; }
+  size_t count() const { return count_; }
+  // The notes, "; " between them, the ones past kNotesKept counted at the end.
+  std::string Describe() const;
+
+  // While one lives, notes are made under `name` (a member) or `index` (a list entry).
+  class Within {
+   public:
+    Within(SaveRepairs& repairs, const char* name);
+    Within(SaveRepairs& repairs, size_t index);
+    ~Within() { repairs_.path_.resize(length_); }
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+
+   private:
+    SaveRepairs& repairs_;
+    size_t length_;
+  };
+
+ private:
+  void Note(std::string note);
+  std::string PathOf(const char* member) const;
+  template <class T>
+  static std::string Shown(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      return value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+      return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      return std::to_string(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return "\"" + value + "\"";
+    } else {
+      return "a value";
+    }
+  }
+
+  std::string path_;
+  std::vector<std::string> notes_;
+  size_t count_ = 0;
+};
+
+template <class T>
+concept RepairableSaveRecord = requires(T& value, SaveRepairs& repairs) {
+  value.Repair(repairs);
+};
+
+// Runs the Repair step of every record in `value`, the innermost first, so that a record's own
+// step sees its members already in range.
+template <class T>
+void RepairSaveValue(T& value, SaveRepairs& repairs) {
+  if constexpr (IsOptional<T>::value) {
+    if (value) RepairSaveValue(*value, repairs);
+  } else if constexpr (IsVector<T>::value) {
+    if constexpr (SaveRecord<typename T::value_type> || IsVector<typename T::value_type>::value ||
+                  IsOptional<typename T::value_type>::value) {
+      for (size_t i = 0; i < value.size(); ++i) {
+        SaveRepairs::Within entry(repairs, i);
+        RepairSaveValue(value[i], repairs);
+      }
+    }
+  } else if constexpr (SaveRecord<T>) {
+    std::apply(
+        [&](const auto&... field) {
+          auto repairOne = [&](const auto& f) {
+            SaveRepairs::Within member(repairs, f.name);
+            RepairSaveValue(value.*(f.pointer), repairs);
+          };
+          (repairOne(field), ...);
+        },
+        T::kMembers);
+    if constexpr (RepairableSaveRecord<T>) value.Repair(repairs);
   }
 }
 

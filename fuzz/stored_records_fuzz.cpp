@@ -2,11 +2,13 @@
 //
 // The first byte picks a key of the store (and so its type) and how it is read; the rest is the
 // text under that key.
-//   read by the save-data manager: an unreadable text is kept under another key and the key itself
-//     is left as it was; a readable one is not written at all, and what it gives saves and loads
-//     back to the same text
-//   read by its owner at start-up: the owner comes up whatever the text, keeps an unreadable one
-//     aside, and everything it stores is readable again
+//   read by the save-data manager: the key itself is left as it was whatever the text. An
+//     unreadable text is kept under another key. A readable one whose values are out of their
+//     range comes back brought into range, and the original is kept under the key the result
+//     names, the only write; an in-range one is not written at all. What it gives is in range,
+//     and saves and loads back to the same text.
+//   read by its owner at start-up: the owner comes up whatever the text, keeps an unreadable or
+//     out-of-range one aside, and everything it stores is readable again and in range
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,6 +44,20 @@ bool Readable(const std::string& text) {
   return FromSaveJson(json, value).empty();
 }
 
+// The repairs the records' own steps make to `text` read as a T, described; empty when the
+// text is in range (or unreadable, or empty).
+template <class T>
+std::string OwnRepairs(const std::string& text) {
+  if (text.empty()) return {};
+  SaveJson json = SaveJson::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return {};
+  T value{};
+  if (!FromSaveJson(json, value).empty()) return {};
+  SaveRepairs repairs;
+  RepairSaveValue(value, repairs);
+  return repairs.Describe();
+}
+
 template <class T>
 void SavesAndLoadsBack(GameSaveData& data, RecordingStore& store, const T& value) {
   Require(data.Save("fuzz.first", value), "a value that loaded could not be saved");
@@ -49,6 +65,7 @@ void SavesAndLoadsBack(GameSaveData& data, RecordingStore& store, const T& value
   Require(first.has_value(), "a saved value is not in the store");
   LoadResult<T> again = data.Load<T>("fuzz.first");
   Require(!again.failed(), "a saved value does not load");
+  Require(!again.wasRepaired(), "a loaded value is still out of range");
   if constexpr (kLoadsAsNone<T>) Require(again.value.has_value(), "a saved value loads as none");
   if constexpr (requires(const T& a) { a == a; }) {
     Require(again.value && *again.value == value, "a saved value loads as another");
@@ -74,7 +91,17 @@ void ReadByTheSaveData(Context& ctx, const std::string& key, const std::string& 
     Require(store.KeptElsewhere(key, text), "an unreadable text was not kept aside");
     return;
   }
-  Require(store.writes.empty(), "reading a readable text wrote something");
+  Require(loaded.repaired == OwnRepairs<T>(text), "the repairs are not the records' own");
+  if (loaded.wasRepaired()) {
+    Require(!loaded.keptUnder.empty() && loaded.keptUnder != key &&
+                store.Read(loaded.keptUnder) == text,
+            "the original of a repaired text was not kept aside");
+    Require(store.writes.size() == 1, "repairing a text wrote more than its original aside");
+    store.writes.clear();
+  } else {
+    Require(loaded.keptUnder.empty(), "an in-range text names a copy");
+    Require(store.writes.empty(), "reading an in-range text wrote something");
+  }
   if (loaded.value) SavesAndLoadsBack(data, store, *loaded.value);
 }
 
@@ -92,9 +119,13 @@ void ReadByTheOwner(const std::string& key, const std::string& text) {
   Require(Owner::Instance() != nullptr, "the owner did not come up");
   if (!Readable<T>(text)) {
     Require(store.KeptElsewhere(key, text), "the owner lost an unreadable text");
+  } else if (!OwnRepairs<T>(text).empty()) {
+    Require(store.KeptElsewhere(key, text), "the owner lost the original of an out-of-range text");
   }
   if (store.WroteTo(key)) {
-    Require(Readable<T>(store.Read(key).value_or("")), "the owner stored a text it cannot read");
+    std::string stored = store.Read(key).value_or("");
+    Require(Readable<T>(stored), "the owner stored a text it cannot read");
+    Require(OwnRepairs<T>(stored).empty(), "the owner stored values out of their range");
   }
 }
 

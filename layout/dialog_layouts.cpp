@@ -9,6 +9,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/tween.h"
 #include "rewards/ui_tip_get_gift.h"
+#include "shell/ui_tip_no_save.h"
 #include "shell/ui_tip_notices.h"
 #include "shell/ui_tip_rotate_item_unlock.h"
 #include "shell/ui_tip_rotate_unlock.h"
@@ -161,6 +162,11 @@ UIDialog& BuildTipVideoOpen(GameObject& canvas) {
 UIDialog& BuildTipVideoUnavailable(GameObject& canvas) {
   return BuildNotice<UITipVideoUnavailable>(canvas, "UITipVideoUnavailable", "Video", "gift",
                                             "No video is available now.\nPlease try again later.");
+}
+
+UITipNoSave& BuildTipNoSave(GameObject& canvas) {
+  return BuildNotice<UITipNoSave>(canvas, "UITipNoSave", "Saving", "gear",
+                                  "Your progress can't be saved\nright now. We keep trying.");
 }
 
 UITipScore& BuildTipScore(GameObject& canvas) {

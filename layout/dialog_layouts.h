@@ -18,6 +18,7 @@ class UITipGetGift;
 class UITipRate;
 class UIDialog;
 class UITipVideoAddHints;
+class UITipNoSave;
 
 UITipScore& BuildTipScore(GameObject& canvas);
 UITipRotateScore& BuildTipRotateScore(GameObject& canvas);
@@ -28,10 +29,12 @@ UITipTop& BuildTipTop(GameObject& canvas);
 UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name);
 UITipRate& BuildTipRate(GameObject& canvas);
 UITipVideoAddHints& BuildTipVideoAddHints(GameObject& canvas);
-// The plain notices: UITipLock, UITipNoDiamond, UITipVideoOpen, UITipVideoUnavailable.
+// The plain notices: UITipLock, UITipNoDiamond, UITipVideoOpen, UITipVideoUnavailable, and
+// UITipNoSave, which the controller shows when saving fails.
 UIDialog& BuildTipLock(GameObject& canvas);
 UIDialog& BuildTipNoDiamond(GameObject& canvas);
 UIDialog& BuildTipVideoOpen(GameObject& canvas);
 UIDialog& BuildTipVideoUnavailable(GameObject& canvas);
+UITipNoSave& BuildTipNoSave(GameObject& canvas);
 
 }  // namespace hexfit

@@ -13,6 +13,7 @@
 #include "platform/services/log.h"
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_control.h"
+#include "shell/ui_tip_no_save.h"
 #include "shell/ui_tip_rotate_item_unlock.h"
 #include "shell/ui_tip_rotate_unlock.h"
 #include "shell/ui_tip_score.h"
@@ -59,6 +60,7 @@ int LogUnboundPanels(const UIControl& control) {
       {"uiTipGetGiftAds", control.uiTipGetGiftAds},
       {"uiAchievement", control.uiAchievement},
       {"uiTipAchievement", control.uiTipAchievement},
+      {"uiTipNoSave", control.uiTipNoSave},
       {"uiBlockEditor", control.uiBlockEditor},
   };
   int unbound = 0;
@@ -109,6 +111,7 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uiTipVideoOpen = &BuildTipVideoOpen(canvas);
   control.uiTipVideoAddHints = &BuildTipVideoAddHints(canvas);
   control.uiTipNoDiamond = &BuildTipNoDiamond(canvas);
+  control.uiTipNoSave = &BuildTipNoSave(canvas);
   LogUnboundPanels(control);
   return control;
 }

@@ -1,5 +1,6 @@
 #include "progression/data_game_achievement.h"
 
+#include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "platform/services/log.h"
@@ -11,11 +12,42 @@ namespace {
 
 constexpr const char* kOwner = "DataGameAchievement";
 
+// A stored achievement holds the target and reward the game ships it with, and a count up to
+// that target.
+void RepairAgainst(DataGameAchievementSave& record, const DataGameAchievementSave& shipped,
+                   SaveRepairs& repairs) {
+  repairs.Set("targetAmount", record.targetAmount, shipped.targetAmount);
+  repairs.Set("rewardAmount", record.rewardAmount, shipped.rewardAmount);
+  repairs.Clamp("currentAmount", record.currentAmount, 0, record.targetAmount);
+}
+
+// A family holds the achievements the game ships, no more and no fewer; one missing is added as a
+// new player gets it.
+template <class T>
+void RepairAgainst(std::vector<T>& family, const std::vector<T>& shipped, SaveRepairs& repairs) {
+  if (family.size() > shipped.size()) {
+    repairs.NoteHere("dropped entries past " + std::to_string(shipped.size()));
+    family.resize(shipped.size());
+  }
+  for (size_t i = 0; i < family.size(); ++i) {
+    SaveRepairs::Within entry(repairs, i);
+    RepairAgainst(family[i], shipped[i], repairs);
+  }
+  if (family.size() < shipped.size()) {
+    repairs.NoteHere("added entries " + std::to_string(family.size() + 1) + " to " +
+                     std::to_string(shipped.size()) + " afresh");
+    family.insert(family.end(), shipped.begin() + static_cast<std::ptrdiff_t>(family.size()),
+                  shipped.end());
+  }
+}
+
 // Loads one family, or builds it and saves it alone: a store that lacks one key gets only that
 // family new.
 template <class T, class Build>
 void LoadFamily(const char* key, T& family, Build build) {
-  LoadResult<T> stored = LoadStoredRecord<T>(kOwner, key);
+  LoadResult<T> stored = LoadStoredRecord<T>(kOwner, key, [&build](T& value, SaveRepairs& repairs) {
+    RepairAgainst(value, build(), repairs);
+  });
   if (stored.value) {
     family = std::move(*stored.value);
     return;
@@ -47,7 +79,7 @@ void DataGameAchievement::InitData() {
 // --- checks
 
 void DataGameAchievement::Credit(DataGameAchievementSave& record, int times) {
-  record.currentAmount += times;
+  record.currentAmount = AddToCount(record.currentAmount, times);
   if (record.currentAmount < record.targetAmount) return;
   record.currentAmount = record.targetAmount;
   if (holdDepth_ > 0) {

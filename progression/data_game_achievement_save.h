@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "foundation/counts.h"
 #include "foundation/save_codec.h"
 
 namespace hexfit {
@@ -29,6 +30,14 @@ struct DataGameAchievementSave {
         rewardAmount(reward) {}
 
   bool IsComplete() const { return !finished && currentAmount == targetAmount; }
+
+  // Targets of at least 1, rewards of no fewer than 0 hints, and a count from 0 up to the target.
+  // (Which target and reward an achievement has is its family's to say.)
+  void Repair(SaveRepairs& repairs) {
+    repairs.Clamp("targetAmount", targetAmount, 1, kCountMax);
+    repairs.Clamp("rewardAmount", rewardAmount, 0, kCountMax);
+    repairs.Clamp("currentAmount", currentAmount, 0, targetAmount);
+  }
   bool IsClaimed() const { return finished; }
 
   bool operator==(const DataGameAchievementSave&) const = default;

@@ -26,6 +26,11 @@ struct DataGameLevelSave {
 
   bool operator==(const DataGameLevelSave&) const = default;
 
+  // A state that is none of the three says nothing of the level: it is taken as playable and
+  // not yet won, which neither shuts the player out nor credits a win. The id is its list's to
+  // check.
+  void Repair(SaveRepairs& repairs);
+
   static constexpr auto kMembers =
       std::make_tuple(SaveField("id", &DataGameLevelSave::id),
                       SaveField("levelState", &DataGameLevelSave::levelState));
@@ -45,6 +50,11 @@ struct DataGameModeSave {
   // A mode whose level 1 is playable and every other level locked.
   DataGameModeSave(int modeId, std::string name, std::string desc, std::string unlockDesc,
                    bool locked, int levelCount);
+
+  // Brings a stored mode to the id and level count it is meant to have: levelNum = `levelCount`,
+  // level records with ids 1 to levelNum (missing ones added locked, extra ones dropped), the
+  // first level playable.
+  void RepairAs(int modeId, int levelCount, SaveRepairs& repairs);
 
   bool operator==(const DataGameModeSave&) const = default;
 

@@ -1,8 +1,8 @@
 #include "progression/data_game_progress.h"
 
 #include <algorithm>
-#include <numeric>
 
+#include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "platform/services/log.h"
 #include "progression/data_game_achievement.h"
@@ -36,19 +36,73 @@ std::vector<int> BuildProgress(const std::vector<DataGameModeSave>& modes) {
   return progress;
 }
 
+// A stored mode list as the catalogue has it: mode k + 1 at index k with its id and level
+// count, the 25 modes and no more (a missing one is added as a new player gets it).
+void RepairModeList(Variant variant, std::vector<DataGameModeSave>& modes, SaveRepairs& repairs) {
+  const auto& catalogue = GameModeCatalogue();
+  if (modes.size() > catalogue.size()) {
+    repairs.NoteHere("dropped modes " + std::to_string(catalogue.size() + 1) + " to " +
+                     std::to_string(modes.size()));
+    modes.resize(catalogue.size());
+  }
+  for (size_t k = 0; k < modes.size(); ++k) {
+    SaveRepairs::Within entry(repairs, k);
+    modes[k].RepairAs(catalogue[k].id, catalogue[k].levelNum, repairs);
+  }
+  if (modes.size() < catalogue.size()) {
+    repairs.NoteHere("added modes " + std::to_string(modes.size() + 1) + " to " +
+                     std::to_string(catalogue.size()) + " afresh");
+    std::vector<DataGameModeSave> fresh = BuildCatalogue(variant);
+    for (size_t k = modes.size(); k < fresh.size(); ++k) modes.push_back(std::move(fresh[k]));
+  }
+}
+
+// A progress entry counts finished levels of its mode, so it lies between 0 and the mode's level
+// count; one outside is counted again from the levels, as a missing list is.
+void RepairProgressList(const std::vector<DataGameModeSave>& modes, std::vector<int>& progress,
+                        SaveRepairs& repairs) {
+  if (progress.size() > modes.size()) {
+    repairs.NoteHere("dropped entries past mode " + std::to_string(modes.size()));
+    progress.resize(modes.size());
+  }
+  for (size_t k = 0; k < progress.size(); ++k) {
+    int levels = static_cast<int>(modes[k].levels.size());
+    if (progress[k] >= 0 && progress[k] <= levels) continue;
+    SaveRepairs::Within entry(repairs, k);
+    repairs.Set(nullptr, progress[k], DataGameProgress::CountFinishedLevels(modes[k]));
+  }
+  if (progress.size() < modes.size()) {
+    repairs.NoteHere("counted modes " + std::to_string(progress.size() + 1) + " to " +
+                     std::to_string(modes.size()) + " from their levels");
+    for (size_t k = progress.size(); k < modes.size(); ++k) {
+      progress.push_back(DataGameProgress::CountFinishedLevels(modes[k]));
+    }
+  }
+}
+
 // The mode list and its progress list; whichever is missing or unreadable is built again. A
 // catalogue built afresh always gets a progress list built from it, since a stored one would
 // count levels that are no longer finished. Returns whether anything was built.
 bool LoadVariant(Variant variant, const char* modesKey, const char* progressKey,
                  std::vector<DataGameModeSave>& modes, std::vector<int>& progress) {
   LoadResult<std::vector<DataGameModeSave>> storedModes =
-      LoadStoredRecord<std::vector<DataGameModeSave>>(kOwner, modesKey);
+      LoadStoredRecord<std::vector<DataGameModeSave>>(
+          kOwner, modesKey, [variant](std::vector<DataGameModeSave>& list, SaveRepairs& repairs) {
+            RepairModeList(variant, list, repairs);
+          });
   bool freshModes = !storedModes.value;
   modes = freshModes ? BuildCatalogue(variant) : std::move(*storedModes.value);
 
-  // Read even when it will not be used, so that a damaged text is still kept aside.
+  // Read even when it will not be used, so that a damaged text is still kept aside. Measured
+  // against the stored modes only: beside a fresh catalogue it is not used at all.
+  GameSaveData::RepairStep<std::vector<int>> repairProgress;
+  if (!freshModes) {
+    repairProgress = [&modes](std::vector<int>& list, SaveRepairs& repairs) {
+      RepairProgressList(modes, list, repairs);
+    };
+  }
   std::optional<std::vector<int>> storedProgress =
-      LoadStoredRecord<std::vector<int>>(kOwner, progressKey).value;
+      LoadStoredRecord<std::vector<int>>(kOwner, progressKey, repairProgress).value;
   if (freshModes) storedProgress.reset();
   progress = storedProgress ? std::move(*storedProgress) : BuildProgress(modes);
   return freshModes || !storedProgress;
@@ -117,7 +171,8 @@ bool FinishLevel(std::vector<DataGameModeSave>& list, std::vector<int>& progress
   if (level->levelState != Define::LevelState::isFinish) {
     level->levelState = Define::LevelState::isFinish;
     if (modeid <= static_cast<int>(progress.size())) {
-      ++progress[static_cast<size_t>(modeid - 1)];
+      int& count = progress[static_cast<size_t>(modeid - 1)];
+      count = AddToCount(count, 1);
     } else {
       LogError(std::string(kOwner) + "." + operation + ": no progress entry for mode " +
                std::to_string(modeid));
@@ -224,7 +279,7 @@ void DataGameProgress::FixAchievement() {
   DataGameAchievement* achievement = DataGameAchievement::Instance();
   if (!achievement) return;
   const std::vector<int>& progress = dataGameModeProgressSave;
-  achievement->CheckStar(std::accumulate(progress.begin(), progress.end(), 0));
+  achievement->CheckStar(SumOfCounts(progress));
   for (int m = 0; m < kAlwaysOpenModeCount && m < static_cast<int>(progress.size()); ++m) {
     achievement->CheckLevel(m, progress[static_cast<size_t>(m)]);
   }

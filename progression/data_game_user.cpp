@@ -1,5 +1,6 @@
 #include "progression/data_game_user.h"
 
+#include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "platform/services/log.h"
 #include "progression/data_game_achievement.h"
@@ -9,8 +10,7 @@ namespace hexfit {
 namespace {
 
 constexpr const char* kOwner = "DataGameUser";
-constexpr int kLadderDays = 7;
-constexpr int kDailyPuzzleCount = 210;
+constexpr int kLadderDays = kLoginLadderDays;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void DataGameUser::FixAchievement() {
 }
 
 void DataGameUser::AddUserTipGifts(int giftnum) {
-  dataGameUserSave.tipGifts += giftnum;
+  dataGameUserSave.tipGifts = AddToCount(dataGameUserSave.tipGifts, giftnum);
   Save();
   int tipGifts = dataGameUserSave.tipGifts;
   GameSaveData* data = GameSaveData::Instance();
@@ -53,7 +53,7 @@ void DataGameUser::AddUserTipGifts(int giftnum) {
 }
 
 void DataGameUser::AddUserCoins(int coinnum) {
-  dataGameUserSave.coins += coinnum;
+  dataGameUserSave.coins = AddToCount(dataGameUserSave.coins, coinnum);
   Save();
 }
 
@@ -68,8 +68,8 @@ void DataGameUser::SetUserLoginTime() {
 
 void DataGameUser::FinishDailyTimesPlus() {
   int& number = dataGameUserSave.finishDailyTimes;
-  number += 1;
-  if (number > kDailyPuzzleCount) number = 1;
+  // Compared before adding: a number off the list (up to the largest int) starts it again.
+  number = number >= 0 && number < kDailyPuzzleCount ? number + 1 : 1;
   Save();
 }
 

@@ -18,6 +18,10 @@ namespace hexfit {
 // The day of the month now (1 to 31) on the world's clock.
 int TodayOfMonth();
 
+// The login gift ladder runs 1 to 7; the daily puzzle number 1 to 210, then again from 1.
+inline constexpr int kLoginLadderDays = 7;
+inline constexpr int kDailyPuzzleCount = 210;
+
 struct DataGameUserSave {
   // Starts one below today, so the very first start counts as a new login day (0 on the 1st).
   int loginTime = 0;
@@ -32,6 +36,10 @@ struct DataGameUserSave {
 
   // Reads the clock for loginTime.
   DataGameUserSave();
+
+  // Days within a month, the ladder within its seven days, the daily number within the daily
+  // puzzles, balances not below 0; today's puzzles numbered as daily puzzles and never locked.
+  void Repair(SaveRepairs& repairs);
 
   bool operator==(const DataGameUserSave&) const = default;
 
@@ -51,6 +59,8 @@ struct DataFBShareSave {
 
   DataFBShareSave() = default;  // what loading from the store starts from
   explicit DataFBShareSave(int day) : shareTime(day) {}
+
+  void Repair(SaveRepairs& repairs);  // a day of a month, or the 0 before the 1st
 
   bool operator==(const DataFBShareSave&) const = default;
 

@@ -1,5 +1,6 @@
 #include "progression/data_statistics.h"
 
+#include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "platform/services/log.h"
 #include "progression/stored_record.h"
@@ -24,12 +25,12 @@ void DataStatistics::SetRated() {
 }
 
 void DataStatistics::StartBattle(const std::string& /*modename*/) {
-  dataSave.playtimes += 1;
+  dataSave.playtimes = AddToCount(dataSave.playtimes, 1);
   Save();
 }
 
 void DataStatistics::WinBattle(const std::string& /*modename*/) {
-  dataSave.wintimes += 1;
+  dataSave.wintimes = AddToCount(dataSave.wintimes, 1);
   Save();
 }
 

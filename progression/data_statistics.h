@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "foundation/counts.h"
 #include "foundation/save_codec.h"
 #include "foundation/singleton.h"
 
@@ -23,6 +24,11 @@ class DataStatistics : public Singleton<DataStatistics> {
     int wintimes = 0;
 
     bool operator==(const DataStatisticsSave&) const = default;
+
+    void Repair(SaveRepairs& repairs) {
+      repairs.Clamp("playtimes", playtimes, 0, kCountMax);
+      repairs.Clamp("wintimes", wintimes, 0, kCountMax);
+    }
 
     static constexpr auto kMembers =
         std::make_tuple(SaveField("isRated", &DataStatisticsSave::isRated),

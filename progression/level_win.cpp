@@ -1,8 +1,8 @@
 #include "progression/level_win.h"
 
-#include <numeric>
 #include <optional>
 
+#include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "platform/services/log.h"
 #include "progression/daily_catalogue.h"
@@ -22,8 +22,7 @@ bool Finished(const DataGameLevelSave* level) {
 }
 
 int StarTotal(const DataGameProgress& progress) {
-  const std::vector<int>& list = progress.GetDataGameModeProgressList();
-  return std::accumulate(list.begin(), list.end(), 0);
+  return SumOfCounts(progress.GetDataGameModeProgressList());
 }
 
 bool AllDailyFinished(const DataGameUser& user) {

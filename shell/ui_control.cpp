@@ -1,8 +1,8 @@
 #include "shell/ui_control.h"
 
-#include <numeric>
-
 #include "engagement/ui_tip_rate.h"
+#include "foundation/counts.h"
+#include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "foundation/speaker.h"
 #include "foundation/utils.h"
@@ -31,6 +31,7 @@
 #include "shell/ui_menu_vertical.h"
 #include "shell/ui_option.h"
 #include "shell/ui_quit_window.h"
+#include "shell/ui_tip_no_save.h"
 #include "shell/ui_tip_quit.h"
 #include "shell/ui_tip_rotate_item_unlock.h"
 #include "shell/ui_tip_rotate_unlock.h"
@@ -45,6 +46,8 @@ struct ControlState {
   uint64_t serial = 0;
   std::optional<UIControl::StartLevel> startLevel;
   bool startEditor = false;
+  // The player has been told that saves fail; once a run is enough, as saving goes on trying.
+  bool toldNoSave = false;
 };
 
 ControlState& State(Context& context) {
@@ -133,6 +136,7 @@ void UIControl::Start() {
                                                           uiTipGetGiftAds,
                                                           uiAchievement,
                                                           uiTipAchievement,
+                                                          uiTipNoSave,
                                                           uiBlockEditor}) {
     if (panel) panel->Close(false, false, nullptr);
   }
@@ -148,6 +152,24 @@ void UIControl::Start() {
   // the first screen's show may be: after that screen counted its badge, and before we listened
   // for what they complete. Counted again now, the badges hold what they completed.
   UpdateAchievementData();
+  ListenForFailedSaves();
+}
+
+void UIControl::ListenForFailedSaves() {
+  GameSaveData* data = GameSaveData::Instance();
+  if (!data) return;
+  saveDataSerial_ = data->serial();
+  saveFailedListener_ = data->saveFailed.AddListener([this] { noSaveNoticeDue_ = true; });
+  // The managers save as they first come into being, which the home's first show does.
+  if (data->HasSaveFailed()) noSaveNoticeDue_ = true;
+}
+
+void UIControl::StopListeningForFailedSaves() {
+  // At shutdown the manager may have gone first; only a live one is told.
+  if (auto* data = dynamic_cast<GameSaveData*>(context().LiveComponent(saveDataSerial_))) {
+    data->saveFailed.RemoveListener(saveFailedListener_);
+  }
+  saveFailedListener_ = 0;
 }
 
 bool UIControl::OpenStartEditor() {
@@ -256,6 +278,14 @@ bool UIControl::OpenStartLevel() {
 }
 
 void UIControl::LateUpdate() {
+  if (noSaveNoticeDue_) {
+    noSaveNoticeDue_ = false;
+    ControlState& state = State(context());
+    if (!state.toldNoSave && uiTipNoSave) {
+      state.toldNoSave = true;
+      ShowTipNoSave(true, nullptr, nullptr);
+    }
+  }
   float step = static_cast<float>(context().deltaTime()) * 0.5f;
   if (mAlphaRise) {
     mAlpha += step;
@@ -271,6 +301,7 @@ void UIControl::OnDestroy() {
   if (state.control != this) return;
   state.control = nullptr;
   if (AdSdk* sdk = AdSdk::Existing(); sdk && sdk->screens == this) sdk->screens = nullptr;
+  StopListeningForFailedSaves();
   if (Messenger::HasEvent("GET_GIFTS")) {
     Messenger::RemoveListener("GET_GIFTS", hexfit::Callback<int>(this, &UIControl::ShowGetGiftAds));
   }
@@ -433,6 +464,10 @@ void UIControl::ShowGetGiftAds(int giftnum) {
   if (uihome && uihome->IsShow()) uihome->UpdateFreeHints();
 }
 
+void UIControl::ShowTipNoSave(bool playAni, UIDialog* last, Callback cb) {
+  ShowPanel(uiTipNoSave, playAni, last, std::move(cb));
+}
+
 void UIControl::ShowTopNewAchievement(const std::string& name) {
   UpdateAchievementData();
   if (!uiTipTopNewAchievement || uiTipTopNewAchievement->IsShow()) return;
@@ -445,8 +480,7 @@ void UIControl::ShowTopNewAchievement(const std::string& name) {
 int UIControl::GetPresentStar() {
   DataGameProgress* progress = DataGameProgress::Instance();
   if (!progress) return 0;
-  const auto& list = progress->GetDataGameModeProgressList();
-  return std::accumulate(list.begin(), list.end(), 0);
+  return SumOfCounts(progress->GetDataGameModeProgressList());
 }
 
 namespace {
@@ -522,6 +556,7 @@ void UIControl::RemapReferences(const ReferenceMap& map) {
   map.Fix(uiTipGetGiftAds);
   map.Fix(uiAchievement);
   map.Fix(uiTipAchievement);
+  map.Fix(uiTipNoSave);
   map.Fix(uiBlockEditor);
 }
 

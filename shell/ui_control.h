@@ -4,6 +4,7 @@
 // notices and passes the app's pause and resume to the ad manager. Reached as gUIControl().
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ class UITipRotateScore;
 class UITipRate;
 class UITipTop;
 class UITipGetGift;
+class UITipNoSave;
 class UITipRotateItemUnlock;
 class UITipRotateUnLock;
 
@@ -84,6 +86,8 @@ class UIControl : public Behaviour, public AdScreens {
   UITipGetGift* uiTipGetGiftAds = nullptr;
   UIAchievement* uiAchievement = nullptr;
   UITipAchievement* uiTipAchievement = nullptr;
+  // Told once a run, when a save does not reach permanent storage.
+  UITipNoSave* uiTipNoSave = nullptr;
   // The level editor: nothing in the game opens it, only a start on it (SetStartEditor).
   UIBlockEditor* uiBlockEditor = nullptr;
 
@@ -127,6 +131,7 @@ class UIControl : public Behaviour, public AdScreens {
   void ShowGetGiftReward(int giftnum);
   void ShowGetGiftAds(int giftnum);
   void ShowTopNewAchievement(const std::string& name);
+  void ShowTipNoSave(bool playAni, UIDialog* last, Callback cb);
 
   // --- counts for the screens
   int GetPresentStar();
@@ -167,6 +172,15 @@ class UIControl : public Behaviour, public AdScreens {
   bool OpenStartLevel();
   // Opens the level editor when the start asks for it; false when the home should show.
   bool OpenStartEditor();
+  // Listens for saves that fail; one that failed before we listened counts too.
+  void ListenForFailedSaves();
+  void StopListeningForFailedSaves();
+
+  // The save-data manager listened to, and our listener on it.
+  uint64_t saveDataSerial_ = 0;
+  int saveFailedListener_ = 0;
+  // A failed save waiting to be told at the end of the frame, out of whatever handler saved.
+  bool noSaveNoticeDue_ = false;
 };
 
 }  // namespace hexfit

@@ -1,5 +1,6 @@
 #include "shell/ui_level.h"
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/speaker.h"
@@ -84,7 +85,8 @@ void UILevel::BeforeShow() {
   if (mScrollController) {
     // A page for every started twenty, so a mode whose level count is not a multiple of 20
     // still reaches its last levels; and at least one page, which the pager needs to glide to.
-    int pages = mode ? (mode->levelNum + kCardsPerPage - 1) / kCardsPerPage : 0;
+    int pages =
+        mode ? static_cast<int>((int64_t{mode->levelNum} + kCardsPerPage - 1) / kCardsPerPage) : 0;
     if (pages < 1) pages = 1;
     if (pages > kPages) pages = kPages;
     mScrollController->SetPageNum(pages);

@@ -37,10 +37,28 @@ class MapPreferenceStore final : public PreferenceStore {
   std::map<std::string, std::string> values_;
 };
 
+// Passes everything on to a store in memory, and says that it only stands in.
+class StandInStore final : public PreferenceStore {
+ public:
+  explicit StandInStore(std::unique_ptr<PreferenceStore> memory) : memory_(std::move(memory)) {}
+  std::optional<std::string> Read(const std::string& key) override { return memory_->Read(key); }
+  bool Write(const std::string& key, const std::string& value) override {
+    return memory_->Write(key, value);
+  }
+  bool WriteAll(const Entries& entries) override { return memory_->WriteAll(entries); }
+  bool Exists(const std::string& key) override { return memory_->Exists(key); }
+  bool Remove(const std::string& key) override { return memory_->Remove(key); }
+  void Flush() override {}
+  bool StandsIn() const override { return true; }
+
+ private:
+  std::unique_ptr<PreferenceStore> memory_;
+};
+
 std::unique_ptr<PreferenceStore> InMemoryForThisRun(const std::filesystem::path& file) {
   LogError("Preference store " + file.string() +
            " cannot be used; progress of this run is kept in memory only and will be lost");
-  return MakeMemoryPreferenceStore();
+  return MakeStandInPreferenceStore();
 }
 
 }  // namespace
@@ -71,6 +89,10 @@ std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore() {
     return std::make_unique<MapPreferenceStore>();
   }
   return std::move(opened.store);
+}
+
+std::unique_ptr<PreferenceStore> MakeStandInPreferenceStore() {
+  return std::make_unique<StandInStore>(MakeMemoryPreferenceStore());
 }
 
 }  // namespace hexfit

@@ -4,6 +4,7 @@
 //   PreferenceStore            the interface the game uses
 //   OpenPreferenceStore        the store in a file (SQLite), damaged files kept aside
 //   MakeMemoryPreferenceStore  the same store in memory, for tests
+//   MakeStandInPreferenceStore a store in memory for a run whose own store cannot be used
 #pragma once
 
 #include <filesystem>
@@ -35,16 +36,21 @@ class PreferenceStore {
   // Every Write is already durable when it returns; this exists because callers are written
   // against stores that need it.
   virtual void Flush() = 0;
+  // True for a store that only stands in, for this run, for one that could not be used: what
+  // it is given works as usual until the game ends, and is gone then.
+  virtual bool StandsIn() const { return false; }
 };
 
 // Opens the store kept in `file` (usually "<data folder>/prefs.sqlite"), creating it and its
 // folder when missing. A file that is not a readable store is never overwritten: it is moved
 // aside next to itself with a time stamp in its name, an error names both paths, and a fresh
 // store starts in its place. When the file cannot be used at all (no permission, I/O errors) the
-// error is logged and the store lives in memory for this run, so the game still plays.
-// Never returns null.
+// error is logged and a stand-in lives in memory for this run (MakeStandInPreferenceStore), so
+// the game still plays. Never returns null.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file);
 
 std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();
+// The memory store, saying that it StandsIn: for a run without a usable place for its store.
+std::unique_ptr<PreferenceStore> MakeStandInPreferenceStore();
 
 }  // namespace hexfit

@@ -105,6 +105,11 @@ if [ "$(id -u)" -eq 0 ] && "${nobody[@]}" "$bin" --help >/dev/null 2>&1; then
 else
   echo "note: not run as nobody here; the unit tests cover a folder the user cannot enter"
 fi
+# Without a place for its store the player is told, once, over the game, which plays on.
+printf 'wait 2\nexpect UITipNoSave\ntap UITipDailyLogin/OKBtn\nwait 1\ntap UITipNoSave/DoClose\nwait 1\nexpect-hidden UITipNoSave\nexpect UIHome\ntap UIHome/Play\nwait 1\nexpect-hidden UITipNoSave\n' >"$tmp/nosave.script"
+check "told that progress is not kept" 0 "kept in memory only" \
+  "$bin" --headless --data-dir "$tmp/plain/data" --seed 1 --clock "2026-12-22 09:00:00" \
+  --script "$tmp/nosave.script"
 # No display and no video driver asked for: no invisible window left running, but the headless
 # run, which ends with its frames and says why it was chosen.
 check "no display"          0 "running headless" \

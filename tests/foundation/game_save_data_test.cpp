@@ -361,6 +361,145 @@ TEST_F(GameSaveDataTest, ARefusedCommitIsLoggedAndKeepsEveryEarlierValue) {
   EXPECT_EQ(log.Count("GameSaveData: could not save a, b; the earlier values are kept"), 1);
 }
 
+TEST_F(GameSaveDataTest, EveryDamagedTextIsKeptUnderAKeyOfItsOwnAndNoneTwice) {
+  // The one copy an earlier version kept stays as it is.
+  ASSERT_TRUE(store().Write("k.damaged", "kept by an earlier version"));
+  struct Case {
+    const char* stored;
+    const char* keptUnder;
+  };
+  const Case cases[] = {
+      {"{\"sound\":", "k.damaged.2"},
+      {"{\"sound\":", "k.damaged.2"},  // read again: already kept
+      {"[1,2]", "k.damaged.3"},
+      {"{\"sound\":", "k.damaged.2"},
+      {"kept by an earlier version", "k.damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(store().Write("k", c.stored));
+    LoadResult<DataSettingSave> r = data.Load<DataSettingSave>("k");
+    EXPECT_TRUE(r.failed());
+    EXPECT_EQ(r.keptUnder, c.keptUnder);
+    EXPECT_EQ(store().Read(c.keptUnder), c.stored);
+  }
+  EXPECT_EQ(store().Read("k.damaged"), "kept by an earlier version");
+  EXPECT_FALSE(store().Exists("k.damaged.4"));
+  EXPECT_FALSE(store().Exists("other.damaged")) << "each key has copies of its own";
+}
+
+// A record whose members have ranges, with a list of such records inside.
+struct RangedSave {
+  struct Entry {
+    int level = 1;
+    void Repair(SaveRepairs& repairs) { repairs.Clamp("level", level, 1, 60); }
+    static constexpr auto kMembers = std::make_tuple(SaveField("level", &Entry::level));
+  };
+  int coins = 0;
+  std::vector<Entry> entries;
+  void Repair(SaveRepairs& repairs) { repairs.Clamp("coins", coins, 0, 1000); }
+  static constexpr auto kMembers = std::make_tuple(SaveField("coins", &RangedSave::coins),
+                                                   SaveField("entries", &RangedSave::entries));
+};
+
+TEST_F(GameSaveDataTest, ValuesOutOfRangeLoadBroughtIntoRangeWithTheOriginalKeptAside) {
+  const std::string text = R"({"coins":-7,"entries":[{"level":3},{"level":2147483647}]})";
+  ASSERT_TRUE(store().Write("r", text));
+  LogCapture log;
+  // The caller's own step comes after the records' own, and sees their work.
+  GameSaveData::RepairStep<RangedSave> onlyTwoEntries = [](RangedSave& r, SaveRepairs& repairs) {
+    EXPECT_EQ(r.coins, 0);
+    if (r.entries.size() > 1) {
+      repairs.NoteHere("dropped the second entry");
+      r.entries.resize(1);
+    }
+  };
+  LoadResult<RangedSave> r = data.Load<RangedSave>("r");
+  ASSERT_FALSE(r.failed());
+  ASSERT_TRUE(r.value);
+  EXPECT_EQ(r.value->coins, 0);
+  EXPECT_EQ(r.value->entries[1].level, 60);
+  // The nested records first, so that a record's own step sees its members in range.
+  EXPECT_EQ(r.repaired, "entries[1].level 2147483647 -> 60; coins -7 -> 0");
+  EXPECT_EQ(r.keptUnder, "r.damaged");
+  EXPECT_EQ(store().Read("r.damaged"), text);
+  EXPECT_EQ(store().Read("r"), text) << "what to store instead is the owner's choice";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "r held values out of range"));
+
+  r = data.Load<RangedSave>("r", onlyTwoEntries);
+  EXPECT_EQ(r.value->entries.size(), 1u);
+  EXPECT_EQ(r.repaired,
+            "entries[1].level 2147483647 -> 60; coins -7 -> 0; dropped the second entry");
+  EXPECT_EQ(r.keptUnder, "r.damaged") << "the same original is not kept twice";
+
+  // Saved as repaired, it loads as it is, with nothing more kept.
+  ASSERT_TRUE(data.Save("r", *r.value));
+  r = data.Load<RangedSave>("r", onlyTwoEntries);
+  EXPECT_FALSE(r.wasRepaired());
+  EXPECT_TRUE(r.keptUnder.empty());
+  EXPECT_FALSE(store().Exists("r.damaged.2"));
+
+  std::vector<RangedSave::Entry> many(SaveRepairs::kNotesKept + 3, RangedSave::Entry{0});
+  ASSERT_TRUE(data.Save("many", RangedSave{0, many}));
+  std::string described = data.Load<RangedSave>("many").repaired;
+  EXPECT_NE(described.find("; and 3 more"), std::string::npos) << described;
+}
+
+TEST_F(GameSaveDataTest, ASaveThatFailsIsSignalledAndWrittenWithTheNextThatGetsThrough) {
+  auto owned = std::make_unique<FaultyStore>();
+  FaultyStore& faulty = *owned;
+  ctx.SetPreferences(std::move(owned));
+  int failures = 0;
+  data.saveFailed.AddListener([&] { ++failures; });
+  ASSERT_TRUE(data.Save("a", 1));
+  EXPECT_EQ(failures, 0);
+  EXPECT_FALSE(data.HasSaveFailed());
+
+  faulty.refuseWrites = true;
+  EXPECT_FALSE(data.Save("a", 2));
+  {
+    GameSaveData::Transaction win;
+    data.Save("b", 2);
+    data.Save("c", 2);
+  }
+  // A damaged text read now cannot be kept aside yet either.
+  faulty.values["d"] = "[[";
+  EXPECT_TRUE(data.Load<int>("d").keptUnder.empty());
+  EXPECT_EQ(failures, 3);
+  EXPECT_TRUE(data.HasSaveFailed());
+  EXPECT_EQ(faulty.values["a"], "1");
+  EXPECT_FALSE(faulty.values.contains("b"));
+
+  // Space again: the next save takes everything that is still to be written along.
+  faulty.refuseWrites = false;
+  EXPECT_TRUE(data.Save("e", 5));
+  EXPECT_EQ(faulty.values["a"], "2");
+  EXPECT_EQ(faulty.values["b"], "2");
+  EXPECT_EQ(faulty.values["c"], "2");
+  EXPECT_EQ(faulty.values["d.damaged"], "[[");
+  EXPECT_EQ(faulty.values["e"], "5");
+  EXPECT_EQ(failures, 3);
+  // A save after that writes only itself; an older failure does not come back.
+  faulty.values.erase("a");
+  EXPECT_TRUE(data.Save("f", 6));
+  EXPECT_FALSE(faulty.values.contains("a"));
+}
+
+TEST_F(GameSaveDataTest, AStandInStoreKeepsTheRunsSavesAndSaysTheyAreNotKept) {
+  ctx.SetPreferences(MakeStandInPreferenceStore());
+  int failures = 0;
+  data.saveFailed.AddListener([&] { ++failures; });
+  EXPECT_TRUE(data.Save("a", 7));
+  EXPECT_EQ(data.Load<int>("a").value, 7) << "the run goes on with what it saved";
+  {
+    GameSaveData::Transaction win;
+    data.Save("b", 1);
+    data.Save("c", 1);
+  }
+  EXPECT_EQ(failures, 2);
+  EXPECT_TRUE(data.HasSaveFailed());
+}
+
 TEST(GameSaveDataFileTest, ATransactionIsOnDiskWhenItEnds) {
   testing::TempFolder temp;
   Context ctx;

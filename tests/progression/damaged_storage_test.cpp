@@ -1,5 +1,6 @@
 // A stored text that cannot be read as its record or list: start-up goes on, the text is kept
-// under "<key>.damaged", and the record starts afresh.
+// under "<key>.damaged" (a later damage under "<key>.damaged.2" and on), and the record starts
+// afresh.
 #include <gtest/gtest.h>
 
 #include "platform/services/log.h"
@@ -104,6 +105,20 @@ TEST_F(DamagedStorageTest, ADamagedProgressListBesideAMissingCatalogueIsStillKep
   StartManagers();
   EXPECT_EQ(Stored("DataRotateGameModeProgressSave.damaged"), "[[");
   EXPECT_EQ(Stored("DataRotateGameModeProgressSave"), ZerosJson(25));
+}
+
+TEST_F(DamagedStorageTest, EachDamageOfAKeyIsKeptBesideTheEarlierOnes) {
+  StartManagers();
+  const std::string damages[] = {"{\"playtimes\":", "[1,2", "{\"wintimes\":true}"};
+  for (const std::string& bad : damages) {
+    Put("DataStatistics", bad);
+    Restart();
+    StartManagers();
+  }
+  EXPECT_EQ(Stored("DataStatistics.damaged"), damages[0]);
+  EXPECT_EQ(Stored("DataStatistics.damaged.2"), damages[1]);
+  EXPECT_EQ(Stored("DataStatistics.damaged.3"), damages[2]);
+  EXPECT_EQ(Stored("DataStatistics"), R"({"isRated":false,"playtimes":0,"wintimes":0})");
 }
 
 TEST_F(DamagedStorageTest, ADamagedCatchUpFlagDoesNotCreditTheSameProgressTwice) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "shell/ui_home.h"
 #include "shell/ui_menu_vertical.h"
 #include "shell/ui_option.h"
+#include "shell/ui_tip_no_save.h"
 #include "shell/ui_tip_score.h"
 #include "tests/support/game_world.h"
 
@@ -68,6 +70,14 @@ TEST_F(UIControlTest, StarTotalCountsFinishedNormalLevels) {
   EXPECT_EQ(control->GetGameModeLevelStar(3), 1);
   EXPECT_EQ(control->GetGameModeLevelCoin(1), 1);
   EXPECT_EQ(control->GetGameModeLevelCoin(99), 0);
+}
+
+TEST_F(UIControlTest, TheStarTotalOfCountsAtTheLimitStaysThereAndIsNeverNegative) {
+  // Stored counts are brought into range as they load; the total holds even without that.
+  Progress().dataGameModeProgressSave.assign(25, std::numeric_limits<int>::max());
+  EXPECT_EQ(control->GetPresentStar(), std::numeric_limits<int>::max());
+  Progress().dataGameModeProgressSave.assign(25, -1);
+  EXPECT_EQ(control->GetPresentStar(), 0);
 }
 
 // Every panel is laid out, so these show operations show their panels rather than pass over a
@@ -219,6 +229,64 @@ TEST(UIControlStartLevel, BackFromTheShortcutLevelLeadsThroughItsScreensToTheHom
       EXPECT_EQ(shown, std::vector<std::string>{screen});
     }
   }
+}
+
+// A store in memory whose writes can be refused, as a full or read-only disk refuses them.
+class RefusingStore final : public PreferenceStore {
+ public:
+  bool refuse = false;
+  std::optional<std::string> Read(const std::string& key) override { return memory_->Read(key); }
+  bool Write(const std::string& key, const std::string& value) override {
+    return !refuse && memory_->Write(key, value);
+  }
+  bool WriteAll(const Entries& entries) override { return !refuse && memory_->WriteAll(entries); }
+  bool Exists(const std::string& key) override { return memory_->Exists(key); }
+  bool Remove(const std::string& key) override { return memory_->Remove(key); }
+  void Flush() override {}
+
+ private:
+  std::unique_ptr<PreferenceStore> memory_ = MakeMemoryPreferenceStore();
+};
+
+class UIControlNoSaveTest : public testing::GameWorld {};
+
+TEST_F(UIControlNoSaveTest, ThePlayerIsToldOnceARunWhenSavesFailAndSavingGoesOnTrying) {
+  auto records = std::make_shared<RefusingStore>();
+  backing = records;
+  Start({.loginToday = true});
+  Settle();
+  UIDialog& tip = *control->uiTipNoSave;
+  EXPECT_FALSE(tip.IsShow()) << "saves that work tell nothing";
+
+  records->refuse = true;
+  SetHints(9);
+  EXPECT_FALSE(tip.IsShow()) << "told at the end of the frame, not inside the save";
+  Frames(1);
+  EXPECT_TRUE(tip.IsShow());
+  EXPECT_EQ(tip.gameObject().GetSiblingIndex(), static_cast<int>(canvas->childCount()) - 1)
+      << "in front of everything open";
+  Settle();
+  Press("UITipNoSave/DoClose");
+  EXPECT_FALSE(tip.IsShow());
+
+  SetHints(10);
+  Settle();
+  EXPECT_FALSE(tip.IsShow()) << "once a run";
+
+  // Space again: the next save that gets through writes what failed before it.
+  records->refuse = false;
+  SetDiamonds(3);
+  std::string user = records->Read("DataGameUserSave").value_or("");
+  EXPECT_NE(user.find("\"tipGifts\":10"), std::string::npos) << user;
+  EXPECT_NE(user.find("\"coins\":3"), std::string::npos) << user;
+}
+
+TEST_F(UIControlNoSaveTest, ARunWithoutAUsablePlaceForItsStoreIsToldAsItStarts) {
+  backing = MakeStandInPreferenceStore();
+  Start({.loginToday = true});
+  Settle();
+  EXPECT_TRUE(Shown("UITipNoSave"));
+  EXPECT_TRUE(home->IsShow()) << "and the game plays on";
 }
 
 }  // namespace

@@ -348,5 +348,58 @@ TEST_F(UIMenuVerticalTest, BadgeShowsReadyAchievements) {
   }
 }
 
+// Records a player cannot have played into: a progress count of the largest int for every
+// chapter, and mode ids the catalogue does not have. The menu counts what is finished, and every
+// card leads to its level list.
+class UIMenuVerticalStoredValuesTest : public testing::GameWorld {};
+
+TEST_F(UIMenuVerticalStoredValuesTest, HugeCountsAndStrangeIdsStillGiveAPlayableMenu) {
+  {
+    // An earlier run, which won four levels of the second chapter.
+    Context earlier;
+    testing::GameScene run(earlier, backing);
+    run.StartServices();
+    for (int level = 1; level <= 4; ++level) {
+      Progress().SetGameModeLevelFinish(2, level);
+      Progress().OpenNextLevel(2, level);
+    }
+  }
+  std::string progress = "[";
+  for (int k = 0; k < 25; ++k) progress += std::string(k ? "," : "") + "2147483647";
+  Put("DataGameModeProgressSave", progress + "]");
+  std::string modes = Stored("DataGameModeSave");
+  for (const char* id : {"{\"id\":1,\"gameModeName\"", "{\"id\":3,\"gameModeName\""}) {
+    std::string replacement = std::string(id).find(":1,") != std::string::npos
+                                  ? "{\"id\":2147483647,\"gameModeName\""
+                                  : "{\"id\":-7,\"gameModeName\"";
+    modes.replace(modes.find(id), std::string(id).size(), replacement);
+  }
+  Put("DataGameModeSave", modes);
+
+  Start({.loginToday = true});
+  Settle();
+  Press("UIHome/Play");
+  ASSERT_TRUE(menu->IsShow());
+  // Four levels of mode 2 are finished, whatever the stored counts said.
+  EXPECT_EQ(menu->mStarNum->text, "4");
+  EXPECT_EQ(control->GetPresentStar(), 4);
+  for (int modeId : {1, 3}) {
+    SCOPED_TRACE(modeId);
+    EXPECT_EQ(menu->uiMenuItemList.at(static_cast<size_t>(modeId - 1))->mTitleTxt->text,
+              Progress().GetGameModeName(modeId));
+    Press("UIMenuVertical/UIMenuItemVertical" + std::to_string(modeId) + "/OnClick");
+    ASSERT_TRUE(levelList->IsShow());
+    EXPECT_EQ(control->mPresentMode.id, modeId);
+    EXPECT_EQ(levelList->uiLevelItemList.size(), 100u);
+    Press("UILevel/UILevelItem1/OnClick");
+    EXPECT_TRUE(game->IsShow()) << "the first level opens";
+    EXPECT_EQ(control->mPresentLevelId, 1);
+    game->Close(false, false, nullptr);
+    levelList->Close(false, false, nullptr);
+    menu->Show(false, home, nullptr);
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace hexfit

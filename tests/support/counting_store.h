@@ -31,6 +31,7 @@ class CountingStore : public PreferenceStore {
   bool Exists(const std::string& key) override { return backing_->Exists(key); }
   bool Remove(const std::string& key) override { return backing_->Remove(key); }
   void Flush() override {}
+  bool StandsIn() const override { return backing_->StandsIn(); }
 
   int Writes(const std::string& key) const {
     auto it = writes.find(key);
