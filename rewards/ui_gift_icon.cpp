@@ -2,6 +2,7 @@
 
 #include "foundation/utils.h"
 #include "monetization/ad_sdk.h"
+#include "monetization/promotion/self_ad.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
@@ -10,7 +11,7 @@
 namespace hexfit {
 namespace {
 
-// The ad manager decides; cross-promotion has no icons to offer in this build.
+// The ad manager decides, and cross-promotion has the icons.
 class AdSdkGiftIconSource final : public GiftIconSource {
  public:
   bool IsShowRewardBoard() override {
@@ -20,9 +21,19 @@ class AdSdkGiftIconSource final : public GiftIconSource {
   void ShowMore() override {
     if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowMore();
   }
-  std::optional<GiftIconPick> GetRandomIcon() override { return std::nullopt; }
-  void ShowSelfAd(const GiftIconPick& icon) override {
-    LogInfo("UIGiftIcon: no cross-promotion to show " + icon.appId);
+  std::optional<GiftIconPick> GetRandomIcon() override {
+    SelfAd* selfAd = SelfAd::Existing();
+    std::optional<SelfAdIconData> icon = selfAd ? selfAd->GetRandomIcon("", true) : std::nullopt;
+    if (!icon) return std::nullopt;
+    return GiftIconPick{icon->id, icon->iconUrl, icon->icon, icon->priority};
+  }
+  void ShowSelfAd(const GiftIconPick& pick) override {
+    SelfAdIconData icon;
+    icon.icon = pick.icon;
+    icon.iconUrl = pick.iconUrl;
+    icon.id = pick.appId;
+    icon.priority = pick.priority;
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowSelfAd(icon);
   }
 };
 

@@ -19,6 +19,8 @@ class Image;
 struct GiftIconPick {
   std::string appId;
   std::string iconUrl;
+  std::string icon;  // the icon's name, which tells the promoted app where the player came from
+  int priority = 1;
 };
 
 // Where the icon asks whether it may show, and what a tap does. The game's own asks the ad

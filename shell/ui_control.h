@@ -50,8 +50,9 @@ class UIControl : public Behaviour, public AdScreens {
 
   GameObject* canvas = nullptr;
   // The panels, in the controller's order. The main scene binds every one (and logs any it
-  // leaves out) but the promotion dialogs, which come with cross-promotion; every operation
-  // below still tolerates nullptr, so a fault in the layout costs a panel, not the game.
+  // leaves out) but the promotion window, which is made from its template when first needed;
+  // every operation below still tolerates nullptr, so a fault in the layout costs a panel, not
+  // the game.
   UILogin* uiLogin = nullptr;
   UIHome* uihome = nullptr;
   UIMenuVertical* uimenu = nullptr;
@@ -137,6 +138,9 @@ class UIControl : public Behaviour, public AdScreens {
   // --- what the ad manager opens
   bool ShowQuitWindow() override;
   bool ShowMoreGames() override;
+  bool ShowPromotion(const SelfAdUnit& unit, std::function<void()> closed) override;
+  bool ShowPromotionQuit(const SelfAdUnit& unit, std::function<void()> closed) override;
+  bool IsPromotionQuitShowing() override;
 
   // --- lifecycle
   void Awake() override;
@@ -167,6 +171,8 @@ class UIControl : public Behaviour, public AdScreens {
   bool OpenStartLevel();
   // Opens the level editor when the start asks for it; false when the home should show.
   bool OpenStartEditor();
+  // Tells whether the promotion window made at run time is still there.
+  uint64_t uiAdInterstitialSerial_ = 0;
 };
 
 }  // namespace hexfit

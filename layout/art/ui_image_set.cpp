@@ -12,6 +12,7 @@ std::vector<ArtImage> BuildUiImageSet() {
   art::AddPanelImages(images);
   art::AddIconImages(images);
   art::AddBackgroundImages(images);
+  art::AddAdTagImages(images);
   art::ReleaseSpareCanvases();
   return images;
 }

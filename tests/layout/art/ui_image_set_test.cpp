@@ -46,6 +46,7 @@ std::vector<Expected> ExpectedImages() {
   e.push_back({"hex_logo", 256, 256, false});
   e.push_back({"white", 4, 4, false});
   e.push_back({"background", 360, 640, false});
+  for (const char* n : {"ad_tip_hot", "ad_tip_new", "ad_tip_free"}) e.push_back({n, 128, 128, false});
   return e;
 }
 

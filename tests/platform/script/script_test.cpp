@@ -117,7 +117,8 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
        {Case{"expect Canvas\nexpect Missing\n", "script line 2"}, Case{"tap Hidden\n", "is hidden"},
         Case{"tap Nowhere\n", "no object"}, Case{"expect-hidden Canvas\n", "is shown"},
         Case{"solve\n", "no level"}, Case{"clock \"2026-13-01 00:00:00\"\n", "not a date"},
-        Case{"wait-for Hidden 0.5\n", "did not appear"},
+        // (A longer time-out would hold the run in real time as well.)
+        Case{"wait-for Hidden 0\n", "did not appear"},
         Case{"prepare stars 30\n", "cannot prepare"}}) {
     Run(c.script);
     EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed) << c.script;
