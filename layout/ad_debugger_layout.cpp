@@ -58,8 +58,11 @@ UIAdDebugger& BuildAdDebugger(Context& context) {
   Section(p, "PacingTitle", "Pacing", -50);
   debugger.pacing = &Body(p, "Pacing", -70, 80, 18);
 
-  Section(p, "EventsTitle", "Last ad events", -170);
-  debugger.events = &Body(p, "Events", -190, 400, 15);
+  debugger.promotion = &Body(p, "Promotion", -142, 26, 18);
+  debugger.promotion->color = ui::kMuted;
+
+  Section(p, "EventsTitle", "Last ad events", -186);
+  debugger.events = &Body(p, "Events", -206, 390, 15);
   debugger.events->color = ui::kMuted;
 
   debugger.panel = &root;

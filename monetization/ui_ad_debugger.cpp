@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "monetization/ad_sdk.h"
+#include "monetization/promotion/self_ad.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
@@ -68,6 +69,10 @@ void UIAdDebugger::Refresh() {
   if (networks) networks->text = NetworkText(*sdk);
   if (pacing) pacing->text = PacingText(*sdk);
   if (events) events->text = EventText(*sdk);
+  if (promotion) {
+    SelfAd* selfAd = SelfAd::Existing();
+    promotion->text = selfAd ? selfAd->Summary() : "not started";
+  }
 }
 
 std::string UIAdDebugger::GateStateText(const AdSdk& sdk) {

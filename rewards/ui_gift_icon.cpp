@@ -11,6 +11,12 @@
 namespace hexfit {
 namespace {
 
+// The picture loader reads local files only; a remote address (an icon whose picture has not
+// come yet) would only fail, loudly.
+bool IsLocal(const std::string& address) {
+  return address.find("://") == std::string::npos || address.rfind("file://", 0) == 0;
+}
+
 // The ad manager decides, and cross-promotion has the icons.
 class AdSdkGiftIconSource final : public GiftIconSource {
  public:
@@ -26,6 +32,14 @@ class AdSdkGiftIconSource final : public GiftIconSource {
     std::optional<SelfAdIconData> icon = selfAd ? selfAd->GetRandomIcon("", true) : std::nullopt;
     if (!icon) return std::nullopt;
     return GiftIconPick{icon->id, icon->iconUrl, icon->icon, icon->priority};
+  }
+  std::string IconPicture(const GiftIconPick& pick) override {
+    SelfAd* selfAd = SelfAd::Existing();
+    if (!selfAd) return pick.iconUrl;
+    for (const SelfAdIconData& icon : selfAd->selfAdIconList) {
+      if (icon.icon == pick.icon && icon.id == pick.appId) return icon.iconUrl;
+    }
+    return pick.iconUrl;
   }
   void ShowSelfAd(const GiftIconPick& pick) override {
     SelfAdIconData icon;
@@ -50,6 +64,14 @@ void UIGiftIcon::Awake() {
 
 void UIGiftIcon::LateUpdate() {
   if (!hasShow && Source().IsShowRewardBoard()) UpdateGiftIcon();
+  // Put up before its picture had come: show the picture once it is cached.
+  if (hasShow && shown_ && uiGift) {
+    std::string now = Source().IconPicture(*shown_);
+    if (now != shown_->iconUrl) {
+      shown_->iconUrl = std::move(now);
+      if (IsLocal(shown_->iconUrl)) StartRoutine(Utils::SetTexture(uiGift, shown_->iconUrl));
+    }
+  }
 }
 
 void UIGiftIcon::UpdateGiftIcon() {
@@ -68,7 +90,8 @@ void UIGiftIcon::UpdateGiftIcon() {
       hasShow = false;
       return;
     }
-    if (uiGift) StartRoutine(Utils::SetTexture(uiGift, icon->iconUrl));
+    shown_ = icon;
+    if (uiGift && IsLocal(icon->iconUrl)) StartRoutine(Utils::SetTexture(uiGift, icon->iconUrl));
     if (uiGiftBtn) {
       uiGiftBtn->onClick.RemoveAllListeners();
       GiftIconPick pick = *icon;

@@ -64,6 +64,8 @@ Routine LoadPromotionPicture(Image* image, std::string file, PictureLoad& result
   }
   if (ctx.LiveComponent(serial) != image) co_return;  // the image went while we waited
   image->sprite = known->second.get();
+  // Shown as it is, whatever colour stood in for it before it came.
+  image->color = Color::White();
   result.ok = true;
 }
 

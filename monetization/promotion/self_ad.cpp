@@ -159,6 +159,25 @@ void SelfAd::FetchAppPicture(size_t app, size_t asset) {
   });
 }
 
+std::string SelfAd::Summary() const {
+  if (state.rfind("read", 0) != 0) return state;
+  size_t pictures = 0, cached = 0;
+  for (const SelfAdUnitData& app : selfAdUnitList) {
+    for (const SelfAdUnitAsset& asset : app.assetsPortrait) {
+      ++pictures;
+      if (asset.isLoaded) ++cached;
+    }
+  }
+  size_t icons = 0;
+  for (const SelfAdIconData& icon : selfAdIconList) {
+    // An icon counts as there from the start; its picture is cached once its address is a file.
+    if (icon.iconUrl.find("://") == std::string::npos) ++icons;
+  }
+  return std::to_string(cached) + " of " + std::to_string(pictures) + " pictures, " +
+         std::to_string(icons) + " of " + std::to_string(selfAdIconList.size()) +
+         " icons cached" + (inited ? "" : "; not shown (\"show\" is not \"true\")");
+}
+
 bool SelfAd::IsShowAd() const {
   if (!inited) return false;
   bool icon = false;

@@ -54,6 +54,9 @@ class SelfAd : public Singleton<SelfAd> {
 
   // The address FetchConfig asks, before its time stamp; empty when there is none.
   std::string ConfigAddress() const;
+  // One line for the debugger: how many pictures and icons are cached once the configuration
+  // has been read ("7 of 8 pictures, 6 of 6 icons cached"), else where the fetch stands.
+  std::string Summary() const;
 
  private:
   void FetchIconPicture(size_t index);

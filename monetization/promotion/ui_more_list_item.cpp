@@ -39,9 +39,12 @@ void UIMoreListItem::ShowState(const AdRewardSave& rewardsave) {
   if (mImg) {
     if (rewardsave.icon.empty()) {
       mImg->sprite = mSprit;
-    } else {
+    } else if (rewardsave.icon.find("://") == std::string::npos ||
+               rewardsave.icon.rfind("file://", 0) == 0) {
       StartRoutine(Utils::SetTexture(mImg, rewardsave.icon));
     }
+    // A remote address (an icon that has not come yet) leaves the picture as it was: the loader
+    // reads local files only.
   }
   if (mTitle) mTitle->text = rewardsave.title;
   if (mDesc) mDesc->text = rewardsave.desc;

@@ -2,7 +2,8 @@
 # Runs one script through the real binary, headless, in a fresh data folder.
 # A script's second line may name extra arguments: "# args: --demo".
 # A line "# device: devices/NAME.json" runs it on a simulated Android device with that profile
-# (beside this file); the development server is started for the run on a free port, and every
+# (beside this file); the development server is started for the run on a free port, serving the
+# sample promotion drawn at build time (promo/ beside the binary) under /static/, and every
 # "@SERVER@" in the profile becomes its address.
 # A line "# restart" ends one run and starts the next on the same data folder, as a player who
 # closes the game and opens it again; each run starts with the same clock (a run that needs
@@ -19,7 +20,8 @@ cleanup() {
 trap cleanup EXIT
 device=$(sed -n 's/^# device: //p' "$script" | head -1)
 if [ -n "$device" ]; then
-  "$(dirname "$bin")/hexfit-devserver" --port-file "$data/port" >"$data/devserver.log" 2>&1 &
+  "$(dirname "$bin")/hexfit-devserver" --port-file "$data/port" --static "$(dirname "$bin")/promo" \
+    >"$data/devserver.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do [ -s "$data/port" ] && break; sleep 0.05; done
   [ -s "$data/port" ] || { echo "the development server did not start"; cat "$data/devserver.log"; exit 1; }
