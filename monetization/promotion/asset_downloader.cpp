@@ -78,7 +78,8 @@ void AssetDownloader::DownloadAsset() {
 }
 
 void AssetDownloader::OnDownlaodCompleted(const std::string& url, const HttpResponse& resp) {
-  const bool answered = resp.status > 0;
+  // A transfer cut off after its headers has a status, but is no answer.
+  const bool answered = resp.completed;
   LogInfo(std::string("AssetDownloader state: ") + (answered ? "Finished" : "Error") +
           (answered ? "" : " (" + OneLine(resp.error) + ")"));
   Task task = std::move(currentTask);
