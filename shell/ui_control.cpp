@@ -114,7 +114,9 @@ bool UIControl::ShowPromotion(const SelfAdUnit& unit, std::function<void()> clos
   }
   uiAdInterstitial = window;
   uiAdInterstitialSerial_ = window->serial();
-  window->SetAd(unit);
+  // While one shows, only who hears of its close changes: a new unit would make a tap open
+  // another app than the one in the picture.
+  if (!window->IsShowing()) window->SetAd(unit);
   window->ShowAdInterstitial(std::move(closed));
   return true;
 }
@@ -125,7 +127,7 @@ bool UIControl::ShowPromotionQuit(const SelfAdUnit& unit, std::function<void()> 
   if (!dialog) dialog = parent->GetComponentInChildren<SelfAdQuitDialog>(true);
   if (!dialog) return false;
   uiAdQuit = dialog;
-  dialog->SetAd(unit);
+  if (!dialog->IsShow()) dialog->SetAd(unit);
   dialog->ShowQuitDialog(std::move(closed));
   return true;
 }

@@ -69,6 +69,11 @@ void UIMore::BeforeShow() {
     if (!row) break;
     moreItemList.push_back(row);
   }
+  // Named by place, as the list shows them: collected rows leave gaps in the order they were
+  // made.
+  for (size_t i = 0; i < moreItemList.size(); ++i) {
+    moreItemList[i]->gameObject().SetName("UIMoreListItem" + std::to_string(i + 1));
+  }
   UpdateItemState();
   if (mScrollController) {
     mScrollController->SetPageNum(1);

@@ -63,6 +63,8 @@ void UIMoreListItem::RefreshState() {
 }
 
 void UIMoreListItem::OnClick() {
+  // Collected already: the row is on its way out.
+  if (gameObject().isDestroyed()) return;
   PlayClick();
   AdRewardBoard* board = AdRewardBoard::Instance();
   if (!board) return;
