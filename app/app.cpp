@@ -49,14 +49,19 @@ std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
 }
 
 // The window unless a headless run was asked for or no window can be had; then headless.
-// nullptr when neither can draw.
-std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts) {
+// nullptr when neither can draw. `sound` tells whether anything will be heard.
+std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts,
+                                       bool& sound) {
+  sound = false;
   if (!opts.headless) {
     std::string error;
     if (std::unique_ptr<WindowFrontEnd> window =
             WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error)) {
-      // Sound only with a window: a headless run stays silent (and fast).
-      ctx.SetAudio(SdlAudio::Open());
+      // Sound only with a window that has a sound device: otherwise the run stays silent (and
+      // loads no sound).
+      std::unique_ptr<AudioDevice> audio = SdlAudio::Open();
+      sound = audio != nullptr;
+      ctx.SetAudio(std::move(audio));
       return window;
     }
     std::fprintf(stderr, "hexfit: no display (%s); running headless\n", error.c_str());
@@ -146,7 +151,19 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "hexfit: SDL failed to start: %s\n", SDL_GetError());
     return 1;
   }
-  PrepareSounds();
+  // What the game draws and synthesizes for itself is kept there, so a later start only reads
+  // it. Sound is made only where it can be heard; it overlaps the opening of the window.
+  const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
+  // However the run ends, the workers are done before the program's end takes down what they
+  // draw and synthesize with.
+  struct WorkersSettled {
+    ~WorkersSettled() {
+      WaitForUiImages();
+      WaitForSounds();
+    }
+  } workersSettled;
+  PrepareUiImages(cache);
+  if (!opts.headless) PrepareSounds(cache);
   Context ctx;
   ctx.resources().contentRoot = *content.folder;
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
@@ -167,14 +184,6 @@ int RunApp(int argc, char** argv) {
   }
   UIControl::SetStartEditor(ctx, opts.editor);
   SelfAdDefine::SetServer(ctx, promoServer);
-  LoadUiImageSet(ctx.resources());
-  LoadSounds(ctx.resources());
-  RegisterDemoScene(ctx);
-  RegisterTestCard(ctx);
-  RegisterGameScenes(ctx);
-  // The image set is in place, so the test ads and the debugger can be drawn with it.
-  std::shared_ptr<SimulatedDevice> device;
-  if (profile) device = StartDeviceRun(ctx, std::move(*profile));
   FontLibrary fonts;
 
   std::unique_ptr<ScriptRunner> script;
@@ -189,16 +198,29 @@ int RunApp(int argc, char** argv) {
     // `solve` plays the current level through the same input a player gives.
     InstallLevelSolver(*script);
     InstallStorePreparation(*script);
-    if (device) InstallDeviceCommands(*script, device);
   }
 
+  // The front end installs its way of sending the app to the background in the context and
+  // removes it when it goes, so it is gone before the log closes.
+  bool sound = false;
+  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts, sound);
+  if (!frontEnd) return 1;
+  LoadUiImageSet(ctx.resources(), cache);
+  if (sound) {
+    LoadSounds(ctx.resources());
+  } else {
+    LoadSilentSounds(ctx.resources());
+  }
+  RegisterDemoScene(ctx);
+  RegisterTestCard(ctx);
+  RegisterGameScenes(ctx);
+  // The image set is in place, so the test ads and the debugger can be drawn with it.
+  std::shared_ptr<SimulatedDevice> device;
+  if (profile) device = StartDeviceRun(ctx, std::move(*profile));
+  if (device && script) InstallDeviceCommands(*script, device);
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene
                                : opts.demo   ? kDemoScene
                                              : kLoadingScene);
-  // The front end installs its way of sending the app to the background in the context and
-  // removes it when it goes, so it is gone before the log closes.
-  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts);
-  if (!frontEnd) return 1;
   int status = frontEnd->Run(script.get());
   if (!opts.screenshot.empty() && !frontEnd->Screenshot(opts.screenshot))
     status = status ? status : 1;

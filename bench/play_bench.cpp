@@ -1,8 +1,8 @@
 // The play screen of a twelve-piece level (two tray rows): one frame while a piece is dragged
 // over the board, with and without a software render, one frame while nobody touches it (as a
-// window steps it: the frame's logic and the look at whether its picture changed), the level
-// start, and the drag frame again with the whole ad layer running on a simulated device (every
-// network started, a test banner showing).
+// window steps it: the frame's logic and the look at whether its picture changed), a drawn
+// frame beside a bare loop of the same blits, the level start, and the drag frame again with the
+// whole ad layer running on a simulated device (every network started, a test banner showing).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "bench/bench_main_scene.h"
 #include "layout/image_set.h"
@@ -173,6 +174,79 @@ void BM_DragFrameUpdateAndSoftwareRender(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_DragFrameUpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
+
+// A drawn frame of the play screen with nothing moving, beside its floor: a bare SDL loop that
+// makes the same copies with every sprite, text and part already at its drawn size, colour and
+// alpha (made once from the frame's own copies), one plain blit each.
+struct SoftwareTarget {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~SoftwareTarget() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+void BM_DrawnPlayFrame(benchmark::State& state) {
+  PlayScene scene;
+  SoftwareTarget target;
+  FontLibrary fonts;
+  SceneRenderer sceneRenderer(target.renderer, fonts);
+  sceneRenderer.RenderFrame(scene.ctx);
+  for (auto _ : state) sceneRenderer.RenderFrame(scene.ctx);
+  state.counters["draw_calls"] = sceneRenderer.drawCalls();
+  state.counters["pieces"] = static_cast<double>(scene.game->blockContainerList.size());
+}
+BENCHMARK(BM_DrawnPlayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameFloor(benchmark::State& state) {
+  PlayScene scene;
+  SoftwareTarget target;
+  FontLibrary fonts;
+  SceneRenderer sceneRenderer(target.renderer, fonts);
+  std::vector<SceneRenderer::Blit> blits;
+  sceneRenderer.RenderFrame(scene.ctx);
+  sceneRenderer.RecordBlits(&blits);
+  sceneRenderer.RenderFrame(scene.ctx);
+  sceneRenderer.RecordBlits(nullptr);
+  // Each copy made once into a texture of its drawn size, its colour and alpha baked in.
+  struct Ready {
+    SDL_Texture* texture;
+    SDL_Rect at;
+  };
+  std::vector<Ready> ready;
+  for (const SceneRenderer::Blit& b : blits) {
+    const int w = static_cast<int>(b.dst.w), h = static_cast<int>(b.dst.h);
+    if (w <= 0 || h <= 0) continue;
+    SDL_Texture* t = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(target.renderer, t);
+    SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 0);
+    SDL_RenderClear(target.renderer);
+    SDL_SetTextureColorMod(b.texture, b.r, b.g, b.b);
+    SDL_SetTextureAlphaMod(b.texture, b.a);
+    SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+    const SDL_FRect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    const SDL_Rect* src = b.src.w > 0 ? &b.src : nullptr;
+    SDL_RenderCopyExF(target.renderer, b.texture, src, &whole, b.angle,
+                      b.hasPivot ? &b.pivot : nullptr, b.flip);
+    SDL_SetTextureBlendMode(b.texture, b.blend);
+    SDL_SetRenderTarget(target.renderer, nullptr);
+    SDL_SetTextureBlendMode(
+        t, b.blend == SDL_BLENDMODE_NONE && b.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ready.push_back({t, {static_cast<int>(b.dst.x), static_cast<int>(b.dst.y), w, h}});
+  }
+  const SDL_Rect screen{0, 0, 720, 1280};
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(target.renderer, 11, 21, 51, 255);
+    SDL_RenderFillRect(target.renderer, &screen);
+    for (const Ready& r : ready) SDL_RenderCopy(target.renderer, r.texture, nullptr, &r.at);
+  }
+  state.counters["draw_calls"] = static_cast<double>(ready.size());
+  for (const Ready& r : ready) SDL_DestroyTexture(r.texture);
+}
+BENCHMARK(BM_PlayFrameFloor)->Unit(benchmark::kMicrosecond);
 
 // The level start itself, and the removal of the previous level's pieces that it causes at
 // the end of the frame.

@@ -36,6 +36,10 @@ class RecordingStore final : public PreferenceStore {
     writes.emplace_back(key, value);
     return backing_->Write(key, value);
   }
+  bool WriteAll(const Entries& entries) override {
+    writes.insert(writes.end(), entries.begin(), entries.end());
+    return backing_->WriteAll(entries);
+  }
   bool Exists(const std::string& key) override { return backing_->Exists(key); }
   bool Remove(const std::string& key) override { return backing_->Remove(key); }
   void Flush() override { backing_->Flush(); }

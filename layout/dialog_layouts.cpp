@@ -43,48 +43,73 @@ GameObject& AddIconButton(GameObject& parent, const std::string& holderName,
   return holder;
 }
 
+// What a result dialog counts and in whose colours it comes.
+struct ScoreLook {
+  const char* icon;
+  const char* caption;  // what the big number counts
+  const char* ribbon;
+  bool brain;
+};
+
 template <class T>
-T& BuildScore(GameObject& canvas, const std::string& name, const std::string& icon) {
-  Popup p = AddPopup<T>(canvas, name, {600, 760}, "Level Complete!");
+T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look) {
+  Popup p = AddPopup<T>(canvas, name, {600, 800}, "Level Complete!", look.ribbon);
   T& dialog = *p.root->GetComponent<T>();
   GameObject& panel = *p.panel;
 
-  ui::AddImage(panel, "Icon", icon, {-70, 200}, {130, 130});
-  Text& num = ui::AddText(panel, "mPresentStarNum", "0", {70, 200}, {160, 110}, 80, kGold,
+  if (look.brain) {
+    ui::AddText(panel, "Variant", "Brain Mode", {0, 318}, {300, 32}, 24, Color::FromHex(0xD2BEFF),
+                TextAlign::MiddleCenter, true)
+        .shadow = true;
+  }
+  ui::AddImage(panel, "Icon", look.icon, {-62, 214}, {124, 124});
+  Text& num = ui::AddText(panel, "mPresentStarNum", "0", {97, 214}, {170, 110}, 84, kGold,
                           TextAlign::MiddleLeft, true);
   num.shadow = true;
   dialog.mPresentStarNum = &num;
+  AddLine(panel, "Caption", look.caption, {0, 132}, {520, 40}, 28, ui::kMuted);
 
-  // The bar fills from its left end, so its pivot sits there. It clips a full-length fill, so
-  // that a short bar keeps the fill's rounded left end instead of squeezing the whole pill.
-  ui::AddImage(panel, "StarProgressBg", "progress_bar_bg", {0, 70}, {250, 36});
+  // The bar's rect is what the dialog sizes, from its left end. The fill is a pill a cap's
+  // width longer than that rect, reaching a half cap past either end, so the first level of a
+  // chapter already shows a round dot of gold and a full chapter fills the track.
   const float barWidth = UITipScore::kStarBarWidth;
-  GameObject& bar = ui::AddRect(panel, "mStarProgressBar", {-barWidth / 2, 70}, {barWidth, 24});
+  constexpr float kFillHeight = 28;
+  constexpr float kCap = kFillHeight;
+  constexpr float barY = 70;
+  ui::AddImage(panel, "StarProgressBg", "progress_bar_bg", {0, barY}, {barWidth + kCap + 12, 40});
+  GameObject& bar =
+      ui::AddRect(panel, "mStarProgressBar", {-barWidth / 2, barY}, {barWidth, kFillHeight});
   bar.rect().pivot = {0, 0.5f};
-  bar.AddComponent<Mask>();
-  ui::AddImage(bar, "Fill", "progress_bar_fill", {barWidth / 2, 0}, {barWidth, 24});
+  Image& fill = ui::AddImage(bar, "Fill", "progress_bar_fill", {-kCap / 2, 0}, {kCap, 0});
+  RectData& fr = fill.gameObject().rect();
+  fr.anchorMin = {0, 0};
+  fr.anchorMax = {1, 1};
+  fr.pivot = {0, 0.5f};
+  fill.raycastTarget = false;
   dialog.mStarProgressBar = &bar;
   dialog.mPresentStarProgress =
-      &AddLine(panel, "mPresentStarProgress", "0/0", {0, 20}, {300, 50}, 32, Color::White());
-  dialog.mReststarInfo = &AddLine(panel, "mReststarInfo", "", {0, -75}, {520, 110}, 28);
+      &AddLine(panel, "mPresentStarProgress", "0/0", {0, 22}, {300, 50}, 34, Color::White());
+  dialog.mReststarInfo = &AddLine(panel, "mReststarInfo", "", {0, -62}, {520, 110}, 28);
 
   Button& retry =
-      ui::AddButton(panel, "ClickToRetry", "button_blue", {-135, -215}, {240, 104}, "Retry");
+      ui::AddButton(panel, "ClickToRetry", "button_blue", {-135, -192}, {240, 104}, "Retry");
   retry.onClick = [&dialog] { dialog.ClickToRetry(); };
   Button& next =
-      ui::AddButton(panel, "ClickToNextLevel", "button_green", {135, -215}, {240, 104}, "Next");
+      ui::AddButton(panel, "ClickToNextLevel", "button_green", {135, -192}, {240, 104}, "Next");
   next.onClick = [&dialog] { dialog.ClickToNextLevel(); };
   dialog.mNextLevelBtn = &LabelOf(next, "mNextLevelBtn");
 
-  // Either button may be hidden; what is shown stays centred under Retry and Next.
-  GameObject& extras = ui::AddRect(panel, "ExtraButtons", {0, -320}, {520, 100});
+  // Either button may be hidden; what is shown stays centred under Retry and Next, clear of
+  // the panel's edge.
+  GameObject& extras = ui::AddRect(panel, "ExtraButtons", {0, -302}, {520, 100});
   extras.AddComponent<CenteredRow>().step = 270;
   GameObject& share =
       AddIconButton(extras, "FBShareBtn", "FBShare", "share", {0, 0}, "button_orange");
   share.Find("FBShare")->GetComponent<Button>()->onClick = [&dialog] { dialog.FBShare(); };
   dialog.FBShareBtn = &share;
+  // The trophy is blue wherever it shows.
   GameObject& trophy =
-      AddIconButton(extras, "TrophyBtn", "Trophy", "trophy", {0, 0}, "button_orange");
+      AddIconButton(extras, "TrophyBtn", "Trophy", "trophy", {0, 0}, "button_blue");
   trophy.Find("Trophy")->GetComponent<Button>()->onClick = [&dialog] { dialog.Trophy(); };
   dialog.TrophyBtn = &trophy;
   return dialog;
@@ -113,7 +138,7 @@ UITipVideoAddHints& BuildTipVideoAddHints(GameObject& canvas) {
   Button& watch =
       ui::AddButton(*p.panel, "WatchAds", "button_green", {110, -155}, {220, 96}, "Watch");
   watch.onClick = [&dialog] { dialog.WatchAds(); };
-  Button& no = ui::AddButton(*p.panel, "DoClose", "button_grey", {-125, -155}, {200, 96}, "No");
+  Button& no = ui::AddButton(*p.panel, "DoClose", ui::kQuietButton, {-125, -155}, {200, 96}, "No");
   no.onClick = [&dialog] { dialog.DoClose(); };
   return dialog;
 }
@@ -139,16 +164,19 @@ UIDialog& BuildTipVideoUnavailable(GameObject& canvas) {
 }
 
 UITipScore& BuildTipScore(GameObject& canvas) {
-  return BuildScore<UITipScore>(canvas, "UITipScore", "star");
+  return BuildScore<UITipScore>(canvas, "UITipScore",
+                                {"star", "Stars won in this chapter", "ribbon", false});
 }
 
 UITipRotateScore& BuildTipRotateScore(GameObject& canvas) {
-  return BuildScore<UITipRotateScore>(canvas, "UITipRotateScore", "diamond");
+  return BuildScore<UITipRotateScore>(
+      canvas, "UITipRotateScore",
+      {"diamond", "Diamonds won in this chapter", ui::kBrainRibbon, true});
 }
 
 UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
-  Popup p =
-      AddPopup<UITipRotateItemUnlock>(canvas, "UITipRotateItemUnlock", {580, 520}, "Unlock Mode");
+  Popup p = AddPopup<UITipRotateItemUnlock>(canvas, "UITipRotateItemUnlock", {580, 520},
+                                            "Unlock Mode", ui::kBrainRibbon);
   auto& dialog = *p.root->GetComponent<UITipRotateItemUnlock>();
   ui::AddImage(*p.panel, "Icon", "diamond", {-60, 100}, {100, 100});
   ui::AddText(*p.panel, "Price", std::to_string(UITipRotateItemUnlock::kPrice), {50, 100},
@@ -157,7 +185,7 @@ UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
   AddLine(*p.panel, "Desc", "Open this Brain Mode chapter\nfor 60 diamonds?", {0, -20}, {500, 100},
           30);
   Button& cancel =
-      ui::AddButton(*p.panel, "DoClose", "button_grey", {-130, -160}, {220, 100}, "Later");
+      ui::AddButton(*p.panel, "DoClose", ui::kQuietButton, {-130, -160}, {220, 100}, "Later");
   cancel.onClick = [&dialog] { dialog.DoClose(); };
   Button& buy =
       ui::AddButton(*p.panel, "Unlock", "button_green", {130, -160}, {220, 100}, "Unlock");
@@ -166,7 +194,8 @@ UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
 }
 
 UITipRotateUnLock& BuildTipRotateUnLock(GameObject& canvas) {
-  Popup p = AddPopup<UITipRotateUnLock>(canvas, "UITipRotateUnLock", {580, 500}, "Brain Mode");
+  Popup p = AddPopup<UITipRotateUnLock>(canvas, "UITipRotateUnLock", {580, 500}, "Brain Mode",
+                                        ui::kBrainRibbon);
   auto& dialog = *p.root->GetComponent<UITipRotateUnLock>();
   ui::AddImage(*p.panel, "Icon", "hex_logo", {0, 90}, {130, 130});
   AddLine(*p.panel, "Desc", "Brain Mode is open!\nTap a piece to turn it.", {0, -40}, {500, 100},
@@ -237,7 +266,7 @@ UITipRate& BuildTipRate(GameObject& canvas) {
     dialog.mStars.push_back(&toggle);
   }
   Button& close =
-      ui::AddButton(*p.panel, "CloseDialog", "button_grey", {0, -170}, {240, 96}, "Later");
+      ui::AddButton(*p.panel, "CloseDialog", ui::kQuietButton, {0, -170}, {240, 96}, "Later");
   close.onClick = [&dialog] { dialog.CloseDialog(); };
   return dialog;
 }

@@ -129,8 +129,11 @@ void BuildPalette(UIBlockEditor& editor, GameObject& panel) {
                                NumberColor(k - 1));
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = &face;
-    Text& label = ui::AddText(face.gameObject(), "Text", std::to_string(k - 1), {0, 2}, {64, 40},
-                              24, Color::White(), TextAlign::MiddleCenter, true);
+    // The number sits on a dark tag, so it reads on the light pieces as on the dark ones.
+    Image& tag = ui::AddImage(face.gameObject(), "Tag", "panel_dark", {0, 0}, {46, 32});
+    tag.raycastTarget = false;
+    Text& label = ui::AddText(tag.gameObject(), "Text", std::to_string(k - 1), {0, 1}, {44, 30},
+                              22, Color::White(), TextAlign::MiddleCenter, true);
     label.shadow = true;
     editor.uiColorBtn.push_back(&button);
   }

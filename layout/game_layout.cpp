@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "layout/art/ui_image_set.h"
+#include "layout/board_look.h"
+#include "layout/drag_look.h"
 #include "layout/widgets.h"
+#include "layout/win_celebration.h"
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/tween.h"
@@ -20,9 +24,17 @@ using ui::AddIconButton;
 
 constexpr float kCellWidth = 104;
 constexpr float kCellHeight = 91;
-// Where the board's middle and the tray's middle sit on the 720 × 1280 page (y up).
+// Where the board's middle and the tray's middle sit on the 720 × 1280 page (y up). The board
+// is moved for each level so the level's own shape sits in the middle of the room between the
+// title's hint line and the tray; a full board fills it.
 constexpr float kBoardY = 150;
 constexpr float kTrayY = -335;
+constexpr float kHintLineY = ui::kTopBarY - 68;
+constexpr float kBoardRoomTop = kHintLineY - 20;
+constexpr float kBoardRoomBottom = kTrayY + kTrayHeight * 0.5f + 8;
+// The fall-away: a short rise, then a drop that gathers speed, below the screen before the result
+// shows at 1.5 seconds.
+constexpr float kFallSeconds = 1.4f;
 
 // The middle of board place (column, row), relative to the board's centre.
 Vec2 PlacePosition(int column, int row) {
@@ -39,10 +51,13 @@ GameObject& BuildCell(GameObject& parent) {
   image.raycastTarget = false;
   auto& hit = o.AddComponent<CircleHitArea>(UIBlock::kCreatedRadius);
   auto& fall = o.AddComponent<TweenPath>();
-  fall.duration = 1.4f;
+  fall.duration = kFallSeconds;
   fall.ease = Ease::Linear;
+  // A throw: up to the path's middle point and no higher, so the top row stays on the screen.
+  fall.shape = PathShape::Throw;
+  fall.apex = 0.28f;
   auto& spin = o.AddComponent<TweenRotation>();
-  spin.duration = 1.4f;
+  spin.duration = kFallSeconds;
   spin.ease = Ease::Linear;
   auto& block = o.AddComponent<UIBlock>();
   block.mImage = &image;
@@ -62,6 +77,8 @@ GameObject& BuildPiece(GameObject& parent) {
   r.pivot = {0.5f, 0.5f};
   r.sizeDelta = {50, 50};
   auto& hit = o.AddComponent<RectHitArea>(Vec2{50, 50});
+  // Lets the piece be drawn see-through while it is dragged.
+  o.AddComponent<CanvasGroup>();
   auto& piece = o.AddComponent<UIBlockContainer>();
   piece.mHitArea = &hit;
   return o;
@@ -72,13 +89,16 @@ void BuildBoard(UIGame& game, GameObject& panel) {
   auto& control = board.AddComponent<UIBlockBoardControl>();
   GameObject& below = ui::AddRect(board, "BlockGroupBgBelow", {0, 0}, {660, 540});
   GameObject& centre = ui::AddRect(board, "BlockGroupBgCenter", {0, 0}, {660, 540});
+  GameObject& glows = ui::AddRect(board, "HintGlows", {0, 0}, {660, 540});
   GameObject& cells = ui::AddRect(board, "BlockGroup", {0, 0}, {660, 540});
+  GameObject& hints = ui::AddRect(board, "HintRims", {0, 0}, {660, 540});
+  const Vec2 belowSize{static_cast<float>(kBoardBelowWidth), static_cast<float>(kBoardBelowHeight)};
   for (int c = 1; c <= UIBlockBoardControl::kColumns; ++c) {
     for (int r = 1; r <= UIBlockBoardControl::kRows; ++r) {
       Vec2 p = PlacePosition(c, r);
-      Image& shadow = ui::AddImage(below, CellName(c, r), "g_board_bg_below", p, {128, 116});
-      shadow.gameObject().SetLocalScale(kBoardCellScale);
-      shadow.raycastTarget = false;
+      Image& frame = ui::AddImage(below, CellName(c, r), "g_board_bg_below", p, belowSize);
+      frame.gameObject().SetLocalScale(kBoardCellScale);
+      frame.raycastTarget = false;
       Image& plate = ui::AddImage(centre, CellName(c, r), "g_board_bg_center", p, {108, 95});
       plate.gameObject().SetLocalScale(kBoardCellScale);
       plate.raycastTarget = false;
@@ -90,6 +110,15 @@ void BuildBoard(UIGame& game, GameObject& panel) {
   control.blockGroupBgBelow = &below;
   control.blockGroupBgCenter = &centre;
   game.mBlockBoardControl = &control;
+
+  auto& look = board.AddComponent<BoardLook>();
+  look.game = &game;
+  look.board = &board;
+  look.hintGlows = &glows;
+  look.hintRims = &hints;
+  look.centre = {0, (kBoardRoomTop + kBoardRoomBottom) * 0.5f};
+  look.placeSize = {kCellWidth, kCellHeight};
+  control.onBoardShown = [&look] { look.CentreBoard(); };
 }
 
 void BuildBars(UIGame& game, GameObject& panel) {
@@ -104,25 +133,25 @@ void BuildBars(UIGame& game, GameObject& panel) {
   AddIconButton(panel, "Option", "button_blue", "gear", {ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
       .onClick = [&game] { game.Option(); };
-  ui::AddText(panel, "Hint", "Drag every piece onto the board", {0, ui::kTopBarY - 68}, {600, 40},
-              24, ui::kMuted);
+  ui::AddText(panel, "Hint", "Drag every piece onto the board", {0, kHintLineY}, {600, 40}, 24,
+              ui::kMuted);
+}
 
-  Button& restart = ui::AddButton(panel, "ReStartGame", "button_orange", {-236, ui::kBottomBarY},
-                                  {196, 96}, "Restart", 30);
-  restart.onClick = [&game] { game.ReStartGame(); };
+// The three buttons under the tray, one family: an icon and a label each.
+void BuildFooter(UIGame& game, GameObject& panel) {
+  const Vec2 size{204, 96};
+  ui::AddFooterButton(panel, "ReStartGame", "button_orange", "restart", "Restart",
+                      {-238, ui::kBottomBarY}, size)
+      .onClick = [&game] { game.ReStartGame(); };
 
-  Button& hint =
-      ui::AddButton(panel, "HitTip", "button_green", {0, ui::kBottomBarY}, {196, 96}, "", 30);
+  Button& hint = ui::AddFooterButton(panel, "HitTip", "button_green", "hint", "Hint",
+                                     {0, ui::kBottomBarY}, size);
   hint.onClick = [&game] { game.HitTip(); };
-  Image& bulb = ui::AddImage(hint.gameObject(), "Icon", "hint", {-42, 5}, {58, 58});
-  bulb.raycastTarget = false;
-  Text& label = ui::AddText(hint.gameObject(), "Label", "Hint", {24, 5}, {100, 60}, 30,
-                            Color::White(), TextAlign::MiddleCenter, true);
-  label.shadow = true;
-  Text& count = AddBadge(hint.gameObject(), "mTipNumber", "uiLevelTipNum", {84, 38}, "0");
+  const Vec2 corner{size.x * 0.5f - 16, size.y * 0.5f - 10};
+  Text& count = AddBadge(hint.gameObject(), "mTipNumber", "uiLevelTipNum", corner, "0");
   game.mTipNumber = count.gameObject().parent();
   game.uiLevelTipNum = &count;
-  AddBadge(hint.gameObject(), "mTipAdd", "Plus", {84, 38}, "+");
+  AddBadge(hint.gameObject(), "mTipAdd", "Plus", corner, "+");
   game.mTipAdd = hint.gameObject().Find("mTipAdd");
   // The nudge towards the hint button: a slow pulse while the player sits idle.
   auto& pulse = hint.gameObject().AddComponent<TweenScale>();
@@ -132,14 +161,30 @@ void BuildBars(UIGame& game, GameObject& panel) {
   pulse.ease = Ease::InOutSine;
   game.mHitAnim = &pulse;
 
-  Button& trophy = AddIconButton(panel, "ShowAchievement", "button_blue", "trophy",
-                                 {236, ui::kBottomBarY}, {196, 96});
+  Button& trophy = ui::AddFooterButton(panel, "ShowAchievement", "button_blue", "trophy", "Awards",
+                                       {238, ui::kBottomBarY}, size);
   trophy.onClick = [&game] { game.ShowAchievement(); };
   Text& achieved =
-      AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", {84, 38}, "0");
+      AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", corner, "0");
   game.mAchievementNumObj = achieved.gameObject().parent();
   game.mAchievementNumText = &achieved;
   game.mAchievementNumObj->SetActive(false);
+}
+
+// Drawn over the whole screen: the rims where a dragged piece will land and the celebration of
+// a solved board.
+void BuildEffects(UIGame& game, GameObject& panel) {
+  GameObject& effects = ui::AddStretched(panel, "PlayEffects");
+  GameObject& rims = ui::AddStretched(effects, "DropRims");
+  GameObject& celebration = ui::AddStretched(effects, "Celebration");
+  auto& drag = effects.AddComponent<DragLook>();
+  drag.game = &game;
+  drag.rims = &rims;
+  drag.placeSize = {kCellWidth, kCellHeight};
+  auto& win = effects.AddComponent<WinCelebration>();
+  win.game = &game;
+  win.layer = &celebration;
+  win.cellSize = {kCellWidth, kCellHeight};
 }
 
 }  // namespace
@@ -164,13 +209,16 @@ UIGame& BuildGame(GameObject& canvas) {
   // full-screen picture would double the cost of every software-rendered frame.
   BuildBoard(game, panel);
 
-  Image& trayBg = ui::AddImage(panel, "TrayBackground", "panel_dark", {0, kTrayY},
+  Image& trayBg = ui::AddImage(panel, "TrayBackground", "tray", {0, kTrayY},
                                {kTrayWidth + 16, kTrayHeight + 16});
   trayBg.raycastTarget = false;
+  BuildBars(game, panel);
+  BuildFooter(game, panel);
+  // The pieces come after the bars, so a piece in the finger and the cells of a solved
+  // picture falling away pass over the title and the buttons, never under them.
   game.uiBlockContainerBoard =
       &ui::AddRect(panel, "uiBlockContainerBoard", {0, kTrayY}, {kTrayWidth, kTrayHeight});
-
-  BuildBars(game, panel);
+  BuildEffects(game, panel);
 
   auto& fade = panel.AddComponent<TweenAlpha>();
   panel.AddComponent<CanvasGroup>();

@@ -1,8 +1,10 @@
 // The play screen "UIGame" and the two templates its cells and pieces are made from.
 //
 //   BuildGame                the panel under the canvas: title, the board of 9 × 6 places
-//                            ("Block<c>_<r>", each with its two background pieces), the tray
-//                            `uiBlockContainerBoard` (700 × 300) and the buttons
+//                            ("Block<c>_<r>", each with its two background pieces) and its look
+//                            (centred per level, hint rings), the buttons, the tray
+//                            `uiBlockContainerBoard` (700 × 300) drawn over them, and the
+//                            effects over everything (landing rims, the win's celebration)
 //   RegisterPlayTemplates    "Prefabs/UIBlock" and "Prefabs/UIBlockContainer"
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "layout/popup.h"
 #include "layout/reward_layouts.h"
 #include "layout/widgets.h"
+#include "layout/wordmark.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
@@ -22,13 +23,13 @@ namespace {
 
 using ui::AddLine;
 using ui::AddPopup;
-using ui::kGold;
 using ui::Popup;
 
 // A wide button with an icon on its left and a label filling the rest.
+// A label that shrinks to fit unless `fixedSize`: buttons side by side keep one size.
 Button& AddWideButton(GameObject& parent, const std::string& name, const std::string& face,
                       const std::string& icon, Vec2 pos, Vec2 size, const std::string& label,
-                      int fontSize) {
+                      int fontSize, bool fixedSize = false) {
   Button& b = ui::AddButton(parent, name, face, pos, size, "");
   float iconSize = size.y * 0.62f;
   float iconX = -size.x / 2 + 26 + iconSize / 2;
@@ -41,7 +42,7 @@ Button& AddWideButton(GameObject& parent, const std::string& name, const std::st
                         {textWidth, size.y * 0.7f}, fontSize, Color::White(),
                         TextAlign::MiddleCenter, true);
   t.shadow = true;
-  t.bestFit = true;
+  t.bestFit = !fixedSize;
   t.raycastTarget = false;
   return b;
 }
@@ -49,7 +50,7 @@ Button& AddWideButton(GameObject& parent, const std::string& name, const std::st
 // An on/off switch: a grey base reading "OFF" with a green face reading "ON" shown while on.
 Toggle& AddSwitch(GameObject& parent, const std::string& name, Vec2 pos) {
   const Vec2 size{170, 84};
-  Image& base = ui::AddImage(parent, name, "button_grey", pos, size);
+  Image& base = ui::AddImage(parent, name, ui::kQuietButton, pos, size);
   base.raycastTarget = true;
   Text& off = ui::AddText(base.gameObject(), "Off", "OFF", {0, 4}, {140, 60}, 32, Color::White(),
                           TextAlign::MiddleCenter, true);
@@ -92,19 +93,15 @@ UIHome& BuildHome(GameObject& canvas) {
       ui::AddIconButton(root, "Option", "button_blue", "gear", {-282, 556}, {104, 100});
   option.onClick = [&home] { home.Option(); };
   Button& trophy =
-      ui::AddIconButton(root, "ShowAchievement", "button_orange", "trophy", {282, 556}, {104, 100});
+      ui::AddIconButton(root, "ShowAchievement", "button_blue", "trophy", {282, 556}, {104, 100});
   trophy.onClick = [&home] { home.ShowAchievement(); };
   home.mAchievementNumText = &ui::AddBadge(trophy.gameObject(), "mAchievementNumObj",
                                            "mAchievementNumText", {42, 38}, "0");
   home.mAchievementNumObj = trophy.gameObject().Find("mAchievementNumObj");
   home.mAchievementNumObj->SetActive(false);
 
-  // --- the title
-  GameObject& title = ui::AddRect(root, "Title", {0, 300}, {600, 420});
-  ui::AddImage(title, "Logo", "hex_logo", {0, 70}, {250, 250}).raycastTarget = false;
-  Text& name = ui::AddText(title, "Name", "Hexfit", {0, -110}, {560, 120}, 104, kGold,
-                           TextAlign::MiddleCenter, true);
-  name.shadow = true;
+  // --- the title, as the loading screen shows it
+  GameObject& title = ui::AddWordmark(root, "Title", {0, 300});
   AddLine(title, "Tagline", "Fill the board, piece by piece", {0, -185}, {560, 50}, 30);
 
   // --- the three ways of play
@@ -114,7 +111,7 @@ UIHome& BuildHome(GameObject& canvas) {
   Button& daily = AddWideButton(root, "DailyTask", "button_blue", "gift", {0, -160}, playSize,
                                 "Daily Puzzles", 40);
   daily.onClick = [&home] { home.DailyTask(); };
-  Button& rotate = AddWideButton(root, "RotateMode", "button_orange", "hex_logo", {0, -310},
+  Button& rotate = AddWideButton(root, "RotateMode", ui::kBrainButton, "hex_logo", {0, -310},
                                  playSize, "Brain Mode", 40);
   rotate.onClick = [&home] { home.RotateMode(); };
   Image& lock =
@@ -127,15 +124,16 @@ UIHome& BuildHome(GameObject& canvas) {
   shake.duration = 3.3f;
   home.mUnlockAnim = &shake;
 
-  // --- free hints: the share offer and a video
-  const Vec2 offerSize{300, 104};
+  // --- free hints: the share offer and a video, their labels in one size
+  const Vec2 offerSize{330, 104};
+  const float offerX = offerSize.x / 2 + 7;
   GameObject& freeHints = ui::AddRect(root, "mFreeHints", {0, 0}, {0, 0});
-  Button& share = AddWideButton(freeHints, "FBShare", "button_blue", "share", {-158, -480},
-                                offerSize, "Free Hints", 32);
+  Button& share = AddWideButton(freeHints, "FBShare", "button_blue", "share", {-offerX, -480},
+                                offerSize, "Free Hints", 28, true);
   share.onClick = [&home] { home.FBShare(); };
   home.mFreeHints = &freeHints;
-  Button& video = AddWideButton(root, "WatchAds", "button_green", "video", {158, -480}, offerSize,
-                                "Watch Video", 32);
+  Button& video = AddWideButton(root, "WatchAds", "button_green", "video", {offerX, -480},
+                                offerSize, "Watch Video", 28, true);
   video.onClick = [&home] { home.WatchAds(); };
 
   auto& fade = root.AddComponent<TweenAlpha>();
@@ -183,7 +181,7 @@ UIQuitWindow& BuildQuitWindow(GameObject& canvas) {
   window.uiCloseBtn =
       &ui::AddButton(*p.panel, "uiCloseBtn", "button_green", {-130, -110}, {230, 100}, "Stay");
   window.uiExitBtn =
-      &ui::AddButton(*p.panel, "uiExitBtn", "button_grey", {130, -110}, {230, 100}, "Leave");
+      &ui::AddButton(*p.panel, "uiExitBtn", ui::kQuietButton, {130, -110}, {230, 100}, "Leave");
   ctx.EndBuild();
   // The controller hides its panels at start, but not this one: the ad manager opens it.
   p.root->SetActive(false);
@@ -208,7 +206,7 @@ UITipQuit& BuildTipQuit(GameObject& canvas) {
       ui::AddButton(*p.panel, "DoClose", "button_green", {-130, -120}, {230, 100}, "Stay");
   stay.onClick = [&tip] { tip.DoClose(); };
   Button& leave =
-      ui::AddButton(*p.panel, "ClickToQuit", "button_grey", {130, -120}, {230, 100}, "Leave");
+      ui::AddButton(*p.panel, "ClickToQuit", ui::kQuietButton, {130, -120}, {230, 100}, "Leave");
   leave.onClick = [&tip] { tip.ClickToQuit(); };
   return tip;
 }

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "layout/centered_row.h"
+#include "layout/chapter_style.h"
+#include "layout/count_bar.h"
+#include "layout/popup.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
+#include "progression/game_mode_catalogue.h"
 #include "shell/ui_brain_level.h"
 #include "shell/ui_brain_level_item.h"
 #include "shell/ui_brain_menu_item_vertical.h"
@@ -28,19 +32,36 @@ using ui::kLine;
 
 constexpr float kCounterY = 474;
 // The paged area: the whole page width, between the counter row and the page dots.
-constexpr float kViewTop = 424;
-constexpr float kViewBottom = -530;
+constexpr float kViewTop = 436;
+constexpr float kViewBottom = -546;
 constexpr float kViewHeight = kViewTop - kViewBottom;
 // The page dots sit on the line of the play screen's bottom bar.
 constexpr float kDotsY = ui::kBottomBarY;
 
+// Each way of play in its own colours: the normal chapters in the blue of the rest of the
+// game, Brain Mode in its purple, on the bar buttons and on the playable level cards.
+struct Variant {
+  const char* button;
+  const char* counterIcon;  // what the header counts: stars or diamonds
+  bool brain;
+};
+constexpr Variant kNormal{"button_blue", "star", false};
+constexpr Variant kBrain{ui::kBrainButton, "diamond", true};
+
 // --- mode cards
 
-constexpr Vec2 kModeCard{216, 172};
-constexpr Vec2 kModeCell{232, 186};
+constexpr Vec2 kModeCard{216, 182};
+constexpr Vec2 kModeCell{232, 194};
 constexpr int kModeColumns = 3;
+// A page of fewer rows spreads them over its height, up to this far apart.
+constexpr float kModeRowStepMost = 222;
+constexpr float kTabHeight = 44;
+constexpr float kTabY = kModeCard.y / 2 - 4 - kTabHeight / 2;  // under the card's top edge
+constexpr float kDescY = kTabY - kTabHeight / 2 - 20;
+// The lower part of a card: the chapter's picture on the left, its count on the right.
+constexpr float kLowerY = -40;
 
-GameObject& BuildModeCard(UIMenuItemVertical& card, const char* progressIcon) {
+GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
   GameObject& root = card.gameObject();
   Button& button = root.AddChild("OnClick").AddComponent<Button>();
   GameObject& face = button.gameObject();
@@ -49,60 +70,86 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const char* progressIcon) {
   hit.color = Color{1, 1, 1, 0};
   button.onClick = [&card] { card.OnClick(); };
 
-  // A dark plate under everything: what a locked card shows through its dimmed texts.
-  ui::AddImage(face, "Base", "panel_dark", {0, 0}, kModeCard).raycastTarget = false;
-  // Faces beneath the texts: the playable card, and the finished one framed in gold.
-  GameObject& normal = ui::AddRect(face, "mNormal", {0, 0}, kModeCard);
-  ui::AddImage(normal, "Card", "card", {0, 0}, kModeCard).raycastTarget = false;
-  GameObject& complete = ui::AddRect(face, "mComplete", {0, 0}, kModeCard);
-  ui::AddImage(complete, "Frame", "progress_bar_fill", {0, 0}, {kModeCard.x + 8, kModeCard.y + 8})
+  ui::AddImage(face, "Base", "card", {0, 0}, kModeCard).raycastTarget = false;
+  // The chapter's accent; each card gets its own when the menu places it.
+  ui::AddImage(face, "Tab", "card_tab", {0, kTabY}, {kModeCard.x - 12, kTabHeight},
+               ui::ChapterAccent(0, 1, 0))
       .raycastTarget = false;
-  ui::AddImage(complete, "Card", "card", {0, 0}, {kModeCard.x - 4, kModeCard.y - 4}).raycastTarget =
-      false;
-  ui::AddImage(complete, "Check", "check", {kModeCard.x / 2 - 20, kModeCard.y / 2 - 20}, {44, 44})
-      .raycastTarget = false;
-
-  Text& title = ui::AddText(face, "mTitleTxt", "", {0, 54}, {kModeCard.x - 24, 40}, 28,
+  Text& title = ui::AddText(face, "mTitleTxt", "", {0, kTabY + 1}, {kModeCard.x - 46, 38}, 27,
                             Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   title.bestFit = true;
   Text& desc =
-      AddLine(face, "mContentDescTxt", "", {0, 20}, {kModeCard.x - 24, 30}, 19, ui::kMuted);
+      AddLine(face, "mContentDescTxt", "", {0, kDescY}, {kModeCard.x - 28, 28}, 19, ui::kMuted);
   desc.bestFit = true;
-  GameObject& progress = ui::AddRect(face, "Progress", {0, -38}, {kModeCard.x - 24, 48});
-  ui::AddImage(progress, "Icon", progressIcon, {-38, 0}, {38, 38}).raycastTarget = false;
-  Text& count = ui::AddText(progress, "mProgressTxt", "", {43, 0}, {110, 44}, 28, kGold,
-                            TextAlign::MiddleLeft, true);
+  Image& picture = ui::AddImage(face, "Picture", "", {-44, kLowerY}, {110, 76});
+  picture.raycastTarget = false;
+  GameObject& progress = ui::AddRect(face, "Progress", {56, kLowerY}, {88, 84});
+  ui::AddImage(progress, "Icon", variant.counterIcon, {0, 20}, {38, 38}).raycastTarget = false;
+  Text& count = ui::AddText(progress, "mProgressTxt", "", {0, -20}, {88, 34}, 27, kGold,
+                            TextAlign::MiddleCenter, true);
   count.shadow = true;
   count.bestFit = true;
 
-  // The locked face lies over the texts: it dims them and covers the progress with what
-  // opens the mode.
+  // A playable card needs nothing beyond its parts; the finished one is framed in gold over
+  // them with a check on its corner.
+  ui::AddRect(face, "mNormal", {0, 0}, kModeCard);
+  GameObject& complete = ui::AddRect(face, "mComplete", {0, 0}, kModeCard);
+  ui::AddImage(complete, "Frame", "card_frame", {0, 0}, kModeCard).raycastTarget = false;
+  ui::AddImage(complete, "Check", "check", {kModeCard.x / 2 - 8, kModeCard.y / 2 - 8}, {42, 42})
+      .raycastTarget = false;
+
+  // The locked face dims the card, keeps its picture in view, puts the price in place of the
+  // description and a padlock in place of the count.
   GameObject& lock = ui::AddRect(face, "mLock", {0, 0}, kModeCard);
-  ui::AddImage(lock, "Dim", "panel_dark", {0, 0}, kModeCard, Color{1, 1, 1, 0.55f}).raycastTarget =
+  ui::AddImage(lock, "Dim", "panel_dark", {0, 0}, kModeCard, Color{1, 1, 1, 0.6f}).raycastTarget =
       false;
-  ui::AddImage(lock, "Shade", "panel_dark", {0, -38}, {kModeCard.x - 12, 74}).raycastTarget = false;
-  ui::AddImage(lock, "LockIcon", "lock", {-76, -38}, {40, 40}).raycastTarget = false;
-  Text& unlock = ui::AddText(lock, "mLockDescTxt", "", {20, -38}, {142, 40}, 22, kLine,
+  ui::AddImage(lock, "Cover", "panel_dark", {56, kLowerY}, {96, 92}).raycastTarget = false;
+  GameObject& price =
+      ui::AddImage(lock, "Price", "panel_dark", {0, kDescY}, {kModeCard.x - 4, 40}).gameObject();
+  price.GetComponent<Image>()->raycastTarget = false;
+  ui::AddImage(price, "Icon", variant.counterIcon, {-80, 0}, {28, 28}).raycastTarget = false;
+  Text& unlock = ui::AddText(price, "mLockDescTxt", "", {14, 0}, {156, 32}, 20, kLine,
                              TextAlign::MiddleCenter, true);
   unlock.shadow = true;
   unlock.bestFit = true;
+  ui::AddImage(lock, "LockIcon", "lock", {56, kLowerY}, {60, 60}).raycastTarget = false;
 
   card.mTitleTxt = &title;
   card.mProgressTxt = &count;
   card.mContentDescTxt = &desc;
   card.mLockDescTxt = &unlock;
-  card.mNormal = &normal;
+  card.mNormal = face.Find("mNormal");
   card.mComplete = &complete;
   card.mLock = &lock;
   return root;
 }
 
 template <class Card>
-GameObject& BuildModeCardTemplate(GameObject& parent, const char* name, const char* icon) {
+GameObject& BuildModeCardTemplate(GameObject& parent, const char* name, const Variant& variant) {
   GameObject& root = ui::AddRect(parent, name, {0, 0}, kModeCard);
   auto& card = root.AddComponent<Card>();
-  return BuildModeCard(card, icon);
+  return BuildModeCard(card, variant);
+}
+
+// Gives card `index` of a page of `count` its accent and the picture of its chapter.
+void DressModeCard(UIMenuItemVertical& card, int index, int count, int page) {
+  GameObject& root = card.gameObject();
+  GameObject* tab = root.FindDeep("Tab", true);
+  if (Image* image = tab ? tab->GetComponent<Image>() : nullptr) {
+    image->color = ui::ChapterAccent(index, count, page);
+  }
+  const auto& catalogue = GameModeCatalogue();
+  const int id = card.gameModeId;
+  std::string picture;
+  if (id >= 1 && id <= static_cast<int>(catalogue.size())) {
+    picture = ui::ChapterPicture(catalogue[static_cast<size_t>(id - 1)].desc);
+  }
+  GameObject* holder = root.FindDeep("Picture", true);
+  if (Image* image = holder ? holder->GetComponent<Image>() : nullptr) {
+    image->sprite = picture.empty() ? nullptr : ui::UiSprite(root, picture);
+    holder->SetActive(image->sprite != nullptr);
+  }
 }
 
 // --- level cards
@@ -112,7 +159,7 @@ constexpr Vec2 kLevelCell{172, 186};
 constexpr int kLevelColumns = 4;
 
 template <class Card>
-GameObject& BuildLevelCardTemplate(GameObject& parent, const char* name) {
+GameObject& BuildLevelCardTemplate(GameObject& parent, const char* name, const Variant& variant) {
   GameObject& root = ui::AddRect(parent, name, {0, 0}, kLevelCard);
   auto& card = root.AddComponent<Card>();
   Button& button = ui::AddImage(root, "OnClick", "", {0, 0}, kLevelCard, Color{1, 1, 1, 0})
@@ -126,16 +173,14 @@ GameObject& BuildLevelCardTemplate(GameObject& parent, const char* name) {
   Image& lockIcon = ui::AddImage(lock, "mLevelLockIcon", "lock", {0, -44}, {38, 38});
   lockIcon.raycastTarget = false;
   GameObject& normal = ui::AddRect(face, "mLevelNormal", {0, 0}, kLevelCard);
-  ui::AddImage(normal, "Face", "button_blue", {0, 0}, kLevelCard).raycastTarget = false;
+  ui::AddImage(normal, "Face", variant.button, {0, 0}, kLevelCard).raycastTarget = false;
+  // A won level: the card in the gold frame of a finished chapter, with its star.
   GameObject& complete = ui::AddRect(face, "mLevelComplete", {0, 0}, kLevelCard);
-  ui::AddImage(complete, "Frame", "progress_bar_fill", {0, 0}, {kLevelCard.x + 8, kLevelCard.y + 8})
-      .raycastTarget = false;
-  ui::AddImage(complete, "Face", "card", {0, 0}, {kLevelCard.x - 4, kLevelCard.y - 4})
-      .raycastTarget = false;
-  ui::AddImage(complete, "Check", "check", {kLevelCard.x / 2 - 18, kLevelCard.y / 2 - 18}, {40, 40})
-      .raycastTarget = false;
+  ui::AddImage(complete, "Face", "card", {0, 0}, kLevelCard).raycastTarget = false;
+  ui::AddImage(complete, "Frame", "card_frame", {0, 0}, kLevelCard).raycastTarget = false;
+  ui::AddImage(complete, "Star", variant.counterIcon, {0, -42}, {44, 44}).raycastTarget = false;
   // Narrow enough that the gift mark hides even a three-digit number.
-  Text& number = ui::AddText(face, "mTextLevelNum", "", {0, 8}, {76, 64}, 48, Color::White(),
+  Text& number = ui::AddText(face, "mTextLevelNum", "", {0, 12}, {76, 64}, 48, Color::White(),
                              TextAlign::MiddleCenter, true);
   number.shadow = true;
   number.bestFit = true;
@@ -160,19 +205,32 @@ struct Screen {
   GameObject* panel;
   Text* title;
   Text* counter;
-  GameObject* row;
   std::vector<GameObject*> pages;
   UIScrollRectController* scroller;
 };
 
-// The top bar (back, title, achievements), the counter and the paged area with its dots.
+// A pill holding an icon and a count.
+Text& AddCounter(GameObject& parent, const char* icon, Vec2 pos, Vec2 size) {
+  Image& pill = ui::AddImage(parent, "Counter", "panel_dark", pos, size);
+  pill.raycastTarget = false;
+  ui::AddImage(pill.gameObject(), "Icon", icon, {-size.x / 2 + 36, 0}, {48, 48}).raycastTarget =
+      false;
+  Text& count = ui::AddText(pill.gameObject(), "mStarNum", "0", {24, 0}, {size.x - 96, 56}, 36,
+                            kGold, TextAlign::MiddleCenter, true);
+  count.shadow = true;
+  count.bestFit = true;
+  return count;
+}
+
+// The top bar (back, title, achievements), the paged area with its dots. The counter row
+// below the bar is the caller's.
 template <class T>
-Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterIcon,
+Screen BuildScreen(T& dialog, const std::string& titleText, const Variant& variant,
                    const std::vector<std::string>& pageNames) {
   GameObject& panel = dialog.gameObject();
-  Screen s{&panel, nullptr, nullptr, nullptr, {}, nullptr};
+  Screen s{&panel, nullptr, nullptr, {}, nullptr};
 
-  AddIconButton(panel, "Back", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
+  AddIconButton(panel, "Back", variant.button, "back", {-ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
       .onClick = [&dialog] { dialog.Back(); };
   Text& title = ui::AddText(panel, "Title", titleText, {0, ui::kTopBarY}, {400, 70}, 42,
@@ -180,7 +238,7 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
   title.shadow = true;
   title.bestFit = true;
   s.title = &title;
-  Button& trophy = AddIconButton(panel, "ShowAchievement", "button_blue", "trophy",
+  Button& trophy = AddIconButton(panel, "ShowAchievement", variant.button, "trophy",
                                  {ui::kBarButtonX, ui::kTopBarY}, ui::kBarButtonSize);
   trophy.onClick = [&dialog] { dialog.ShowAchievement(); };
   Text& achieved =
@@ -188,15 +246,6 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
   dialog.mAchievementNumObj = achieved.gameObject().parent();
   dialog.mAchievementNumText = &achieved;
   dialog.mAchievementNumObj->SetActive(false);
-
-  Image& pill = ui::AddImage(panel, "Counter", "panel_dark", {0, kCounterY}, {220, 68});
-  pill.raycastTarget = false;
-  ui::AddImage(pill.gameObject(), "Icon", counterIcon, {-58, 0}, {48, 48}).raycastTarget = false;
-  Text& count = ui::AddText(pill.gameObject(), "mStarNum", "0", {22, 0}, {120, 56}, 36, kGold,
-                            TextAlign::MiddleCenter, true);
-  count.shadow = true;
-  count.bestFit = true;
-  s.counter = &count;
 
   // One scroll view moves both ways; the controller on it decides which for each drag. The
   // view clips the pages beside the current one and takes the drags that start between cards.
@@ -217,7 +266,6 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
   rr.sizeDelta = {720 * static_cast<float>(pageNames.size()), kViewHeight};
   row.SetAnchoredPosition({0, 0});
   scroll.content = &row;
-  s.row = &row;
 
   std::vector<GameObject*> dots;
   // Lists with fewer pages hide the dots beyond them; the rest stay centred.
@@ -252,54 +300,92 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const char* counterI
   return s;
 }
 
-// Places cards row by row from the page's top, centring a last row that is not full.
+// Places cards row by row, centring a last row that is not full, and the rows in the page's
+// height: a page of fewer rows spreads them up to `mostRowStep` apart rather than leaving its
+// bottom empty.
 template <class Card>
 void ArrangeCards(const std::vector<Card*>& cards, size_t first, size_t count, int columns,
-                  Vec2 cell, float top) {
+                  Vec2 cell, float mostRowStep) {
+  const size_t perRow = static_cast<size_t>(columns);
+  const size_t rows = (count + perRow - 1) / perRow;
+  if (rows == 0) return;
+  const float rowStep = std::clamp((kViewHeight - 16) / static_cast<float>(rows), cell.y,
+                                   std::max(cell.y, mostRowStep));
+  const float top = (kViewHeight - rowStep * static_cast<float>(rows)) / 2;
   for (size_t i = 0; i < count; ++i) {
     Card* card = cards[first + i];
     if (!card) continue;
-    const size_t row = i / static_cast<size_t>(columns);
-    const size_t col = i % static_cast<size_t>(columns);
-    const size_t inRow =
-        std::min(static_cast<size_t>(columns), count - row * static_cast<size_t>(columns));
+    const size_t row = i / perRow;
+    const size_t col = i % perRow;
+    const size_t inRow = std::min(perRow, count - row * perRow);
     const float rowWidth = cell.x * static_cast<float>(inRow);
     const float x = (720 - rowWidth) / 2 + cell.x * (static_cast<float>(col) + 0.5f);
-    const float y = -top - cell.y * (static_cast<float>(row) + 0.5f);
+    const float y = -top - rowStep * (static_cast<float>(row) + 0.5f);
     card->gameObject().SetLocalPosition({x, y, 0});
   }
 }
 
 template <class Menu, class Card>
 Menu& BuildModeMenu(GameObject& canvas, const char* name, const std::string& title,
-                    const char* icon) {
+                    const Variant& variant) {
   Context& ctx = canvas.context();
   RegisterMenuTemplates(ctx.resources());
   ctx.BeginBuild();
   GameObject& panel = ui::AddStretched(canvas, name);
   auto& menu = panel.AddComponent<Menu>();
-  Screen s = BuildScreen(menu, title, icon, {"mMenuItemParentPageOne", "mMenuItemParentPageTwo"});
-  menu.mStarNum = s.counter;
+  Screen s =
+      BuildScreen(menu, title, variant, {"mMenuItemParentPageOne", "mMenuItemParentPageTwo"});
+  menu.mStarNum = &AddCounter(panel, variant.counterIcon, {0, kCounterY}, {220, 68});
   menu.mScrollController = s.scroller;
   menu.mMenuItemParentPageOne = s.pages[0];
   menu.mMenuItemParentPageTwo = s.pages[1];
-  // The cards are the menu's own to make; here they only get their names and places.
+  // The cards are the menu's own to make; here they only get their names, looks and places.
   menu.CreatMenuItem();
   const std::string cardName = Card::StaticTypeName();
-  for (size_t i = 0; i < menu.uiMenuItemList.size(); ++i) {
-    if (menu.uiMenuItemList[i])
-      menu.uiMenuItemList[i]->gameObject().SetName(cardName + std::to_string(i + 1));
-  }
   const size_t total = menu.uiMenuItemList.size();
   const size_t one = std::min(total, static_cast<size_t>(UIMenuVertical::kPageOneCards));
-  ArrangeCards(menu.uiMenuItemList, 0, one, kModeColumns, kModeCell, 8);
-  ArrangeCards(menu.uiMenuItemList, one, total - one, kModeColumns, kModeCell, 8);
+  for (size_t i = 0; i < total; ++i) {
+    UIMenuItemVertical* card = menu.uiMenuItemList[i];
+    if (!card) continue;
+    card->gameObject().SetName(cardName + std::to_string(i + 1));
+    const bool first = i < one;
+    DressModeCard(*card, static_cast<int>(first ? i : i - one),
+                  static_cast<int>(first ? one : total - one), first ? 0 : 1);
+  }
+  ArrangeCards(menu.uiMenuItemList, 0, one, kModeColumns, kModeCell, kModeRowStepMost);
+  ArrangeCards(menu.uiMenuItemList, one, total - one, kModeColumns, kModeCell, kModeRowStepMost);
   ctx.EndBuild();
   return menu;
 }
 
+// The chapter's progress beside the header's count: a bar and "15/60".
+Text& AddChapterProgress(GameObject& panel, Vec2 pos, Vec2 size) {
+  Image& pill = ui::AddImage(panel, "ChapterProgress", "panel_dark", pos, size);
+  pill.raycastTarget = false;
+  GameObject& p = pill.gameObject();
+  const float barLeft = -size.x / 2 + 24;
+  const float barWidth = size.x - 160;
+  GameObject& bar = ui::AddRect(p, "Bar", {barLeft + barWidth / 2, 0}, {barWidth, 30});
+  ui::AddImage(bar, "Back", "progress_bar_bg", {0, 0}, {barWidth, 30}).raycastTarget = false;
+  Image& fill =
+      ui::AddImage(bar, "Fill", "progress_bar_fill", {-barWidth / 2 + 3, 0}, {barWidth - 6, 22});
+  fill.raycastTarget = false;
+  fill.gameObject().rect().pivot = {0, 0.5f};
+  Text& text = ui::AddText(p, "mChapterProgress", "", {size.x / 2 - 70, 0}, {116, 50}, 32, kGold,
+                           TextAlign::MiddleCenter, true);
+  text.shadow = true;
+  text.bestFit = true;
+  auto& counter = p.AddComponent<CountBar>();
+  counter.source = &text;
+  counter.bar = &bar;
+  counter.fill = &fill.gameObject();
+  counter.fullWidth = barWidth - 6;
+  counter.capWidth = 22;
+  return text;
+}
+
 template <class List, class Card>
-List& BuildLevelList(GameObject& canvas, const char* name, const char* icon) {
+List& BuildLevelList(GameObject& canvas, const char* name, const Variant& variant) {
   Context& ctx = canvas.context();
   RegisterMenuTemplates(ctx.resources());
   ctx.BeginBuild();
@@ -307,10 +393,11 @@ List& BuildLevelList(GameObject& canvas, const char* name, const char* icon) {
   auto& list = panel.AddComponent<List>();
   std::vector<std::string> pages;
   for (int i = 1; i <= UILevel::kPages; ++i) pages.push_back("LevelPage" + std::to_string(i));
-  Screen s = BuildScreen(list, "", icon, pages);
+  Screen s = BuildScreen(list, "", variant, pages);
   s.title->gameObject().SetName("uiLevelTitle");
   list.uiLevelTitle = s.title;
-  list.mStarNum = s.counter;
+  list.mChapterProgress = &AddChapterProgress(panel, {-118, kCounterY}, {440, 68});
+  list.mStarNum = &AddCounter(panel, variant.counterIcon, {224, kCounterY}, {200, 68});
   list.mScrollController = s.scroller;
   for (size_t i = 0; i < s.pages.size(); ++i) list.mLevelItemPageParents[i] = s.pages[i];
   list.CreatLevelItem();
@@ -323,7 +410,7 @@ List& BuildLevelList(GameObject& canvas, const char* name, const char* icon) {
     const size_t first = page * UILevel::kCardsPerPage;
     const size_t count =
         std::min(static_cast<size_t>(UILevel::kCardsPerPage), list.uiLevelItemList.size() - first);
-    ArrangeCards(list.uiLevelItemList, first, count, kLevelColumns, kLevelCell, 8);
+    ArrangeCards(list.uiLevelItemList, first, count, kLevelColumns, kLevelCell, kLevelCell.y);
   }
   return list;
 }
@@ -334,41 +421,41 @@ void RegisterMenuTemplates(Resources& resources) {
   if (!resources.HasTemplate(UIMenuItemVertical::kTemplate)) {
     resources.RegisterTemplate(
         UIMenuItemVertical::kTemplate, [](GameObject& parent) -> GameObject& {
-          return BuildModeCardTemplate<UIMenuItemVertical>(parent, "UIMenuItemVertical", "star");
+          return BuildModeCardTemplate<UIMenuItemVertical>(parent, "UIMenuItemVertical", kNormal);
         });
   }
   if (!resources.HasTemplate(UIBrainMenuItemVertical::kTemplate)) {
     resources.RegisterTemplate(UIBrainMenuItemVertical::kTemplate,
                                [](GameObject& parent) -> GameObject& {
                                  return BuildModeCardTemplate<UIBrainMenuItemVertical>(
-                                     parent, "UIBrainMenuItemVertical", "diamond");
+                                     parent, "UIBrainMenuItemVertical", kBrain);
                                });
   }
   if (!resources.HasTemplate(UILevelItem::kTemplate)) {
     resources.RegisterTemplate(UILevelItem::kTemplate, [](GameObject& parent) -> GameObject& {
-      return BuildLevelCardTemplate<UILevelItem>(parent, "UILevelItem");
+      return BuildLevelCardTemplate<UILevelItem>(parent, "UILevelItem", kNormal);
     });
   }
   if (!resources.HasTemplate(UIBrainLevelItem::kTemplate)) {
     resources.RegisterTemplate(UIBrainLevelItem::kTemplate, [](GameObject& parent) -> GameObject& {
-      return BuildLevelCardTemplate<UIBrainLevelItem>(parent, "UIBrainLevelItem");
+      return BuildLevelCardTemplate<UIBrainLevelItem>(parent, "UIBrainLevelItem", kBrain);
     });
   }
 }
 
 UIMenuVertical& BuildMenu(GameObject& canvas) {
   return BuildModeMenu<UIMenuVertical, UIMenuItemVertical>(canvas, "UIMenuVertical", "Chapters",
-                                                           "star");
+                                                           kNormal);
 }
 
 UIBrainMenuVertical& BuildBrainMenu(GameObject& canvas) {
   return BuildModeMenu<UIBrainMenuVertical, UIBrainMenuItemVertical>(canvas, "UIBrainMenuVertical",
-                                                                     "Brain Mode", "diamond");
+                                                                     "Brain Mode", kBrain);
 }
 
 UILevel& BuildLevel(GameObject& canvas) {
   Context& ctx = canvas.context();
-  UILevel& list = BuildLevelList<UILevel, UILevelItem>(canvas, "UILevel", "star");
+  UILevel& list = BuildLevelList<UILevel, UILevelItem>(canvas, "UILevel", kNormal);
   ctx.EndBuild();
   return list;
 }
@@ -376,11 +463,25 @@ UILevel& BuildLevel(GameObject& canvas) {
 UIBrainLevel& BuildBrainLevel(GameObject& canvas) {
   Context& ctx = canvas.context();
   UIBrainLevel& list =
-      BuildLevelList<UIBrainLevel, UIBrainLevelItem>(canvas, "UIBrainLevel", "diamond");
-  // The options sit by the diamonds; opening them brings its own sound.
-  Button& option = AddIconButton(list.gameObject(), "Option", "button_blue", "gear",
-                                 {ui::kBarButtonX, kCounterY}, {92, 80});
+      BuildLevelList<UIBrainLevel, UIBrainLevelItem>(canvas, "UIBrainLevel", kBrain);
+  GameObject& panel = list.gameObject();
+  // The options sit in the bar beside the achievements, as the play screen's gear does; the
+  // chapter's name moves over to leave them room, with the variant named under it. Opening the
+  // options brings its own sound.
+  const float optionX = ui::kBarButtonX - ui::kBarButtonSize.x - 12;
+  Button& option = AddIconButton(panel, "Option", kBrain.button, "gear", {optionX, ui::kTopBarY},
+                                 ui::kBarButtonSize);
   option.onClick = [&list] { list.Option(); };
+  const float titleLeft = -ui::kBarButtonX + ui::kBarButtonSize.x / 2 + 12;
+  const float titleRight = optionX - ui::kBarButtonSize.x / 2 - 12;
+  GameObject& title = list.uiLevelTitle->gameObject();
+  title.SetLocalPosition({(titleLeft + titleRight) / 2, ui::kTopBarY + 14, 0});
+  title.SetSize({titleRight - titleLeft, 52});
+  list.uiLevelTitle->fontSize = 38;
+  Text& variant = ui::AddText(
+      panel, "Variant", "Brain Mode", {(titleLeft + titleRight) / 2, ui::kTopBarY - 30},
+      {titleRight - titleLeft, 30}, 22, Color::FromHex(0xD2BEFF), TextAlign::MiddleCenter, true);
+  variant.shadow = true;
   ctx.EndBuild();
   return list;
 }

@@ -18,11 +18,19 @@ struct Popup {
   GameObject* panel;
 };
 
+// Brain Mode's colour on its screens' buttons and its pop-ups' ribbons, so they say which
+// variant they belong to.
+inline constexpr const char* kBrainButton = "button_purple";
+inline constexpr const char* kBrainRibbon = "ribbon_purple";
+// The button of a choice that declines or switches off: quieter than the others, yet dark
+// enough under its white label.
+inline constexpr const char* kQuietButton = "button_slate";
+
 // Adds the dialog `T` on a stretched object named `name` under `canvas`, with its show
 // animation in aniDialog.
 template <class T>
 Popup AddPopup(GameObject& canvas, const std::string& name, Vec2 panelSize,
-               const std::string& title) {
+               const std::string& title, const std::string& ribbonSprite = "ribbon") {
   GameObject& root = AddStretched(canvas, name);
   T& dialog = root.AddComponent<T>();
   root.AddComponent<CanvasGroup>();
@@ -33,7 +41,7 @@ Popup AddPopup(GameObject& canvas, const std::string& name, Vec2 panelSize,
   // The title sits on a ribbon across the panel's top edge.
   // Whole, even sizes: a nine-sliced image at a fractional size shows seams between its parts.
   float ribbonWidth = std::round(panelSize.x * 0.43f) * 2;
-  Image& ribbon = AddImage(panel.gameObject(), "Ribbon", "ribbon", {0, panelSize.y / 2 - 6},
+  Image& ribbon = AddImage(panel.gameObject(), "Ribbon", ribbonSprite, {0, panelSize.y / 2 - 6},
                            {ribbonWidth, 104});
   Text& t = AddText(ribbon.gameObject(), "Title", title, {0, 8}, {panelSize.x * 0.6f, 70}, 40,
                     Color::White(), TextAlign::MiddleCenter, true);

@@ -1,9 +1,11 @@
 #include "layout/reward_layouts.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "layout/count_bar.h"
 #include "layout/popup.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
@@ -136,42 +138,74 @@ GameObject& BuildAchievementRow(GameObject& parent) {
   // The first child holds everything drawn: the list hides it on rows out of view.
   GameObject& body = ui::AddStretched(row, "Body");
   ui::AddImage(body, "Card", "card", {0, 0}, {kRowWidth, kRowHeight});
-  ui::AddImage(body, "Icon", "trophy", {-272, 4}, {76, 76}).raycastTarget = false;
 
-  const float textX = -66;  // left edge -226, right edge 94
-  const Vec2 textSize{320, 40};
-  Text& title = ui::AddText(body, "mTitle", "", {textX, 34}, textSize, 32, Color::White(),
+  // The card's body lies 6 units inside its picture; the trophy on the left and the faces on
+  // the right keep the same margin from it.
+  constexpr float kEdge = kRowWidth / 2 - 6;
+  constexpr float kMargin = 20;
+  constexpr Vec2 iconSize{76, 76};
+  const Vec2 facePos{kEdge - kMargin - 76, 0};
+  const Vec2 faceSize{152, 76};
+  // The trophy's handles start some 9 units inside its picture.
+  const float iconX = -kEdge + kMargin + iconSize.x / 2 - 9;
+  const float infoX = facePos.x - faceSize.x / 2 - 14 - 32;
+  const float textLeft = iconX + iconSize.x / 2 + 16;
+  const float textRight = infoX - 32 - 14;
+  const float textX = (textLeft + textRight) / 2;
+  const Vec2 textSize{textRight - textLeft, 40};
+
+  Text& title = ui::AddText(body, "mTitle", "", {textX, 36}, textSize, 32, Color::White(),
                             TextAlign::MiddleLeft, true);
   title.shadow = true;
   title.bestFit = true;
   item.mTitle = &title;
   Text& desc =
-      ui::AddText(body, "mDesc", "", {textX, -6}, textSize, 24, kLine, TextAlign::MiddleLeft);
+      ui::AddText(body, "mDesc", "", {textX, -2}, textSize, 24, kLine, TextAlign::MiddleLeft);
   desc.bestFit = true;
   item.mDesc = &desc;
-  Text& progress = ui::AddText(body, "mProgress", "", {textX, -42}, {textSize.x, 34}, 26, kGold,
-                               TextAlign::MiddleLeft, true);
+  // The count, and a bar for it where there is more than one thing to do.
+  constexpr float kCountWidth = 92;
+  Text& progress = ui::AddText(body, "mProgress", "", {textLeft + kCountWidth / 2, -40},
+                               {kCountWidth, 34}, 26, kGold, TextAlign::MiddleLeft, true);
   progress.bestFit = true;
   item.mProgress = &progress;
+  const float barLeft = textLeft + kCountWidth + 4;
+  const float barWidth = textRight - barLeft;
+  GameObject& bar = ui::AddRect(body, "CountBar", {barLeft + barWidth / 2, -40}, {barWidth, 22});
+  ui::AddImage(bar, "Back", "progress_bar_bg", {0, 0}, {barWidth, 22}).raycastTarget = false;
+  Image& fill =
+      ui::AddImage(bar, "Fill", "progress_bar_fill", {-barWidth / 2 + 2, 0}, {barWidth - 4, 16});
+  fill.raycastTarget = false;
+  fill.gameObject().rect().pivot = {0, 0.5f};
+  auto& counter = body.AddComponent<CountBar>();
+  counter.source = &progress;
+  counter.bar = &bar;
+  counter.fill = &fill.gameObject();
+  counter.fullWidth = barWidth - 4;
+  counter.capWidth = 16;
+  counter.minTarget = 2;
 
-  Button& info = ui::AddButton(body, "OnTipClick", "button_blue", {134, 0}, {64, 64}, "?", 34);
+  Button& info = ui::AddButton(body, "OnTipClick", "button_blue", {infoX, 0}, {64, 64}, "?", 34);
   info.onClick = [&item] { item.OnTipClick(); };
 
-  // The three faces share the row's right end.
-  const Vec2 facePos{244, 0};
-  const Vec2 faceSize{152, 76};
+  // The three faces share the row's right end; each also sets the trophy on the left, empty
+  // until the achievement is won.
+  const Vec2 trophyAt{iconX - facePos.x, 4};
   GameObject& content = ui::AddRect(body, "mContent", facePos, faceSize);
+  ui::AddImage(content, "Trophy", "trophy_empty", trophyAt, iconSize).raycastTarget = false;
   ui::AddImage(content, "Plate", "panel_dark", {0, 0}, faceSize).raycastTarget = false;
   ui::AddText(content, "Label", "In progress", {0, 0}, {faceSize.x - 30, 40}, 22, ui::kMuted)
       .bestFit = true;
   item.mContent = &content;
 
   GameObject& complete = ui::AddRect(body, "mComplete", facePos, faceSize);
+  ui::AddImage(complete, "Trophy", "trophy", trophyAt, iconSize).raycastTarget = false;
   Button& claim = ui::AddButton(complete, "OnClick", "button_green", {0, 0}, faceSize, "Claim", 32);
   claim.onClick = [&item] { item.OnClick(); };
   item.mComplete = &complete;
 
   GameObject& finish = ui::AddRect(body, "mFinish", facePos, faceSize);
+  ui::AddImage(finish, "Trophy", "trophy", trophyAt, iconSize).raycastTarget = false;
   ui::AddImage(finish, "Check", "check", {-38, 0}, {56, 56}).raycastTarget = false;
   ui::AddText(finish, "Label", "Done", {24, 0}, {76, 40}, 28, ui::kMuted, TextAlign::MiddleLeft,
               true);
@@ -184,10 +218,47 @@ GameObject& BuildAchievementRow(GameObject& parent) {
 
 // --- the daily login gift
 
+// The ladder's looks that follow the dialog's state: today's tile framed in gold from the
+// moment the day is known, and, once the day is marked as collected and the gift display has
+// gone, a line that says so in its place.
+class LoginLadderLook : public Behaviour {
+  HEXFIT_COMPONENT(LoginLadderLook)
+ public:
+  UITipDailyLogin* dialog = nullptr;
+  std::array<GameObject*, UITipDailyLogin::kLadderDays> today{};
+  std::array<Tween*, UITipDailyLogin::kLadderDays> pulse{};
+  GameObject* collected = nullptr;
+
+  void LateUpdate() override {
+    if (!dialog) return;
+    const int day = dialog->mDate;
+    for (size_t i = 0; i < today.size(); ++i) {
+      if (!today[i]) continue;
+      const bool isToday = static_cast<int>(i) + 1 == day;
+      if (isToday && !today[i]->activeSelf() && pulse[i]) pulse[i]->PlayForward();
+      today[i]->SetActive(isToday);
+    }
+    GameObject* mark = day >= 1 && day <= UITipDailyLogin::kLadderDays
+                           ? dialog->mGot[static_cast<size_t>(day - 1)]
+                           : nullptr;
+    const bool giving = dialog->mGifts && dialog->mGifts->activeSelf();
+    if (collected) collected->SetActive(mark && mark->activeSelf() && !giving);
+  }
+
+  void RemapReferences(const ReferenceMap& map) override {
+    map.Fix(dialog);
+    for (GameObject*& t : today) map.Fix(t);
+    for (Tween*& t : pulse) map.Fix(t);
+    map.Fix(collected);
+  }
+};
+
 GameObject& BuildDailyGift(GameObject& parent) {
   ui::Popup p = ui::AddPopup<UITipDailyLogin>(parent, "UITipDailyLogin", {640, 840}, "Daily Gift");
   auto& dialog = *p.root->GetComponent<UITipDailyLogin>();
   GameObject& panel = *p.panel;
+  auto& look = p.root->AddComponent<LoginLadderLook>();
+  look.dialog = &dialog;
   AddLine(panel, "Desc", "Come back every day\nfor a bigger gift!", {0, 300}, {540, 90}, 30);
 
   // Days 1 to 4 on the first row, 5 to 7 on the second.
@@ -207,11 +278,21 @@ GameObject& BuildDailyGift(GameObject& parent) {
     Text& amount = ui::AddText(c, "Amount", "+" + std::to_string(UITipDailyLogin::HintsOfDay(d)),
                                {0, -50}, {116, 34}, 26, kGold, TextAlign::MiddleCenter, true);
     amount.shadow = true;
-    // Collected: the card dims under a check mark.
+    // Today: a gold frame that breathes until the dialog closes.
+    Image& frame = ui::AddImage(c, "Today", "card_frame", {0, 0}, cardSize);
+    frame.raycastTarget = false;
+    auto& breathe = frame.gameObject().AddComponent<TweenAlpha>();
+    breathe.from = 0.7f;
+    breathe.to = 1;
+    breathe.duration = 0.7f;
+    breathe.style = TweenStyle::PingPong;
+    breathe.ease = Ease::InOutSine;
+    frame.gameObject().SetActive(false);
+    look.today[static_cast<size_t>(d - 1)] = &frame.gameObject();
+    look.pulse[static_cast<size_t>(d - 1)] = &breathe;
+    // Collected: a tick over the day's gift, which stays in full colour.
     GameObject& got = ui::AddRect(c, "mGot", {0, 0}, cardSize);
-    ui::AddImage(got, "Dim", "card", {0, 0}, cardSize, Color{0.02f, 0.04f, 0.12f, 0.6f})
-        .raycastTarget = false;
-    ui::AddImage(got, "Check", "check", {0, 0}, {84, 84}).raycastTarget = false;
+    ui::AddImage(got, "Check", "check", {0, 2}, {76, 76}).raycastTarget = false;
     got.SetActive(false);
     dialog.mGot[static_cast<size_t>(d - 1)] = &got;
   }
@@ -233,6 +314,15 @@ GameObject& BuildDailyGift(GameObject& parent) {
   dialog.mGiftHint = &hint;
   dialog.mGiftDiamond = &diamond;
   dialog.mGiftHintText = &hintText;
+
+  // Where the gift was shown, once it is put away.
+  GameObject& collected = ui::AddRect(panel, "Collected", {0, -190}, {420, 130});
+  ui::AddImage(collected, "Icon", "check", {-150, 0}, {72, 72}).raycastTarget = false;
+  AddLine(collected, "Text", "Collected!\nSee you tomorrow.", {44, 0}, {300, 100}, 30,
+          Color::White())
+      .alignment = TextAlign::MiddleLeft;
+  collected.SetActive(false);
+  look.collected = &collected;
 
   // The dialog binds its own OK action when it first becomes active.
   dialog.mOkBtn = &ui::AddButton(panel, "OKBtn", "button_green", {0, -335}, {240, 100}, "OK");

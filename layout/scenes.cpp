@@ -2,6 +2,7 @@
 
 #include "layout/main_scene.h"
 #include "layout/widgets.h"
+#include "layout/wordmark.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scene_manager.h"
 #include "shell/ui_loading_scene.h"
@@ -12,10 +13,7 @@ namespace {
 void BuildLoadingScene(GameObject& root) {
   GameObject& canvas = ui::MakeCanvas(root, "LoadingCanvas");
   ui::AddImage(canvas, "Background", "background", {0, 0}, {720, 1280});
-  ui::AddImage(canvas, "Logo", "hex_logo", {0, 200}, {300, 300});
-  Text& title = ui::AddText(canvas, "Title", "Hex<color=#FFD23F>fit</color>", {0, -20}, {600, 110},
-                            80, Color::White(), TextAlign::MiddleCenter, true);
-  title.shadow = true;
+  ui::AddWordmark(canvas, "Title", {0, 150});
   ui::AddImage(canvas, "ProgressBg", "progress_bar_bg", {0, -300}, {460, 34});
   Image& fill = ui::AddImage(canvas, "ProgressFill", "progress_bar_fill", {0, -300}, {452, 26});
   fill.type = Image::Type::FilledHorizontal;

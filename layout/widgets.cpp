@@ -1,5 +1,6 @@
 #include "layout/widgets.h"
 
+#include "layout/badge_fit.h"
 #include "layout/image_set.h"
 #include "platform/engine/context.h"
 
@@ -78,9 +79,10 @@ Text& AddBadge(GameObject& parent, const std::string& name, const std::string& t
                const std::string& text) {
   Image& badge = AddImage(parent, name, "badge", pos, {44, 44});
   badge.raycastTarget = false;
-  Text& t = AddText(badge.gameObject(), textName, text, {0, 1}, {44, 40}, 24, Color::White(),
+  Text& t = AddText(badge.gameObject(), textName, text, {0, 1}, {38, 40}, 24, Color::White(),
                     TextAlign::MiddleCenter, true);
   t.bestFit = true;
+  badge.gameObject().AddComponent<BadgeFit>().text = &t;
   return t;
 }
 
@@ -89,6 +91,26 @@ Button& AddIconButton(GameObject& parent, const std::string& name, const std::st
   Button& b = AddButton(parent, name, face, pos, size, "");
   Image& i = AddImage(b.gameObject(), "Icon", icon, {0, 5}, {size.y * 0.6f, size.y * 0.6f});
   i.raycastTarget = false;
+  return b;
+}
+
+Button& AddFooterButton(GameObject& parent, const std::string& name, const std::string& face,
+                        const std::string& icon, const std::string& label, Vec2 pos, Vec2 size) {
+  Button& b = AddButton(parent, name, face, pos, size, "");
+  GameObject& o = b.gameObject();
+  // Icon left, label right, both on the face above the button's darker base.
+  const float iconSize = size.y * 0.58f;
+  const float inset = 14;
+  const float iconX = -size.x * 0.5f + inset + iconSize * 0.5f;
+  Image& i = AddImage(o, "Icon", icon, {iconX, 5}, {iconSize, iconSize});
+  i.raycastTarget = false;
+  const float textLeft = iconX + iconSize * 0.5f + 2;
+  const float textRight = size.x * 0.5f - inset;
+  Text& t = AddText(o, "Label", label, {(textLeft + textRight) * 0.5f, 5},
+                    {textRight - textLeft, size.y * 0.6f}, 28, Color::White(),
+                    TextAlign::MiddleCenter, true);
+  t.shadow = true;
+  t.bestFit = true;
   return b;
 }
 

@@ -28,11 +28,17 @@ Button& AddButton(GameObject& parent, const std::string& name, const std::string
 // A line of body text with a shadow.
 Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
               Vec2 size, int fontSize, Color color = kLine);
-// A small round count on a button's corner: an image named `name` holding a text `textName`.
+// A small round count on a button's corner: an image named `name` holding a text `textName`;
+// it widens for three digits and more.
 Text& AddBadge(GameObject& parent, const std::string& name, const std::string& textName, Vec2 pos,
                const std::string& text);
 // A button with an icon instead of a label; the icon does not take presses.
 Button& AddIconButton(GameObject& parent, const std::string& name, const std::string& face,
                       const std::string& icon, Vec2 pos, Vec2 size);
+
+// One of a bar of buttons that look alike: an icon on the left and a short label (a child
+// named "Label") beside it.
+Button& AddFooterButton(GameObject& parent, const std::string& name, const std::string& face,
+                        const std::string& icon, const std::string& label, Vec2 pos, Vec2 size);
 
 }  // namespace hexfit::ui

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engagement/alarm_receiver.h"
 #include "foundation/utils.h"
 #include "monetization/ad_weighted_pick.h"
 #include "monetization/adapters/ad_admob.h"
@@ -70,27 +71,25 @@ void AdSdk::Init(GameObject& go) {
   isInited = true;
   canvasGo = &go;
   AndroidBridge& bridge = context().bridge();
-  if (!bridge.IsAvailable()) return;
-
-  activity = bridge.CurrentActivity();
-  bridge.CallStatic(kUmengAgentClass, "init", {activity});
-  bridge.CallStatic(kUmengAgentClass, "setDebugMode", {true});
-  umengClass = true;
-  onlineConf = bridge.CallStatic(kOnlineConfigClass, "getInstance").AsObject();
-  if (onlineConf) {
-    onlineConf->Call("updateOnlineConfig", {activity});
-    onlineConf->Call("setDebugMode", {true});
+  if (bridge.IsAvailable()) {
+    activity = bridge.CurrentActivity();
+    bridge.CallStatic(kUmengAgentClass, "init", {activity});
+    bridge.CallStatic(kUmengAgentClass, "setDebugMode", {true});
+    umengClass = true;
+    onlineConf = bridge.CallStatic(kOnlineConfigClass, "getInstance").AsObject();
+    if (onlineConf) {
+      onlineConf->Call("updateOnlineConfig", {activity});
+      onlineConf->Call("setDebugMode", {true});
+    }
+    adConfg = std::make_unique<AdConfig>();
+    StartRoutine(DelayInitAdConf());
   }
-  adConfg = std::make_unique<AdConfig>();
-  StartRoutine(DelayInitAdConf());
+  // Made on every platform; only the gate, which runs where the bridge is, schedules anything.
+  AlarmReceiver::Instance();
 }
 
 void AdSdk::ScheduleReminders() {
-  if (setNotifications) {
-    setNotifications();
-  } else {
-    LogInfo("DelayInitAdConf: no reminder manager in this version; no reminder is scheduled");
-  }
+  if (AlarmReceiver* reminders = AlarmReceiver::Instance()) reminders->SetNotifications();
 }
 
 Routine AdSdk::DelayInitAdConf() {

@@ -73,10 +73,6 @@ class AdSdk : public Singleton<AdSdk> {
   enum class GateState { idle, waitingForParams, checkSent, adsOn, adsOff };
   GateState gateState = GateState::idle;
   std::string gateDetail;  // the check's address and answer, or why ads are off
-  // The reminders' scheduling (the notification manager's SetNotifications). The gate calls it
-  // once the ad parameters are in; the reminder manager puts itself here when it is made, and
-  // until then the gate's call only says so in the log.
-  std::function<void()> setNotifications;
   // The last ad events (loads, failures, shows, video endings), newest last, for the debugger.
   static constexpr size_t kRecentEvents = 20;
   std::deque<std::string> recentEvents;

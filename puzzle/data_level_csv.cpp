@@ -5,6 +5,21 @@
 #include "puzzle/rules/level_line.h"
 
 namespace hexfit {
+namespace {
+
+// The start of a level file's first line, cut at a character boundary: enough to tell level
+// data from anything else that took its place, while a start's log stays a few kilobytes
+// instead of a copy of every level.
+std::string FirstLineStart(std::string_view text) {
+  constexpr size_t kShown = 48;
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (line.size() <= kShown) return OneLine(line);
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  return OneLine(line.substr(0, cut)) + "...";
+}
+
+}  // namespace
 
 void DataLevelCsv::InitPartOne() {
   for (const std::string* n :
@@ -72,7 +87,8 @@ bool DataLevelCsv::Load(const std::string& dataName,
     return false;
   }
   rules::LevelFileLines file = rules::SplitLevelFile(*text);
-  LogInfo("replaceStr = " + file.unified);
+  LogInfo("replaceStr = Level/" + dataName + ": " + std::to_string(text->size()) +
+          " bytes, first line \"" + FirstLineStart(file.unified) + "\"");
   LogInfo("lines.count = " + std::to_string(file.pieces));
   target.push_back(std::move(file.lines));
   return true;

@@ -100,6 +100,7 @@ const std::vector<std::vector<UIBlock*>>* UIBlockBoardControl::CreatBlockBoard(
       }
     }
   }
+  if (onBoardShown) onBoardShown();
   return &blockColumnList;
 }
 

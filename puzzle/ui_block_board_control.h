@@ -4,6 +4,7 @@
 // outlines (or, for a level already solved, in their solution colours).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -24,6 +25,8 @@ class UIBlockBoardControl : public Behaviour {
   GameObject* blockGroupBgCenter = nullptr;
   // The board cells by column (index 0 = column 1), each top to bottom.
   std::vector<std::vector<UIBlock*>> blockColumnList;
+  // Told after every board that is built, so the layout can fit its look to the level's shape.
+  std::function<void()> onBoardShown;
 
   // Configures the board for `blocklist` and answers blockColumnList; `showcolor` shows the
   // solution. A grid that does not fit the layout (more columns, or a longer column, than it

@@ -15,6 +15,11 @@ int UIBrainLevel::HeaderCount() const {
   return user ? user->GetDataGameUser().coins : 0;
 }
 
+int UIBrainLevel::FinishedLevels(int modeId) const {
+  UIControl* control = gUIControl();
+  return control ? control->GetGameModeLevelCoin(modeId) : 0;
+}
+
 void UIBrainLevel::Option() {
   if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
 }

@@ -15,6 +15,7 @@ class UIBrainLevel : public UILevel {
  protected:
   UILevelItem* CreatCard(GameObject& parent, int levelid) override;
   int HeaderCount() const override;
+  int FinishedLevels(int modeId) const override;
 };
 
 }  // namespace hexfit

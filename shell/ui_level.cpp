@@ -27,6 +27,11 @@ int UILevel::HeaderCount() const {
   return control ? control->GetPresentStar() : 0;
 }
 
+int UILevel::FinishedLevels(int modeId) const {
+  UIControl* control = gUIControl();
+  return control ? control->GetGameModeLevelStar(modeId) : 0;
+}
+
 void UILevel::CreatLevelItem() {
   if (!uiLevelItemList.empty()) return;
   for (int id = 1; id <= kMaxLevels; ++id) {
@@ -71,6 +76,11 @@ void UILevel::BeforeShow() {
   const DataGameModeSave* mode = control ? &control->mPresentMode : nullptr;
   if (uiLevelTitle) uiLevelTitle->text = mode ? mode->gameModeName : std::string();
   if (mStarNum) mStarNum->text = std::to_string(HeaderCount());
+  if (mChapterProgress) {
+    mChapterProgress->text =
+        mode ? std::to_string(FinishedLevels(mode->id)) + "/" + std::to_string(mode->levelNum)
+             : std::string();
+  }
   if (mScrollController) {
     // A page for every started twenty, so a mode whose level count is not a multiple of 20
     // still reaches its last levels; and at least one page, which the pager needs to glide to.
@@ -106,6 +116,7 @@ void UILevel::RemapReferences(const ReferenceMap& map) {
   UIDialog::RemapReferences(map);
   map.Fix(uiLevelTitle);
   map.Fix(mStarNum);
+  map.Fix(mChapterProgress);
   map.Fix(mScrollController);
   for (GameObject*& page : mLevelItemPageParents) map.Fix(page);
   map.Fix(mAchievementNumObj);

@@ -1,5 +1,6 @@
 // The normal level list: the current mode's levels as numbered cards, twenty to a page, as many
-// pages as the mode has levels for. The header shows the mode's name and the star total.
+// pages as the mode has levels for. The header shows the mode's name, the star total and how
+// far the mode has got.
 // Choosing a playable card makes it the current level and opens the play screen; coming back
 // from it refreshes every card, so a level just won shows finished and the next one open.
 #pragma once
@@ -25,6 +26,7 @@ class UILevel : public UIDialog {
   // Bound by the layout.
   Text* uiLevelTitle = nullptr;
   Text* mStarNum = nullptr;
+  Text* mChapterProgress = nullptr;  // may be absent: the mode's finished levels over all, "15/60"
   UIScrollRectController* mScrollController = nullptr;
   std::array<GameObject*, kPages> mLevelItemPageParents{};
   GameObject* mAchievementNumObj = nullptr;
@@ -55,6 +57,7 @@ class UILevel : public UIDialog {
   // What differs in the rotate list.
   virtual UILevelItem* CreatCard(GameObject& parent, int levelid);
   virtual int HeaderCount() const;
+  virtual int FinishedLevels(int modeId) const;
 };
 
 }  // namespace hexfit

@@ -136,8 +136,9 @@ ArtImage HexLogo() {
   // The centre cell, then clockwise from the top.
   const std::array<Vec2, 7> offsets{
       {{0, 0}, {0, -2 * dy}, {dx, -dy}, {dx, dy}, {0, 2 * dy}, {-dx, dy}, {-dx, -dy}}};
-  const std::array<unsigned, 7> colours{0xFFD23F, 0xFF6FA8, 0xFF8C32, 0x3DBE5B,
-                                        0x2FD9D9, 0x3FA3FF, 0x9B5DE5};
+  // Pieces of the game, round the wheel: yellow in the middle, then pink, orange, green, cyan,
+  // blue and purple.
+  const std::array<int, 7> pieces{2, 1, 9, 4, 12, 6, 7};
 
   std::vector<Shape> plates;
   for (Vec2 offset : offsets) plates.push_back(Hexagon(centre + offset, kStep + 5, 9));
@@ -150,7 +151,7 @@ ArtImage HexLogo() {
   BevelHex cell(80, 70, kRadius, 6, 5);
   for (size_t i = 0; i < offsets.size(); ++i) {
     Vec2 at = centre + offsets[i];
-    cell.Draw(canvas, Color::FromHex(colours[i]), static_cast<int>(std::lround(at.x)) - 40,
+    cell.Draw(canvas, PieceColourOf(pieces[i]), static_cast<int>(std::lround(at.x)) - 40,
               static_cast<int>(std::lround(at.y)) - 35);
   }
   return canvas.ToImage("hex_logo");

@@ -233,15 +233,46 @@ ArtImage Token(const std::string& name, Color colour, const Shape& mark) {
   return canvas.ToImage(name);
 }
 
+// A stadium, so that three digits fit: it stretches sideways between its round ends, and drawn
+// as narrow as it is tall it is a circle. A deep red, for white digits to read on.
 ArtImage Badge() {
-  Canvas canvas(48, 48);
-  Shape outer = Circle({24, 23.5f}, 20);
+  Canvas canvas(56, 48);
+  Shape outer = RoundedRect({4, 3.5f, 52, 43.5f}, 20);
   canvas.Shadow(outer, {0, 1.5f}, 1.5f, kIconShadow);
   canvas.Fill(outer, Color{1, 1, 1, 1});
-  canvas.Fill(Circle({24, 23.5f}, 17),
-              Paint::Linear({0, 6}, Color::FromHex(0xFF6A70), {0, 41}, Color::FromHex(0xD42C36)));
-  canvas.Fill(Ellipse({24, 14}, {10, 5}), Color{1, 1, 1, 0.2f});
-  return canvas.ToImage("badge");
+  canvas.Fill(outer.Offset(-3.0f),
+              Paint::Linear({0, 6}, Color::FromHex(0xC8222D), {0, 41}, Color::FromHex(0xA3161F)));
+  canvas.Fill(RoundedRect({14, 9, 42, 19}, 5), Color{1, 1, 1, 0.16f});
+  ArtImage image = canvas.ToImage("badge");
+  image.sliceLeft = 24;
+  image.sliceRight = 24;
+  return image;
+}
+
+// Round the circle clockwise to the arrowhead at its top: play the level again.
+ArtImage RestartIcon() {
+  const Vec2 c{40, 41};
+  Shape arc = Arc(c, 22, -35, 262, 9);
+  // The head sits at the top of the circle and points along it, clockwise, into the gap.
+  Shape head = Polygon({{36, 6}, {56, 19}, {36, 32}}).Offset(1.5f);
+  return WhiteGlyph("restart", arc.Union(head));
+}
+
+// A four-pointed glint with a soft halo: the sparks of a solved board.
+ArtImage Sparkle() {
+  Canvas canvas(48, 48);
+  const Vec2 c{24, 24};
+  Shape glint = Polygon({{24, 2},
+                         {27.2f, 20.8f},
+                         {46, 24},
+                         {27.2f, 27.2f},
+                         {24, 46},
+                         {20.8f, 27.2f},
+                         {2, 24},
+                         {20.8f, 20.8f}});
+  canvas.Shadow(Circle(c, 7), {0, 0}, 4.0f, Color{1, 1, 1, 0.9f});
+  canvas.Fill(glint, Color{1, 1, 1, 1});
+  return canvas.ToImage("sparkle");
 }
 
 ArtImage PageDot(bool on) {
@@ -273,6 +304,8 @@ void AddIconImages(std::vector<ArtImage>& out) {
   out.push_back(WhiteGlyph("sound", SpeakerShape()));
   out.push_back(WhiteGlyph("music", MusicShape()));
   out.push_back(WhiteGlyph("video", VideoShape()));
+  out.push_back(RestartIcon());
+  out.push_back(Sparkle());
   out.push_back(Token("close", palette::kRed,
                       Polyline({{29, 29}, {51, 51}}, 8).Union(Polyline({{51, 29}, {29, 51}}, 8))));
   out.push_back(Token("check", palette::kGreen, Polyline({{26, 41}, {35.5f, 50.5f}, {54, 31}}, 8)));

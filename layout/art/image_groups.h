@@ -11,6 +11,8 @@ void AddCellImages(std::vector<ArtImage>& out);        // piece cells, outline, 
 void AddIconImages(std::vector<ArtImage>& out);        // stars, diamond, small symbols
 void AddPanelImages(std::vector<ArtImage>& out);       // panels, buttons, bars, ribbon
 void AddBackgroundImages(std::vector<ArtImage>& out);  // background, logo, white
+void AddChapterImages(std::vector<ArtImage>& out);     // chapter pictures, card tab
+void AddStateImages(std::vector<ArtImage>& out);       // quiet and Brain Mode looks
 void AddAdTagImages(std::vector<ArtImage>& out);       // the promotions' corner tags
 
 }  // namespace hexfit::art

@@ -13,26 +13,39 @@ struct PieceColour {
   unsigned rgb;           // 0xRRGGBB
 };
 
-// In the order of the piece numbers 1 to 12 of the level grid.
+// In the order of the piece numbers 1 to 12 of the level grid. Chosen so that every two of
+// them stay apart for colour-blind eyes too (the art tests measure it), and every one stands
+// out against the tray, the board and the page behind them.
 inline constexpr std::array<PieceColour, 12> kPieceColours{{
-    {"pink", 0xFF6FA8},
-    {"yellow", 0xFFD23F},
-    {"darkblue", 0x2F4DB8},
-    {"green", 0x3DBE5B},
-    {"brown", 0xA8683A},
-    {"blue", 0x3FA3FF},
-    {"purple", 0x9B5DE5},
-    {"lightgreen", 0x9BE564},
-    {"orange", 0xFF8C32},
-    {"purpleblue", 0x6C6CFF},
-    {"red", 0xF2434A},
-    {"cyan", 0x2FD9D9},
+    {"pink", 0xFF4274},
+    {"yellow", 0xFFF127},
+    {"darkblue", 0x155BD5},
+    {"green", 0x2A8B4E},
+    {"brown", 0x603A19},
+    {"blue", 0x5DC2E6},
+    {"purple", 0xB66FB9},
+    {"lightgreen", 0x98D96D},
+    {"orange", 0xF28211},
+    {"purpleblue", 0x8291FE},
+    {"red", 0xDD1B0D},
+    {"cyan", 0x36F7DE},
 }};
+
+// The colour of piece number `id` (1 to 12); white for any other.
+inline constexpr Color PieceColourOf(int id) {
+  return id >= 1 && id <= 12 ? Color::FromHex(kPieceColours[static_cast<size_t>(id - 1)].rgb)
+                             : Color::White();
+}
 
 namespace palette {
 inline constexpr Color kNavyTop = Color::FromHex(0x0B1533);
 inline constexpr Color kNavyBottom = Color::FromHex(0x1B2A5C);
-inline constexpr Color kBoardPlate = Color::FromHex(0x22346C);
+// The board's plate is a slate rather than the page's navy, so the dark blue piece stands
+// out against it; its sockets' floor is about what the rules' nearly black tint makes of the
+// outline.
+inline constexpr Color kBoardPlate = Color::FromHex(0x2A3350);
+inline constexpr Color kBoardFloor = Color::FromHex(0x08102A);
+inline constexpr Color kTray = Color::FromHex(0x18224C);
 inline constexpr Color kPanel = Color::FromHex(0x26397A);
 inline constexpr Color kPanelDark = Color::FromHex(0x111B40);
 inline constexpr Color kLockGrey = Color::FromHex(0x8A93A6);

@@ -62,6 +62,23 @@ ArtImage Card() {
   return Sliced(canvas.ToImage("card"), 40, 40, 40, 40);
 }
 
+// The play screen's tray: a well sunk into the page, a little lighter than the page's navy so
+// that the dark outlines of the pieces' empty slots show on it.
+ArtImage Tray() {
+  Canvas canvas(128, 128);
+  Bounds box{6, 4, 122, 120};
+  Shape body = RoundedRect(box, 24);
+  canvas.Fill(body.Offset(1.5f), Color{0.55f, 0.65f, 1.0f, 0.10f});
+  canvas.Fill(body, palette::kTray);
+  canvas.Fill(
+      body.Intersect(RoundedRect({box.left, box.top, box.right, box.top + 18}, 0)),
+      Paint::Linear({0, box.top}, Color{0, 0, 0.02f, 0.45f}, {0, box.top + 18}, Color{0, 0, 0, 0}));
+  canvas.Fill(body.Offset(-1.0f).Outline(2.0f),
+              Paint::Linear({0, box.top}, Color::FromHex(0x0B1130), {0, box.bottom},
+                            Color::FromHex(0x3A4C8E)));
+  return Sliced(canvas.ToImage("tray"), 40, 40, 40, 40);
+}
+
 struct ButtonColours {
   const char* name;
   unsigned top, face, base;
@@ -77,12 +94,14 @@ ArtImage Button(const ButtonColours& c) {
   canvas.Shadow(foot, {0, 3}, 3, Color{0, 0.02f, 0.08f, 0.45f});
   canvas.Fill(foot, Lighten(base, -0.1f));
   canvas.Fill(foot.Offset(-0.5f).Outline(1.0f), Lighten(base, -0.35f).WithAlpha(0.6f));
-  canvas.Fill(front, Paint::Linear({0, 4}, top, {0, 82}, face));
-  // Gloss across the upper face, fading out before the stretchable middle.
-  canvas.Fill(RoundedRect({16, 9, 112, 32}, 11),
-              Paint::Linear({0, 9}, Color{1, 1, 1, 0.38f}, {0, 32}, Color{1, 1, 1, 0.04f}));
+  // The light stays in a band along the top, above where even a small button's label sits:
+  // white labels keep their contrast on the deeper face colour.
+  canvas.Fill(front, Paint::Linear({0, 4}, top, {0, 18}, face));
+  // Gloss along the top edge, gone before the label.
+  canvas.Fill(RoundedRect({16, 6, 112, 15}, 4.5f),
+              Paint::Linear({0, 6}, Color{1, 1, 1, 0.36f}, {0, 15}, Color{1, 1, 1, 0.0f}));
   canvas.Fill(front.Offset(-0.75f).Outline(1.5f),
-              Paint::Linear({0, 4}, Color{1, 1, 1, 0.45f}, {0, 60}, Color{1, 1, 1, 0.0f}));
+              Paint::Linear({0, 4}, Color{1, 1, 1, 0.45f}, {0, 30}, Color{1, 1, 1, 0.0f}));
   // The middle rows are those where face and base both run straight (the foot's upper corners
   // are hidden behind the face), so a button can be drawn as low as 66 pixels.
   return Sliced(canvas.ToImage(c.name), 40, 28, 40, 38);
@@ -113,9 +132,10 @@ ArtImage ProgressFill() {
 
 ArtImage Ribbon() {
   Canvas canvas(384, 104);
-  const Color band = Color::FromHex(0xE8436A);
-  const Color tail = Color::FromHex(0xB02448);
-  const Color fold = Color::FromHex(0x6E1229);
+  // Deep enough for white and gold lettering on it.
+  const Color band = Color::FromHex(0xAC1C3E);
+  const Color tail = Color::FromHex(0x8A1432);
+  const Color fold = Color::FromHex(0x520B1E);
   Shape leftTail = Polygon({{6, 30}, {66, 30}, {66, 94}, {6, 94}, {26, 62}});
   Shape rightTail = Polygon({{378, 30}, {318, 30}, {318, 94}, {378, 94}, {358, 62}});
   Shape front = RoundedRect({46, 10, 338, 76}, 5);
@@ -127,7 +147,7 @@ ArtImage Ribbon() {
               Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
   canvas.Fill(Polygon({{46, 74}, {66, 74}, {66, 94}}), fold);
   canvas.Fill(Polygon({{338, 74}, {318, 74}, {318, 94}}), fold);
-  canvas.Fill(front, Paint::Linear({0, 10}, Lighten(band, 0.22f), {0, 76}, Lighten(band, -0.12f)));
+  canvas.Fill(front, Paint::Linear({0, 10}, Lighten(band, 0.14f), {0, 76}, Lighten(band, -0.12f)));
   canvas.Fill(RoundedRect({50, 14, 334, 17}, 1.5f), Color{1, 1, 1, 0.28f});
   canvas.Fill(RoundedRect({46, 71, 338, 76}, 2), Lighten(band, -0.3f).WithAlpha(0.7f));
   return Sliced(canvas.ToImage("ribbon"), 96, 0, 96, 0);
@@ -139,11 +159,13 @@ void AddPanelImages(std::vector<ArtImage>& out) {
   out.push_back(Panel());
   out.push_back(PanelDark());
   out.push_back(Card());
+  out.push_back(Tray());
+  // Faces deep enough for a white label to meet 4.5:1.
   const ButtonColours buttons[] = {
-      {"button_green", 0x74E38F, 0x3DBE5B, 0x22833A},
-      {"button_blue", 0x82C7FF, 0x3FA3FF, 0x1E69BF},
-      {"button_orange", 0xFFB66E, 0xFF8C32, 0xC35C10},
-      {"button_grey", 0xB6BECC, 0x8A93A6, 0x5A6275},
+      {"button_green", 0x52C574, 0x1C8040, 0x0F5527},
+      {"button_blue", 0x5C9EF8, 0x1C66CC, 0x10448E},
+      {"button_orange", 0xF5964A, 0xC8480E, 0x8A2E06},
+      {"button_grey", 0x9AA3B6, 0x555D70, 0x363C4C},
   };
   for (const ButtonColours& b : buttons) out.push_back(Button(b));
   out.push_back(ProgressBack());

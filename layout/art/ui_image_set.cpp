@@ -12,6 +12,8 @@ std::vector<ArtImage> BuildUiImageSet() {
   art::AddPanelImages(images);
   art::AddIconImages(images);
   art::AddBackgroundImages(images);
+  art::AddChapterImages(images);
+  art::AddStateImages(images);
   art::AddAdTagImages(images);
   art::ReleaseSpareCanvases();
   return images;

@@ -18,4 +18,16 @@ std::vector<SoundClip> BuildSoundClips() {
   return clips;
 }
 
+std::vector<SoundClip> SilentSoundClips() {
+  std::vector<SoundClip> clips;
+  clips.reserve(7);
+  for (const char* tune : {"music_title", "music_play"}) {
+    clips.push_back(SoundClip{tune, 44100, 1, {}, true});
+  }
+  for (const char* effect : {"click", "dialog", "block_up", "block_down", "block_wrong"}) {
+    clips.push_back(SoundClip{effect, 44100, 1, {}, false});
+  }
+  return clips;
+}
+
 }  // namespace hexfit

@@ -14,5 +14,7 @@
 namespace hexfit {
 
 std::vector<SoundClip> BuildSoundClips();
+// The same clips by name, rate and kind, without a sample: what a run that plays nothing needs.
+std::vector<SoundClip> SilentSoundClips();
 
 }  // namespace hexfit

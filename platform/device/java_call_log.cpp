@@ -59,7 +59,9 @@ size_t JavaCallLog::Count(const std::string& name,
   for (const JavaCall& c : calls_) {
     if (c.name != name || c.args.size() < leadingArgs.size()) continue;
     bool match = true;
-    for (size_t i = 0; i < leadingArgs.size() && match; ++i) match = c.args[i] == leadingArgs[i];
+    for (size_t i = 0; i < leadingArgs.size() && match; ++i) {
+      match = leadingArgs[i] == "*" || c.args[i] == leadingArgs[i];
+    }
     if (match) ++n;
   }
   return n;

@@ -30,7 +30,8 @@ class JavaCallLog {
   void Record(const std::string& javaClass, const std::string& method, const BridgeArgs& args);
 
   const std::vector<JavaCall>& calls() const { return calls_; }
-  // How many recorded calls have this name and start with these arguments.
+  // How many recorded calls have this name and start with these arguments; an argument "*"
+  // stands for any (a text the game picks at random, say).
   size_t Count(const std::string& name, const std::vector<std::string>& leadingArgs = {}) const;
 
   // The text a bridge value is kept as.

@@ -372,6 +372,7 @@ void Context::Step(double dt) {
   scheduler_->ResumeEndOfFrame();                // (9)
   RunDeferredDestroys();                         // (10)
   sceneManager_->Tick();
+  log::Flush();  // the frame's information lines, in one write
 }
 
 void Context::RunDeferredDestroys() {

@@ -1,10 +1,12 @@
 #include "platform/engine/scene_renderer.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/graphic.h"
 #include "platform/engine/render_geometry.h"
+#include "platform/engine/sprite_resample.h"
 #include "platform/engine/text_layout.h"
 
 namespace hexfit {
@@ -45,14 +47,31 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 }
 
 SceneRenderer::~SceneRenderer() {
+  ReleaseTextures();
   if (white_) SDL_DestroyTexture(white_);
-  for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+}
+
+void SceneRenderer::ReleaseTextures() {
+  for (auto& [id, t] : textures_) {
+    if (t) SDL_DestroyTexture(t);
+  }
+  textures_.clear();
   for (auto& [id, t] : scaled_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
-  for (auto& [id, t] : texts_) {
+  scaled_.clear();
+  for (auto& [key, t] : stretched_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
+  stretched_.clear();
+  stretchedBytes_ = 0;
+  for (auto& [id, surface] : sliceSources_) SDL_FreeSurface(surface);
+  sliceSources_.clear();
+  for (auto& [id, t] : texts_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.shadow) SDL_DestroyTexture(t.shadow);
+  }
+  texts_.clear();
 }
 
 void SceneRenderer::SetViewport(float scale, float offsetX, float offsetY) {
@@ -90,89 +109,10 @@ SDL_Texture* SceneRenderer::Upload(const std::vector<uint8_t>& rgba, int width, 
 SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   auto it = textures_.find(texture.id);
   if (it != textures_.end()) return it->second;
-  SDL_Texture* t = Upload(texture.rgba, texture.width, texture.height);
+  SDL_Texture* t = software_ ? UploadSized(texture, texture.width, texture.height, 0xFFFFFF)
+                             : Upload(texture.rgba, texture.width, texture.height);
   textures_[texture.id] = t;
   return t;
-}
-
-namespace {
-
-// Resamples straight-alpha RGBA with an area filter (for shrinking) that weights colour by
-// alpha, so transparent pixels do not darken the edges.
-std::vector<uint8_t> Resample(const Texture& src, int w, int h) {
-  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
-  float sx = static_cast<float>(src.width) / w, sy = static_cast<float>(src.height) / h;
-  for (int y = 0; y < h; ++y) {
-    float y0 = y * sy, y1 = (y + 1) * sy;
-    for (int x = 0; x < w; ++x) {
-      float x0 = x * sx, x1 = (x + 1) * sx;
-      float acc[4] = {0, 0, 0, 0}, weight = 0;
-      int ys = static_cast<int>(y0),
-          ye = std::min(src.height - 1, static_cast<int>(std::ceil(y1)) - 1);
-      int xs = static_cast<int>(x0),
-          xe = std::min(src.width - 1, static_cast<int>(std::ceil(x1)) - 1);
-      for (int yy = ys; yy <= std::max(ys, ye); ++yy) {
-        float wy = std::min(y1, yy + 1.0f) - std::max(y0, static_cast<float>(yy));
-        if (sy < 1) wy = 1;
-        for (int xx = xs; xx <= std::max(xs, xe); ++xx) {
-          float wx = std::min(x1, xx + 1.0f) - std::max(x0, static_cast<float>(xx));
-          if (sx < 1) wx = 1;
-          const uint8_t* p = &src.rgba[(static_cast<size_t>(yy) * src.width + xx) * 4];
-          float wgt = wx * wy, a = p[3] * wgt;
-          acc[0] += p[0] * a;
-          acc[1] += p[1] * a;
-          acc[2] += p[2] * a;
-          acc[3] += a;
-          weight += wgt;
-        }
-      }
-      uint8_t* o = &out[(static_cast<size_t>(y) * w + x) * 4];
-      if (acc[3] > 0) {
-        o[0] = static_cast<uint8_t>(std::min(255.0f, acc[0] / acc[3]));
-        o[1] = static_cast<uint8_t>(std::min(255.0f, acc[1] / acc[3]));
-        o[2] = static_cast<uint8_t>(std::min(255.0f, acc[2] / acc[3]));
-      }
-      o[3] = static_cast<uint8_t>(std::min(255.0f, std::round(acc[3] / std::max(weight, 1e-6f))));
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
-SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height,
-                                             uint32_t tint) {
-  uint64_t key = (texture.id << 40) ^ (static_cast<uint64_t>(width) << 28) ^
-                 (static_cast<uint64_t>(height) << 16) ^
-                 (static_cast<uint64_t>(tint) * 0x9E3779B1u);
-  auto it = scaled_.find(key);
-  if (it != scaled_.end() && it->second.width == width && it->second.height == height &&
-      it->second.tint == tint && it->second.textureId == texture.id) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
-  }
-  if (scaled_.size() > 2048) return nullptr;  // something is animating sizes: scale on the fly
-  std::vector<uint8_t> pixels = width == texture.width && height == texture.height
-                                    ? texture.rgba
-                                    : Resample(texture, width, height);
-  if (tint != 0xFFFFFF) {
-    // The tint baked in: SDL's software blitter takes a slow path for any colour modulation.
-    const uint32_t mul[3] = {(tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-      for (int c = 0; c < 3; ++c)
-        pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * mul[c] + 127) / 255);
-    }
-  }
-  if (it != scaled_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
-  Scaled entry;
-  entry.texture = Upload(pixels, width, height);
-  entry.lastUsed = frame_;
-  entry.width = width;
-  entry.height = height;
-  entry.tint = tint;
-  entry.textureId = texture.id;
-  scaled_[key] = entry;
-  return entry.texture;
 }
 
 void SceneRenderer::RenderFrame(Context& context) {
@@ -212,10 +152,20 @@ void SceneRenderer::RenderFrame(Context& context) {
       ++it;
     }
   }
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    if (frame_ - it->second.lastUsed > 60) {
+      SDL_DestroyTexture(it->second.texture);
+      stretchedBytes_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
+      it = stretched_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   // Texts not drawn for a while give their textures back.
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 300) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.shadow) SDL_DestroyTexture(it->second.shadow);
       it = texts_.erase(it);
     } else {
       ++it;
@@ -316,10 +266,20 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
       return;
     }
   }
-  SDL_Texture* tex = sprite && sprite->texture ? TextureFor(*sprite->texture) : white_;
-  if (!tex) return;
-  SDL_SetTextureColorMod(tex, ToByte(image.color.r), ToByte(image.color.g), ToByte(image.color.b));
-  SDL_SetTextureAlphaMod(tex, ToByte(a));
+  // The picture as uploaded at its own size, with this draw's colour and alpha, made when a way
+  // of drawing needs it: the software renderer mostly draws sized copies, and a picture only
+  // ever drawn sized (the background) is then never uploaded whole.
+  SDL_Texture* native = nullptr;
+  auto tex = [&]() -> SDL_Texture* {
+    if (!native) {
+      native = sprite && sprite->texture ? TextureFor(*sprite->texture) : white_;
+      if (!native) return nullptr;
+      SDL_SetTextureColorMod(native, ToByte(image.color.r), ToByte(image.color.g),
+                             ToByte(image.color.b));
+      SDL_SetTextureAlphaMod(native, ToByte(a));
+    }
+    return native;
+  };
   int tw = sprite ? sprite->width : 1, th = sprite ? sprite->height : 1;
 
   bool unturned = std::fabs(p.angle) < 0.01;
@@ -329,7 +289,7 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
     const SDL_Rect& s = frame.screen;
     if (p.dst.x <= s.x + 0.5f && p.dst.y <= s.y + 0.5f && p.dst.x + p.dst.w >= s.x + s.w - 0.5f &&
         p.dst.y + p.dst.h >= s.y + s.h - 0.5f) {
-      ExtendIntoBars(tex, SDL_Rect{0, 0, tw, th}, p.dst, frame);
+      if (SDL_Texture* t = tex()) ExtendIntoBars(t, SDL_Rect{0, 0, tw, th}, p.dst, frame);
     }
   }
   bool filled = image.type == Image::Type::FilledHorizontal;
@@ -368,8 +328,25 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
                      static_cast<int>(sys[yi + 1] - sys[yi])};
         SDL_FRect dst{dxs[xi], dys[yi], dxs[xi + 1] - dxs[xi], dys[yi + 1] - dys[yi]};
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
-        ++drawCalls_;
+        // The part's pixels, as SDL rounds a copy's place (the edges are whole already).
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        const SDL_Rect& clip = frame.clips.back();
+        // Only a part wholly inside the clip: SDL stretches a clipped part's visible piece
+        // alone, which samples a little differently from cutting the whole stretch.
+        if (software_ && keepCopies_ && (at.w != src.w || at.h != src.h) && at.x >= clip.x &&
+            at.y >= clip.y && at.x + at.w <= clip.x + clip.w && at.y + at.h <= clip.y + clip.h) {
+          if (SDL_Texture* part = StretchedPartFor(*sprite->texture, src, at.w, at.h)) {
+            SDL_SetTextureColorMod(part, ToByte(image.color.r), ToByte(image.color.g),
+                                   ToByte(image.color.b));
+            SDL_SetTextureAlphaMod(part, ToByte(a));
+            Copy(part, nullptr, dst);
+            continue;
+          }
+        }
+        SDL_Texture* whole = tex();
+        if (!whole) return;
+        Copy(whole, &src, dst);
       }
     }
     return;
@@ -395,16 +372,14 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
         SDL_SetTextureAlphaMod(scaled, ToByte(a));
         SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
                      static_cast<float>(h)};
-        SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
-        ++drawCalls_;
+        Copy(scaled, nullptr, at);
         return;
       }
     }
-    SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  } else {
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr, p.flip);
+    if (SDL_Texture* whole = tex()) Copy(whole, &src, dst);
+  } else if (SDL_Texture* whole = tex()) {
+    CopyTurned(whole, &src, dst, p.angle, nullptr, p.flip);
   }
-  ++drawCalls_;
 }
 
 void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
@@ -439,9 +414,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, co
           continue;
         }
         int flip = (i % 2 ? SDL_FLIP_HORIZONTAL : 0) | (j % 2 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, texture, &src, &at, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-        ++drawCalls_;
+        CopyTurned(texture, &src, at, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
       }
     }
   }
@@ -496,6 +469,8 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;
     cached.height = surface->h;
+    if (text.shadow && keepCopies_)
+      cached.shadow = ShadowOf(renderer_, surface, cached.shadowBands);
     SDL_FreeSurface(surface);
     if (!cached.texture) return;
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
@@ -511,19 +486,34 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
   SDL_FPoint pivot{p.dst.x + p.dst.w * 0.5f - x, p.dst.y + p.dst.h * 0.5f - y};
   if (text.shadow) {
     SDL_FRect sh{x + 2 * pxPerUnit, y + 2 * pxPerUnit, w, h};
-    SDL_SetTextureColorMod(cached.texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(cached.texture, ToByte(a * 0.45f));
-    SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &sh, p.angle, &pivot, SDL_FLIP_NONE);
-    ++drawCalls_;
+    // The black copy, or the text made black by colour (when the copy could not be made).
+    SDL_Texture* shadow = cached.shadow ? cached.shadow : cached.texture;
+    const Uint8 rgb = cached.shadow ? 255 : 0;
+    SDL_SetTextureColorMod(shadow, rgb, rgb, rgb);
+    SDL_SetTextureAlphaMod(shadow, ToByte(a * 0.45f));
+    // Unturned, plain copies of the bands that hold something, each where SDL would put that
+    // piece of the whole (it places a copy at its rect's whole pixels): the same pixels. The
+    // turning path copies the whole text first, even for no turn.
+    if (p.angle == 0 && cached.shadow) {
+      const int sx = static_cast<int>(sh.x), sy = static_cast<int>(sh.y);
+      for (const SDL_Rect& band : cached.shadowBands) {
+        Copy(shadow, &band,
+             SDL_FRect{static_cast<float>(sx + band.x), static_cast<float>(sy + band.y),
+                       static_cast<float>(band.w), static_cast<float>(band.h)});
+      }
+    } else if (p.angle == 0 && keepCopies_) {
+      Copy(shadow, nullptr, sh);
+    } else {
+      CopyTurned(shadow, nullptr, sh, p.angle, &pivot, SDL_FLIP_NONE);
+    }
   }
   SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(cached.texture, ToByte(a));
   if (std::fabs(p.angle) < 0.01) {
-    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &dst);
+    Copy(cached.texture, nullptr, dst);
   } else {
-    SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &dst, p.angle, &pivot, SDL_FLIP_NONE);
+    CopyTurned(cached.texture, nullptr, dst, p.angle, &pivot, SDL_FLIP_NONE);
   }
-  ++drawCalls_;
 }
 
 }  // namespace hexfit

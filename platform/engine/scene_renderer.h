@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +38,30 @@ class SceneRenderer final : public FrameRenderer {
 
   void RenderFrame(Context& context) override;
   int drawCalls() const { return drawCalls_; }
+  // Gives back every texture made so far (uploads, sized copies, parts, texts); the next frame
+  // makes what it needs again, the same. For a front end that draws only now and then.
+  void ReleaseTextures();
+
+  // One copy to the target as a frame made it, with the texture's colour, alpha and blend at
+  // that moment, for benchmarks that hold a frame against the same copies made by a bare loop.
+  // `src` is empty when the call had none.
+  struct Blit {
+    SDL_Texture* texture = nullptr;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_FRect dst{0, 0, 0, 0};
+    double angle = 0;
+    SDL_FPoint pivot{0, 0};
+    bool hasPivot = false;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+  };
+  // Every copy of the frames drawn from now on is appended to `into` (nullptr: none).
+  void RecordBlits(std::vector<Blit>* into) { record_ = into; }
+  // Software rendering keeps nine-slice parts stretched and text shadows in black once made
+  // (on by default); off, every draw has SDL stretch and colour them, the pixels the kept ones
+  // must match.
+  void KeepMadeCopies(bool keep) { keepCopies_ = keep; }
 
  private:
   struct Frame;
@@ -46,12 +72,26 @@ class SceneRenderer final : public FrameRenderer {
   void ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                       Frame& frame);
   void DrawText(const Text& text, Frame& frame, float alpha);
+  // The text's pixels in black, each with its own alpha: what a copy with the colour made black
+  // draws, without the colour step; `bands` gets the rects that hold what is not transparent.
+  static SDL_Texture* ShadowOf(SDL_Renderer* renderer, SDL_Surface* text,
+                               std::vector<SDL_Rect>& bands);
+  // Every copy goes through these two: a plain one, or one turned or flipped.
+  void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
+  void CopyTurned(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,
+                  const SDL_FPoint* pivot, SDL_RendererFlip flip);
+  // Software rendering only: the part `src` of a nine-slice picture stretched once to
+  // `width` × `height` as SDL would stretch it on every draw; nullptr when none can be kept.
+  SDL_Texture* StretchedPartFor(const struct Texture& texture, const SDL_Rect& src, int width,
+                                int height);
   SDL_Texture* TextureFor(const struct Texture& texture);
   // Software rendering only: the texture resampled once to the size it is drawn at, since
   // scaling while blending is by far the slowest path of SDL's software blitter.
   SDL_Texture* ScaledTextureFor(const struct Texture& texture, int width, int height,
                                 uint32_t tint);
   SDL_Texture* Upload(const std::vector<uint8_t>& rgba, int width, int height);
+  // Software rendering only: the picture sized and tinted, written into a new texture.
+  SDL_Texture* UploadSized(const struct Texture& texture, int width, int height, uint32_t tint);
   // Output pixel position of a world point.
   SDL_FPoint ToPixels(const Camera& camera, Vec2 world) const;
 
@@ -70,15 +110,30 @@ class SceneRenderer final : public FrameRenderer {
     uint64_t textureId = 0;
   };
   std::unordered_map<uint64_t, Scaled> scaled_;  // key: a hash of texture, size and tint
+  // Software rendering only: nine-slice parts at the sizes they are drawn, and the pictures
+  // they are cut from as the software target holds them.
+  struct Stretched {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Stretched> stretched_;
+  std::unordered_map<uint64_t, SDL_Surface*> sliceSources_;
+  size_t stretchedBytes_ = 0;
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;
+    // The same text in black with its own alpha, for its shadow: a colour-modulated copy of
+    // the text would take SDL's slowest blit on every draw.
+    SDL_Texture* shadow = nullptr;
+    std::vector<SDL_Rect> shadowBands;  // the parts of the shadow that are not transparent
     int width = 0, height = 0;
     int64_t lastUsed = 0;
   };
   std::unordered_map<uint64_t, CachedText> texts_;
   int drawCalls_ = 0;
   int64_t frame_ = 0;
+  std::vector<Blit>* record_ = nullptr;
+  bool keepCopies_ = true;
 };
 
 }  // namespace hexfit

@@ -1,5 +1,6 @@
 #include "platform/engine/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/game_object.h"
@@ -135,11 +136,34 @@ void TweenRotation::Apply(float t) {
 }
 
 void TweenPath::Apply(float t) {
-  // The quadratic through the three points: p(0) = p0, p(0.5) = p1, p(1) = p2.
   Vec3 p0 = points[0], p1 = points[1], p2 = points[2];
+  // The quadratic through the three points: q(0) = p0, q(0.5) = p1, q(1) = p2.
   Vec3 c = p1 * 2.0f - (p0 + p2) * 0.5f;  // control point of the equivalent Bezier
-  float u = 1 - t;
-  gameObject().SetLocalPosition(p0 * (u * u) + c * (2 * u * t) + p2 * (t * t));
+  auto smooth = [&](float u) {
+    float v = 1 - u;
+    return p0 * (v * v) + c * (2 * v * u) + p2 * (u * u);
+  };
+  if (shape == PathShape::Smooth) {
+    gameObject().SetLocalPosition(smooth(t));
+    return;
+  }
+  float a = std::clamp(apex, 0.01f, 0.99f);
+  // Sideways it keeps to the smooth curve, timed to pass point 1 at the apex; up and down it
+  // eases out to point 1, then in towards point 2.
+  Vec3 at;
+  if (t <= a) {
+    float s = t / a;
+    at = smooth(0.5f * s);
+    float rise = 1 - (1 - s) * (1 - s);
+    at.y = p0.y + (p1.y - p0.y) * rise;
+    at.z = p0.z + (p1.z - p0.z) * s;
+  } else {
+    float s = (t - a) / (1 - a);
+    at = smooth(0.5f + 0.5f * s);
+    at.y = p1.y + (p2.y - p1.y) * s * s;
+    at.z = p1.z + (p2.z - p1.z) * s;
+  }
+  gameObject().SetLocalPosition(at);
 }
 
 void TweenShake::Capture() {

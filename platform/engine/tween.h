@@ -102,10 +102,17 @@ class TweenRotation final : public Tween {
 };
 
 // Moves along a smooth curve that starts at point 0, passes point 1 halfway and ends at point 2.
+// As a throw it instead rises (or sinks) to point 1 and no further, slowing as a thrown thing
+// does and reaching it at `apex` of the way, then drops to point 2 gathering speed: the smooth
+// curve through the points would overshoot point 1 by far when point 2 lies far below.
+enum class PathShape { Smooth, Throw };
+
 class TweenPath final : public Tween {
   HEXFIT_COMPONENT(TweenPath)
  public:
   Vec3 points[3];
+  PathShape shape = PathShape::Smooth;
+  float apex = 0.5f;  // a throw's share of the way up to point 1, in (0, 1)
 
  protected:
   void Apply(float t) override;

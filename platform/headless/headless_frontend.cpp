@@ -1,5 +1,6 @@
 #include "platform/headless/headless_frontend.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/script/script.h"
@@ -36,6 +37,8 @@ bool HeadlessFrontEnd::Screenshot(const std::filesystem::path& file) {
   if (!sceneRenderer_) return false;
   sceneRenderer_->RenderFrame(context_);
   SDL_RenderFlush(renderer_);
+  // Frames are drawn only now and then here: their textures are not kept between them.
+  sceneRenderer_->ReleaseTextures();
   if (!SaveSurfacePng(surface_, file)) {
     LogError("cannot write screenshot " + file.string());
     return false;
@@ -55,6 +58,7 @@ void HeadlessFrontEnd::Step(double dt) {
   context_.Step(dt);
   if (!presented_) {
     context_.SetRenderer(nullptr);
+    if (sceneRenderer_) sceneRenderer_->ReleaseTextures();
     presented_ = true;
     LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) +
             " ms after start");
@@ -73,7 +77,13 @@ int HeadlessFrontEnd::Run(ScriptRunner* script) {
         return 1;
       }
       if (s == ScriptRunner::Status::Finished) {
-        LogInfo("script finished " + std::to_string(MillisecondsSinceStart()) + " ms after start");
+        // The monotonic clock as well, finer than the start's clock ticks, for a timer that
+        // noted it when it started the process.
+        const double monotonicMs = std::chrono::duration<double, std::milli>(
+                                       std::chrono::steady_clock::now().time_since_epoch())
+                                       .count();
+        LogInfo("script finished " + std::to_string(MillisecondsSinceStart()) +
+                " ms after start (monotonic clock " + std::to_string(monotonicMs) + " ms)");
         return 0;
       }
       Step(dt);

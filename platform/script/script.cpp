@@ -48,13 +48,36 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {
     {"wait", 1, 1},          {"frames", 1, 1},       {"tap", 1, 2},
-    {"drag", 5, 5},          {"key", 1, 1},          {"solve", 0, 0},
+    {"drag", 5, 6},          {"key", 1, 1},          {"solve", 0, 0},
     {"expect", 1, 1},        {"expect-hidden", 1, 1}, {"expect-text", 2, 2},
     {"clock", 1, 1},         {"pause", 0, 0},        {"resume", 0, 0},
     {"screenshot", 1, 1},    {"quit", 0, 0},         {"prepare", 1, 4},
     {"wait-for", 1, 2},      {"type", 1, 1},         {"wait-for-text", 2, 2},
     {"device", 1, 3},        {"expect-call", 1, 17}, {"expect-calls", 2, 18},
+    {"release", 0, 0},
 };
+
+// Blank-separated words; a word in double quotes may hold blanks and C escapes ("a \"b\"").
+// False for a quote that is never closed.
+bool SplitQuotedWords(const std::string& text, std::vector<std::string>& words) {
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i == text.size()) return true;
+    if (text[i] != '"') {
+      size_t end = text.find_first_of(" \t", i);
+      if (end == std::string::npos) end = text.size();
+      words.push_back(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+    if (j >= text.size()) return false;
+    words.push_back(Unescape(text.substr(i + 1, j - i - 1)));
+    i = j + 1;
+  }
+}
 
 }  // namespace
 
@@ -129,6 +152,12 @@ ScriptParse ParseScript(const std::string& text) {
         c.args = {rest.substr(0, sp), Unescape(rest.substr(sp + 1))};
         // The text starts after exactly one separator, so leading spaces can be checked too.
       }
+    } else if (c.verb == "expect-call" || c.verb == "expect-calls") {
+      // Arguments of the Java side are often sentences: those are written in quotes.
+      if (!SplitQuotedWords(rest, c.args)) {
+        result.error = "script line " + std::to_string(lineNo) + ": a quote is not closed";
+        return result;
+      }
     } else if (c.verb == "type") {
       // Typed as written, spaces included, with C escapes.
       if (!rest.empty()) c.args = {Unescape(rest)};
@@ -199,6 +228,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     int64_t n = 0;
     if (!ToInt(c.args[0], n) || n < 0) return Fail(c, "not a number of frames");
     holdFrames_ = n;
+  } else if ((v == "tap" || v == "drag") && held_) {
+    return Fail(c, "the finger is still down from a held drag; release it first");
   } else if (v == "tap") {
     Vec2 at;
     if (c.args.size() == 2) {
@@ -219,16 +250,23 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   } else if (v == "drag") {
     float x1, y1, x2, y2, s;
     if (!ToFloat(c.args[0], x1) || !ToFloat(c.args[1], y1) || !ToFloat(c.args[2], x2) ||
-        !ToFloat(c.args[3], y2) || !ToFloat(c.args[4], s) || s < 0) {
+        !ToFloat(c.args[3], y2) || !ToFloat(c.args[4], s) || s < 0 ||
+        (c.args.size() == 6 && c.args[5] != "hold")) {
       return Fail(c, "bad drag");
     }
     Drag d;
+    d.hold = c.args.size() == 6;
     d.from = LayoutToScreen({x1, y1}, context_);
     d.to = LayoutToScreen({x2, y2}, context_);
     d.frames = std::max<int64_t>(1, FramesFor(s));
     in.FeedMouseMove(d.from);
     in.FeedMouseDown(d.from);
     drag_ = d;
+  } else if (v == "release") {
+    if (!held_) return Fail(c, "no finger is held down");
+    in.FeedMouseUp(heldAt_);
+    held_ = false;
+    holdFrames_ = 1;
   } else if (v == "key") {
     const std::string& k = c.args[0];
     if (k == "back") {
@@ -289,7 +327,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     const std::string call = args[0];
     args.erase(args.begin());
     const int64_t n = countCalls(context_, call, args);
-    if (want < 0 && n == 0) return Fail(c, "no call " + call + " was recorded");
+    if (want < 0 && n == 0) {
+      return Fail(
+          c, "no call " + call + (args.empty() ? "" : " with these arguments") + " was recorded");
+    }
     if (want >= 0 && n != want) {
       return Fail(
           c, call + " was recorded " + std::to_string(n) + " times, not " + std::to_string(want));
@@ -380,9 +421,15 @@ ScriptRunner::Status ScriptRunner::Tick() {
     in.FeedMouseMove(
         Lerp(d.from, d.to, static_cast<float>(static_cast<double>(d.done) / d.frames)));
     if (d.done >= d.frames) {
-      // Held one more frame at the end, as a finger rests before it lifts.
-      releasePending_ = true;
-      releaseAt_ = d.to;
+      if (d.hold) {
+        // Stays down where it stopped until `release`; the script goes on meanwhile.
+        held_ = true;
+        heldAt_ = d.to;
+      } else {
+        // Held one more frame at the end, as a finger rests before it lifts.
+        releasePending_ = true;
+        releaseAt_ = d.to;
+      }
       drag_.reset();
     }
     return status_;

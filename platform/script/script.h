@@ -1,6 +1,8 @@
 // The script language of scripted runs: one command a line, '#' starts a comment.
 //
 //   wait SECONDS | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 SECONDS
+//   drag X1 Y1 X2 Y2 SECONDS hold | release   (the finger stays down at the end until `release`,
+//                                               so what a drag shows can be looked at)
 //   key back|enter|backspace | type TEXT   (TEXT goes to the text field that has the cursor)
 //   wait-for PATH [SECONDS]   (until the object is shown; fails after SECONDS, default 10)
 //   wait-for-text PATH TEXT   (until the object shows TEXT; fails after 10 seconds of frames and
@@ -12,6 +14,7 @@
 //   device param NAME TEXT | device install PKG | device remove PKG | device debugger
 //   expect-call CLASS.METHOD [ARG...]      (recorded at least once, with these leading args)
 //   expect-calls N CLASS.METHOD [ARG...]   (recorded exactly N times)
+//   (an ARG with blanks in double quotes, C escapes read: "Long time no see"; * matches any)
 //
 // Coordinates are layout units with the origin at the top-left. PATH names objects separated by
 // "/", each at any depth below the previous one. TEXT is the rest of the line with C escapes.
@@ -100,6 +103,7 @@ class ScriptRunner {
   struct Drag {
     Vec2 from, to;
     int64_t frames = 0, done = 0;
+    bool hold = false;
   };
   std::optional<Drag> drag_;
   // A `wait-for` in progress: its line and the frames it may still wait.
@@ -114,6 +118,9 @@ class ScriptRunner {
   size_t solveCommand_ = 0;
   bool releasePending_ = false;
   Vec2 releaseAt_;
+  // A held drag has ended with the finger down here.
+  bool held_ = false;
+  Vec2 heldAt_;
   Status status_ = Status::Running;
   std::string failure_;
 };

@@ -1,12 +1,12 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "platform/sdl/mixer_library.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
@@ -33,11 +33,15 @@ std::unique_ptr<AudioDevice> SdlAudio::Open() {
     LogWarning("audio: the sound output is already open; this one stays silent");
     return nullptr;
   }
+  if (!Mixer()) {
+    LogWarning("audio: no mixer, playing silently");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarning(std::string("audio: no sound output, playing silently: ") + SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mixer()->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     LogWarning(std::string("audio: cannot open the sound device, playing silently: ") +
                Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -46,17 +50,17 @@ std::unique_ptr<AudioDevice> SdlAudio::Open() {
   int rate = 0;
   int channels = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+  if (Mixer()->QuerySpec(&rate, &format, &channels) == 0) {
     LogWarning(std::string("audio: the sound device gives no format, playing silently: ") +
                Mix_GetError());
-    Mix_CloseAudio();
+    Mixer()->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannelCount);
+  Mixer()->AllocateChannels(kChannelCount);
   // Effects asking for "any free channel" must never take the music's.
-  Mix_ReserveChannels(1);
-  Mix_GroupChannels(1, kChannelCount - 1, kEffectsGroup);
+  Mixer()->ReserveChannels(1);
+  Mixer()->GroupChannels(1, kChannelCount - 1, kEffectsGroup);
   gOpen = true;
   LogInfo("audio: open at " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
           " channels");
@@ -67,16 +71,16 @@ SdlAudio::SdlAudio(int rate, uint16_t format, int channels)
     : rate_(rate), format_(format), channels_(channels) {}
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltChannel(-1);
+  Mixer()->HaltChannel(-1);
   for (auto& [clip, entry] : cache_) Forget(entry);
   cache_.clear();
-  Mix_CloseAudio();
+  Mixer()->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   gOpen = false;
 }
 
 void SdlAudio::Forget(Converted& entry) {
-  if (entry.chunk) Mix_FreeChunk(entry.chunk);  // halts any channel still playing it
+  if (entry.chunk) Mixer()->FreeChunk(entry.chunk);  // halts any channel still playing it
   entry.chunk = nullptr;
   entry.bytes.clear();
 }
@@ -126,7 +130,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const SoundClip& clip) {
     }
     entry.bytes.resize(static_cast<size_t>(cvt.len_cvt));
   }
-  entry.chunk = Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size()));
+  entry.chunk = Mixer()->QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size()));
   if (!entry.chunk) {
     LogError("audio: the mixer refused the sound " + Describe(clip) + ": " + Mix_GetError());
     return nullptr;
@@ -146,7 +150,7 @@ void SdlAudio::PlayMusic(const SoundClip* clip, bool loop) {
     StopMusic();
     return;
   }
-  if (Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) < 0) {
+  if (Mixer()->PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) < 0) {
     LogWarning("audio: cannot start the music \"" + clip->name + "\": " + Mix_GetError());
     music_ = nullptr;
     return;
@@ -155,24 +159,24 @@ void SdlAudio::PlayMusic(const SoundClip* clip, bool loop) {
 }
 
 void SdlAudio::StopMusic() {
-  Mix_HaltChannel(kMusicChannel);
+  Mixer()->HaltChannel(kMusicChannel);
   music_ = nullptr;
 }
 
 bool SdlAudio::IsMusicPlaying() const {
-  return music_ && Mix_Playing(kMusicChannel) != 0;
+  return music_ && Mixer()->Playing(kMusicChannel) != 0;
 }
 
 void SdlAudio::PlayOneShot(const SoundClip& clip, float volume) {
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return;
-  int channel = Mix_GroupAvailable(kEffectsGroup);
-  if (channel < 0) channel = Mix_GroupOldest(kEffectsGroup);
+  int channel = Mixer()->GroupAvailable(kEffectsGroup);
+  if (channel < 0) channel = Mixer()->GroupOldest(kEffectsGroup);
   if (channel < 0) return;
   // NaN fails every comparison and lands on silence.
   float v = volume > 0 ? std::min(volume, 1.0f) : 0.0f;
-  Mix_Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+  Mixer()->Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+  if (Mixer()->PlayChannel(channel, chunk, 0) < 0) {
     LogWarning("audio: cannot play \"" + clip.name + "\": " + Mix_GetError());
   }
 }

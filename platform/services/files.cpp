@@ -75,7 +75,15 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return ok;
 }
 
-bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                        Durability durability) {
+  const std::span<const uint8_t> parts[] = {bytes};
+  return WriteFileReplacing(file, parts, durability);
+}
+
+bool WriteFileReplacing(const std::filesystem::path& file,
+                        std::span<const std::span<const uint8_t>> parts, Durability durability) {
+  const bool synced = durability == Durability::PowerCut;
   const std::filesystem::path temp = TemporaryNameFor(file);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -84,9 +92,13 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8
     return false;
   }
   const char* step = nullptr;
-  if (!WriteAll(fd, bytes.data(), bytes.size())) {
-    step = "write";
-  } else if (::fsync(fd) != 0) {
+  for (std::span<const uint8_t> part : parts) {
+    if (!WriteAll(fd, part.data(), part.size())) {
+      step = "write";
+      break;
+    }
+  }
+  if (step == nullptr && synced && ::fsync(fd) != 0) {
     step = "sync";
   }
   int error = errno;
@@ -103,7 +115,7 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8
     LogError("Could not write " + file.string() + " (" + step + "): " + ErrnoText(error));
     return false;
   }
-  return SyncFolder(file.parent_path());
+  return !synced || SyncFolder(file.parent_path());
 }
 
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text) {

@@ -19,10 +19,22 @@ bool CreateFolder(const std::filesystem::path& folder);
 // long, a place the user may not enter...).
 std::string MakeFolder(const std::filesystem::path& folder);
 
+// What a replaced file must survive. A power cut: the bytes and the rename are synced to the
+// disk before the call returns. Only a crash of the game: the system writes them out in its own
+// time, which spares the waits for the disk; for files that can be made again (a cache) and that
+// their reader checks, since a power cut may then leave the new file short or empty.
+enum class Durability { PowerCut, GameCrash };
+
 // Replaces `file` with `bytes` so that a reader (or the next start after a crash) sees either the
 // old content or the new one, never a mix: the bytes go to a temporary file in the same folder,
-// are synced, renamed over `file`, and the folder is synced. The folder must exist.
-bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+// are synced, renamed over `file`, and the folder is synced (the syncs only against a power
+// cut). The folder must exist.
+bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                        Durability durability = Durability::PowerCut);
+// The same with the content given as pieces written one after another, for a writer that has
+// its bytes in several buffers and would otherwise copy them into one.
+bool WriteFileReplacing(const std::filesystem::path& file,
+                        std::span<const std::span<const uint8_t>> parts, Durability durability);
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text);
 
 // Writes `bytes` as the whole content of `file` where the caller names any place a user may

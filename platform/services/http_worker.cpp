@@ -1,6 +1,5 @@
 #include "platform/services/http_worker.h"
 
-#include <curl/curl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/services/curl_library.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
@@ -39,7 +39,7 @@ CURLcode Configure(Transfer& t) {
   const HttpSettings& s = t.job.settings;
   CURLcode rc = CURLE_OK;
   auto set = [&](CURLoption option, auto value) {
-    if (rc == CURLE_OK) rc = curl_easy_setopt(t.easy, option, value);
+    if (rc == CURLE_OK) rc = Curl()->easy_setopt(t.easy, option, value);
   };
   set(CURLOPT_ERRORBUFFER, t.errorText);
   set(CURLOPT_URL, t.job.url.c_str());
@@ -71,7 +71,7 @@ CURLcode Configure(Transfer& t) {
 }
 
 std::string Describe(CURLcode code, const char* detail) {
-  std::string text = curl_easy_strerror(code);
+  std::string text = Curl()->easy_strerror(code);
   if (detail[0] != '\0') text += std::string(" (") + detail + ")";
   return text;
 }
@@ -79,7 +79,7 @@ std::string Describe(CURLcode code, const char* detail) {
 HttpResponse Conclude(Transfer& t, CURLcode code) {
   HttpResponse r;
   long status = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  Curl()->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   r.status = status;
   if (t.overCap || code == CURLE_FILESIZE_EXCEEDED) {
     r.error = "answer is larger than the limit of " + std::to_string(t.job.settings.maxBodyBytes) +
@@ -145,8 +145,10 @@ void HttpWorker::Finish(HttpOutcome outcome) {
 void HttpWorker::Run() {
   static std::once_flag initOnce;
   static CURLcode initResult = CURLE_OK;
-  std::call_once(initOnce, [] { initResult = curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURLM* multi = initResult == CURLE_OK ? curl_multi_init() : nullptr;
+  const CurlLibrary* curl = Curl();
+  if (curl)
+    std::call_once(initOnce, [curl] { initResult = curl->global_init(CURL_GLOBAL_DEFAULT); });
+  CURLM* multi = curl && initResult == CURLE_OK ? curl->multi_init() : nullptr;
   if (multi == nullptr) LogError("HTTP: libcurl did not start; every request will fail");
 
   // Without the wake-up descriptor a new job is only noticed when the wait runs out.
@@ -157,15 +159,15 @@ void HttpWorker::Run() {
     auto t = std::make_unique<Transfer>();
     t->job = std::move(job);
     const uint64_t id = t->job.id;
-    if (multi == nullptr || (t->easy = curl_easy_init()) == nullptr) {
+    if (multi == nullptr || (t->easy = curl->easy_init()) == nullptr) {
       Finish(HttpOutcome::Failed(id, "HTTP is not available"));
       return;
     }
     CURLcode rc = Configure(*t);
-    CURLMcode mc = rc == CURLE_OK ? curl_multi_add_handle(multi, t->easy) : CURLM_OK;
+    CURLMcode mc = rc == CURLE_OK ? curl->multi_add_handle(multi, t->easy) : CURLM_OK;
     if (rc != CURLE_OK || mc != CURLM_OK) {
-      std::string error = rc != CURLE_OK ? Describe(rc, t->errorText) : curl_multi_strerror(mc);
-      curl_easy_cleanup(t->easy);
+      std::string error = rc != CURLE_OK ? Describe(rc, t->errorText) : curl->multi_strerror(mc);
+      curl->easy_cleanup(t->easy);
       Finish(HttpOutcome::Failed(id, std::move(error)));
       return;
     }
@@ -174,15 +176,15 @@ void HttpWorker::Run() {
 
   auto harvest = [&] {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       CURL* easy = msg->easy_handle;
       const CURLcode code = msg->data.result;
       auto it = running.find(easy);
       if (it == running.end()) continue;
       Finish({it->second->job.id, Conclude(*it->second, code)});
-      curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
+      curl->multi_remove_handle(multi, easy);
+      curl->easy_cleanup(easy);
       running.erase(it);
     }
   };
@@ -197,10 +199,11 @@ void HttpWorker::Run() {
     for (HttpJob& job : jobs) start(std::move(job));
     if (multi != nullptr) {
       int active = 0;
-      curl_multi_perform(multi, &active);
+      curl->multi_perform(multi, &active);
       harvest();
       curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
-      curl_multi_poll(multi, wakeFd_ >= 0 ? &wake : nullptr, wakeFd_ >= 0 ? 1 : 0, idleMs, nullptr);
+      curl->multi_poll(multi, wakeFd_ >= 0 ? &wake : nullptr, wakeFd_ >= 0 ? 1 : 0, idleMs,
+                       nullptr);
     } else {
       pollfd wake{wakeFd_, POLLIN, 0};
       poll(wakeFd_ >= 0 ? &wake : nullptr, wakeFd_ >= 0 ? 1 : 0, idleMs);
@@ -213,11 +216,11 @@ void HttpWorker::Run() {
 
   // Cancelled transfers produce no outcome: nobody is left to hear about them.
   for (auto& [easy, t] : running) {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    curl->multi_remove_handle(multi, easy);
+    curl->easy_cleanup(easy);
   }
   running.clear();
-  if (multi != nullptr) curl_multi_cleanup(multi);
+  if (multi != nullptr) curl->multi_cleanup(multi);
 }
 
 }  // namespace hexfit

@@ -15,6 +15,11 @@ struct LogState {
   std::ofstream file;
   std::size_t maxBytes = 0;
   std::size_t written = 0;
+  bool unflushed = false;
+  // The stamp of the last line: a second holds many lines, and formatting it is a good part of
+  // what a line costs.
+  std::time_t stampTime = -1;
+  char stamp[32] = {};
   std::vector<LogCapture*> captures;
 };
 
@@ -44,6 +49,7 @@ void RotateIfFull(LogState& s) {
   std::filesystem::rename(s.filePath, old, ec);
   s.file.open(s.filePath, std::ios::out | std::ios::trunc);
   s.written = 0;
+  s.unflushed = false;
 }
 
 }  // namespace
@@ -57,12 +63,22 @@ void LogWrite(LogLevel level, std::string_view text) {
   }
   if (s.file.is_open()) {
     std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
-    s.file << stamp << " [" << LevelName(level) << "] " << text << '\n';
-    s.file.flush();
+    if (now != s.stampTime) {
+      std::tm tm{};
+      localtime_r(&now, &tm);
+      std::strftime(s.stamp, sizeof s.stamp, "%Y-%m-%d %H:%M:%S", &tm);
+      s.stampTime = now;
+    }
+    s.file << s.stamp << " [" << LevelName(level) << "] " << text << '\n';
+    // Warnings and errors reach the disk at once, with every line before them; information
+    // waits for the end of the frame (log::Flush), since a write of its own for each line made
+    // the log the dearest part of reading the level files.
+    if (level != LogLevel::Info) {
+      s.file.flush();
+      s.unflushed = false;
+    } else {
+      s.unflushed = true;
+    }
     s.written += text.size() + 32;
     RotateIfFull(s);
   }
@@ -116,12 +132,21 @@ void OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
   s.filePath = file;
   s.maxBytes = maxBytes;
   s.written = 0;
+  s.unflushed = false;
   if (file.empty()) return;
   std::error_code ec;
   s.written = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
   if (ec) s.written = 0;
   s.file.open(file, std::ios::out | std::ios::app);
   RotateIfFull(s);
+}
+
+void Flush() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (!s.unflushed) return;
+  s.file.flush();
+  s.unflushed = false;
 }
 
 void CloseFile() {

@@ -32,6 +32,9 @@ namespace log {
 // once it passes `maxBytes`, so the log never grows without bound.
 void OpenFile(const std::filesystem::path& file, std::size_t maxBytes = 2 * 1024 * 1024);
 void CloseFile();
+// Writes out the information lines still held back. Warnings and errors are written at once;
+// the frame loop calls this at the end of every frame, and closing the file does it too.
+void Flush();
 // Lines at or above this level go to stderr. Warning by default.
 void SetStderrLevel(LogLevel level);
 }  // namespace log

@@ -7,6 +7,7 @@
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
+#include "platform/engine/graphic.h"
 #include "platform/engine/scene_renderer.h"
 
 namespace hexfit {
@@ -54,6 +55,71 @@ TEST(SlicedRender, PartsOfAPanelMeetWithoutSeamsAtAnyFractionalPlaceOrScale) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// The software renderer keeps nine-slice parts stretched once per size and text shadows as a
+// black copy drawn in bands; a frame drawn so must be, pixel for pixel, the frame SDL draws when
+// it stretches and colours every part and shadow itself.
+TEST(SlicedRender, KeptCopiesDrawExactlyWhatSdlDrawsEveryTime) {
+  Context ctx;
+  LoadUiImageSet(ctx.resources());
+  GameObject& canvas = ui::MakeCanvas(ctx.SceneRoot(), "Canvas");
+  ui::AddImage(canvas, "Background", "background", {0, 0}, {720, 1280});
+  Image& panel = ui::AddImage(canvas, "Panel", "panel", {0, 200}, {560, 460});
+  Image& button = ui::AddImage(canvas, "Button", "button_green", {0, -150}, {460, 110});
+  // A list that cuts its rows at its edges, as the scroll views do.
+  GameObject& list = ui::AddRect(canvas, "List", {0, -420}, {500, 150});
+  list.AddComponent<Mask>();
+  Image& row = ui::AddImage(list, "Row", "card", {60, 40}, {480, 200});
+  Text& title = ui::AddText(canvas, "Title", "Hexfit 123", {0, 420}, {600, 120}, 90);
+  title.bold = true;
+  title.shadow = true;
+  Text& label = ui::AddText(button.gameObject(), "Label", "Daily Puzzles", {0, 0}, {440, 90}, 44);
+  label.shadow = true;
+  ctx.Step(1.0 / 60);
+
+  struct Target {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Target() {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+  } kept, made;
+  FontLibrary fonts;
+  SceneRenderer keptRenderer(kept.renderer, fonts), madeRenderer(made.renderer, fonts);
+  madeRenderer.KeepMadeCopies(false);
+  struct Case {
+    float scale, shift, alpha, turn;
+    uint32_t tint;
+  };
+  for (const Case& c :
+       {Case{1, 0, 1, 0, 0xFFFFFF}, Case{0.83f, 0.4f, 1, 0, 0xFFFFFF},
+        Case{0.957f, 0.25f, 0.6f, 0, 0xFFD23F}, Case{1.1f, 0.73f, 0.35f, 0, 0x3FA3FF},
+        Case{1, 0, 1, 7.5f, 0xFFFFFF}, Case{0.9f, 0, 0.8f, 0, 0x808080}}) {
+    SCOPED_TRACE("scale " + std::to_string(c.scale) + " alpha " + std::to_string(c.alpha) +
+                 " turn " + std::to_string(c.turn));
+    for (Image* image : {&panel, &button, &row}) {
+      image->gameObject().SetLocalScale({c.scale, c.scale, 1});
+      image->color = Color::FromHex(c.tint, c.alpha);
+    }
+    row.gameObject().SetLocalPosition({60 + c.shift * 40, 40 + c.shift * 30, 0});
+    title.color = Color::FromHex(c.tint, c.alpha);
+    title.gameObject().SetLocalRotation(c.turn);
+    // Twice: the second frame draws from what the first one kept.
+    for (int frame = 0; frame < 2; ++frame) {
+      keptRenderer.RenderFrame(ctx);
+      madeRenderer.RenderFrame(ctx);
+      SDL_RenderFlush(kept.renderer);
+      SDL_RenderFlush(made.renderer);
+      int differing = 0;
+      const auto* a = static_cast<const uint32_t*>(kept.surface->pixels);
+      const auto* b = static_cast<const uint32_t*>(made.surface->pixels);
+      for (int i = 0; i < 720 * 1280; ++i) differing += a[i] != b[i];
+      EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+  }
 }
 
 }  // namespace

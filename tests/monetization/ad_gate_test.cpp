@@ -136,13 +136,21 @@ TEST_F(AdGate, PollsEverySecondUntilTheProvidersArriveThenSchedulesRemindersBefo
   DeviceProfile p = Profile("exe=1;check=" + server.Url("/check"));
   p.paramsDelay = 3.5;
   StartAds(std::move(p));
-  sdk->setNotifications = [&] { order.push_back(requests.load() ? "after check" : "reminders"); };
   Seconds(3.2);
   EXPECT_EQ(sdk->gateState, AdSdk::GateState::waitingForParams);
   EXPECT_EQ(Calls("OnlineConfigAgent.getConfigParams", {"activity", "ad_provider"}), 3u);
+  EXPECT_EQ(Calls("AlarmReceiver.startAlarm"), 0u);
+  // The check goes out in the frame the reminders are set, after them; its answer comes later.
+  ASSERT_TRUE(RunUntil([&] {
+    if (sdk->gateState == AdSdk::GateState::waitingForParams) return false;
+    order.push_back(std::to_string(Calls("AlarmReceiver.startAlarm")) + " reminders, " +
+                    (sdk->gateState == AdSdk::GateState::checkSent ? "check sent" : "decided"));
+    return true;
+  }));
   ASSERT_TRUE(RunUntil([&] { return Decided(); }));
   EXPECT_TRUE(AdsOn());
-  EXPECT_EQ(order, std::vector<std::string>{"reminders"});
+  EXPECT_EQ(order, std::vector<std::string>{"3 reminders, check sent"});
+  EXPECT_EQ(Calls("AlarmReceiver.startAlarm"), 3u);
   EXPECT_EQ(Calls("OnlineConfigAgent.getConfigParams", {"activity", "ad_provider"}), 4u);
 }
 

@@ -36,13 +36,44 @@ TEST_F(DataLevelCsvTest, LinesSplitOnNewLinesAndBlankLinesDoNotCount) {
   levels->InitData("a");
   levels->InitRotateData("b");
   EXPECT_TRUE(log.Contains("DataLevelCsv InitData dataName = a"));
+  EXPECT_TRUE(log.Contains("replaceStr = Level/a: 20 bytes, first line \"1;1,2;2\""));
   EXPECT_TRUE(log.Contains("lines.count = 4"));
   EXPECT_TRUE(log.Contains("DataLevelCsv InitData dataName = b"));
+  EXPECT_TRUE(log.Contains("replaceStr = Level/b: 10 bytes, first line \"\""));
   ASSERT_EQ(levels->allLevelData.size(), 1u);
   EXPECT_EQ(levels->allLevelData[0], (std::vector<std::string>{"1;1,2;2", "3;3,4;4"}));
   EXPECT_EQ(levels->allRotateLevelData[0], (std::vector<std::string>{"5;5", "6;6"}));
   EXPECT_EQ(levels->GetLevelData(1, 2), (LevelGrid{{3, 3}, {4, 4}}));
   EXPECT_EQ(levels->GetRotateLevelData(1, 2), (LevelGrid{{6, 6}}));
+}
+
+// The log names each file with its size and the start of its first line; the rest of the text
+// stays out of it, so a start writes a few kilobytes, not a copy of every level.
+TEST_F(DataLevelCsvTest, TheLogKeepsTheStartOfAFileNotItsText) {
+  const std::string row = "-1;-1;3;1;1;-1,-1;-1;3;3;1;-1,-1;-1;3;1;1;-1,-1;3;0;2;2;-1";
+  struct Case {
+    std::string text, shown;
+  };
+  for (const Case& c : {
+           Case{row + "\n" + row + "\n", row.substr(0, 48) + "..."},
+           // a cut never splits a character in two: "é" is two bytes, from byte 47 on
+           Case{std::string(47, '1') + "\xc3\xa9" + row + "\n", std::string(47, '1') + "..."},
+           Case{"\x1b[2J;1\n1;1\n", "\\x1b[2J;1"},
+       }) {
+    Write("long", c.text);
+    LogCapture log;
+    DataLevelCsv::Instance()->InitData("long");
+    const std::string line = "replaceStr = Level/long: " + std::to_string(c.text.size()) +
+                             " bytes, first line \"" + c.shown + "\"";
+    int found = 0;
+    for (const LogEntry& e : log.Entries()) {
+      if (e.text.rfind("replaceStr = ", 0) != 0) continue;
+      ++found;
+      EXPECT_EQ(e.text, line);
+    }
+    EXPECT_EQ(found, 1);
+  }
+  EXPECT_EQ(DataLevelCsv::Instance()->allLevelData.back().size(), 2u);
 }
 
 TEST(LevelLine, ParsesColumnsOfCellsAndRefusesAnythingElse) {

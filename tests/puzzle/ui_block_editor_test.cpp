@@ -108,7 +108,7 @@ TEST_F(UIBlockEditorFirstFrameTest, SetUpAndPaletteClicksWriteTheirLogLines) {
   Click("UIBlockEditor/Palette/1");
   EXPECT_TRUE(log.Contains(LogLevel::Info,
                            "On Color Button Click selectedNumber = 1, selectedColor = RGBA(1.000, "
-                           "0.435, 0.659, 1.000)"));
+                           "0.259, 0.455, 1.000)"));
 }
 
 // The example of the level format, painted on the grid's first two columns.

@@ -204,14 +204,21 @@ TEST_F(UILevelTest, ClicksOpenOnlyPlayableLevels) {
 
 TEST_F(UILevelTest, HeaderShowsTheModeAndStarsOrDiamonds) {
   Win(Mode::normal, 1, 1, 4);
+  Win(Mode::rotate, 1, 1, 2);
   SetDiamonds(23);
   UILevel& normal = OpenList(Mode::normal, 24);
   EXPECT_EQ(normal.uiLevelTitle->text, "Block-Abstract");
   EXPECT_EQ(normal.mStarNum->text, "4");
+  EXPECT_EQ(normal.mChapterProgress->text, "0/80");
   normal.Close(false, false, nullptr);
+  UILevel& first = OpenList(Mode::normal, 1);
+  EXPECT_EQ(first.mChapterProgress->text, "4/60");
+  first.Close(false, false, nullptr);
+  // The rotate list counts the rotate records of the mode, not the normal ones.
   UILevel& rotate = OpenList(Mode::rotate, 1);
   EXPECT_EQ(rotate.uiLevelTitle->text, "Simple");
   EXPECT_EQ(rotate.mStarNum->text, "23");
+  EXPECT_EQ(rotate.mChapterProgress->text, "2/60");
 }
 
 TEST_F(UILevelTest, BackKeyReturnsToTheMenuUnlessADialogLiesOver) {

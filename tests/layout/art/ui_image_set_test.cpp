@@ -28,24 +28,34 @@ std::vector<Expected> ExpectedImages() {
   e.push_back({"g_block_border_medium", 104, 91, false});
   e.push_back({"g_block_white_medium", 104, 91, false});
   e.push_back({"g_block_lock_medium", 104, 91, false});
-  e.push_back({"g_board_bg_below", 128, 116, false});
+  e.push_back({"g_board_bg_below", 140, 130, false});
   e.push_back({"g_board_bg_center", 108, 95, false});
-  for (const char* n : {"panel", "panel_dark"}) e.push_back({n, 128, 128, true});
+  e.push_back({"g_cell_rim", 104, 91, false});
+  e.push_back({"g_cell_flash", 104, 91, false});
+  for (const char* n : {"panel", "panel_dark", "tray"}) e.push_back({n, 128, 128, true});
   e.push_back({"card", 128, 160, true});
   for (const char* n : {"button_green", "button_blue", "button_orange", "button_grey"}) {
     e.push_back({n, 128, 96, true});
   }
   for (const char* n : {"progress_bar_bg", "progress_bar_fill"}) e.push_back({n, 64, 32, true});
   e.push_back({"ribbon", 384, 104, true});
-  e.push_back({"badge", 48, 48, false});
+  e.push_back({"badge", 56, 48, true});
   for (const char* n : {"page_dot", "page_dot_on"}) e.push_back({n, 24, 24, false});
   for (const char* n : {"star", "star_empty", "diamond", "hint", "lock", "gift", "trophy", "gear",
-                        "share", "back", "close", "check", "sound", "music", "video"}) {
+                        "share", "back", "close", "check", "sound", "music", "video", "restart"}) {
     e.push_back({n, 80, 80, false});
   }
+  e.push_back({"sparkle", 48, 48, false});
   e.push_back({"hex_logo", 256, 256, false});
   e.push_back({"white", 4, 4, false});
   e.push_back({"background", 360, 640, false});
+  for (int n = 3; n <= 12; ++n)
+    e.push_back({"chapter_pieces_" + std::to_string(n), 128, 88, false});
+  e.push_back({"card_tab", 128, 44, true});
+  e.push_back({"card_frame", 128, 160, true});
+  for (const char* n : {"button_slate", "button_purple"}) e.push_back({n, 128, 96, true});
+  e.push_back({"ribbon_purple", 384, 104, true});
+  e.push_back({"trophy_empty", 80, 80, false});
   for (const char* n : {"ad_tip_hot", "ad_tip_new", "ad_tip_free"}) e.push_back({n, 128, 128, false});
   return e;
 }
@@ -127,7 +137,7 @@ TEST_F(UiImageSetTest, ShapesHaveAntiAliasedEdges) {
   // where a hard edge is the right one, so there only its corners and curves are sure to be
   // crossed softly: a quarter of the rays at least.
   for (const Expected& e : ExpectedImages()) {
-    if (e.name == "white" || e.name == "background" || e.name == "g_board_bg_below") continue;
+    if (e.name == "white" || e.name == "background") continue;
     const ArtImage& img = Get(e.name);
     int cx = img.width / 2, cy = img.height / 2;
     if (Pixel(img, cx, cy)[3] != 255) continue;  // gear hole, ribbon middle and such
@@ -199,31 +209,60 @@ TEST_F(UiImageSetTest, NineSliceInsetsFitAndOnlyStretchEvenParts) {
 }
 
 TEST_F(UiImageSetTest, OutlineTintsToBothLooksTheGameUses) {
-  // Tinted nearly black it is an empty place; tinted white, the outline of a lifted piece. It
-  // must therefore be light and opaque, and a touch larger than a piece cell so the outline
-  // shows around it.
+  // Tinted nearly black it is the edge of an empty place, with the plate's dark socket showing
+  // through its clear middle; tinted white, the outline of a lifted piece. So: a light opaque
+  // ring, clear inside, whose outer edge lies beyond a piece cell's so the outline shows round
+  // it, and whose inner edge lies within it so a cell hides the empty place completely.
   const ArtImage& border = Get("g_block_border_medium");
   const ArtImage& cell = Get("g_block_green_medium");
-  const uint8_t* centre = Pixel(border, 52, 45);
-  EXPECT_GE(std::min({centre[0], centre[1], centre[2]}), 190);
-  EXPECT_EQ(centre[3], 255);
-  long borderAlpha = 0, cellAlpha = 0;
-  for (size_t i = 3; i < border.rgba.size(); i += 4) {
-    borderAlpha += border.rgba[i];
-    cellAlpha += cell.rgba[i];
-  }
-  EXPECT_GT(borderAlpha, cellAlpha);
+  EXPECT_EQ(Pixel(border, 52, 45)[3], 0);
+  auto lastOpaqueFromCentre = [&](const ArtImage& img) {
+    int last = 0;
+    for (int x = 52; x < img.width; ++x) {
+      if (Pixel(img, x, 45)[3] >= 128) last = x;
+    }
+    return last;
+  };
+  auto firstOpaqueFromCentre = [&](const ArtImage& img) {
+    for (int x = 52; x < img.width; ++x) {
+      if (Pixel(img, x, 45)[3] >= 128) return x;
+    }
+    return img.width;
+  };
+  int ringOuter = lastOpaqueFromCentre(border);
+  int ringInner = firstOpaqueFromCentre(border);
+  EXPECT_GT(ringOuter, lastOpaqueFromCentre(cell));
+  EXPECT_LT(ringInner, lastOpaqueFromCentre(cell));
+  EXPECT_GE(ringOuter - ringInner, 2) << "a ring thick enough to see";
+  const uint8_t* rim = Pixel(border, (ringInner + ringOuter) / 2, 45);
+  EXPECT_GE(std::min({rim[0], rim[1], rim[2]}), 190);
+  EXPECT_EQ(rim[3], 255);
 }
 
 TEST_F(UiImageSetTest, BoardPiecesAndLockLookAsMeant) {
-  const uint8_t* plate = Pixel(Get("g_board_bg_center"), 54, 47);
-  EXPECT_EQ(plate[3], 255);
-  EXPECT_LT(plate[0], plate[2]) << "navy";
-  const ArtImage& below = Get("g_board_bg_below");
-  const uint8_t* shadow = Pixel(below, 64, 60);
-  EXPECT_GT(shadow[3], 100);
-  EXPECT_LT(shadow[0] + shadow[1] + shadow[2], 90) << "dark";
-  EXPECT_EQ(Pixel(below, 0, 0)[3], 0);
+  // The plate's socket: a dark navy floor, darker under its upper wall than on its lower one.
+  const ArtImage& plate = Get("g_board_bg_center");
+  const uint8_t* floor = Pixel(plate, 54, 47);
+  EXPECT_EQ(floor[3], 255);
+  EXPECT_LT(floor[0], floor[2]) << "navy";
+  EXPECT_LT(floor[0] + floor[1] + floor[2], 90) << "dark";
+  auto sum = [&](int x, int y) {
+    const uint8_t* p = Pixel(plate, x, y);
+    return p[0] + p[1] + p[2];
+  };
+  EXPECT_LT(sum(54, 12), sum(54, 82)) << "lit from above, the socket's lower wall is lighter";
+  // Between the sockets the plate itself shows, lighter than the floor.
+  EXPECT_GT(sum(54, 1), sum(54, 47) + 30);
+  // The frame is opaque in the middle, lit on its upper rim and clear in the corners.
+  const ArtImage& frame = Get("g_board_bg_below");
+  EXPECT_EQ(Pixel(frame, frame.width / 2, frame.height / 2)[3], 255);
+  auto frameSum = [&](int x, int y) {
+    const uint8_t* p = Pixel(frame, x, y);
+    return p[0] + p[1] + p[2];
+  };
+  EXPECT_GT(frameSum(frame.width / 2, 13), frameSum(frame.width / 2, frame.height - 14))
+      << "upper rim lighter than lower";
+  EXPECT_EQ(Pixel(frame, 0, 0)[3], 0);
   // The lock cell is grey (no colour cast) away from its padlock.
   const uint8_t* grey = Pixel(Get("g_block_lock_medium"), 30, 45);
   EXPECT_NEAR(grey[0], grey[1], 16);

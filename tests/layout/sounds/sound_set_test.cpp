@@ -46,6 +46,20 @@ double Rms(const SoundClip& c, size_t from, size_t count) {
   return std::sqrt(sum / double(count));
 }
 
+// A run that plays nothing gets the same clips by name and kind, with no sample in them.
+TEST_F(SoundSetTest, SilentClipsNameEveryClipOfTheSet) {
+  const std::vector<SoundClip> silent = SilentSoundClips();
+  ASSERT_EQ(silent.size(), clips_->size());
+  for (size_t i = 0; i < silent.size(); ++i) {
+    const SoundClip& made = (*clips_)[i];
+    EXPECT_EQ(silent[i].name, made.name);
+    EXPECT_EQ(silent[i].loop, made.loop) << made.name;
+    EXPECT_EQ(silent[i].sampleRate, made.sampleRate) << made.name;
+    EXPECT_EQ(silent[i].channels, made.channels) << made.name;
+    EXPECT_TRUE(silent[i].samples.empty()) << made.name;
+  }
+}
+
 TEST_F(SoundSetTest, TheSevenClipsWithTheirKinds) {
   struct Expected {
     bool loop;

@@ -64,6 +64,10 @@ TEST_F(SimulatedDeviceTest, EveryJavaCallIsLoggedWithOnePrefixAndKept) {
   EXPECT_EQ(calls.Count("UMGameAgent.finishLevel", {"Simple2"}), 0u);
   EXPECT_EQ(calls.Count("UMGameAgent.onEvent", {"activity", "FaceBookShare"}), 1u);
   EXPECT_EQ(calls.Count("UMGameAgent.onEvent", {"activity", "FaceBookShare", "Enter", "x"}), 0u);
+  // "*" stands for any one argument, and there must still be one.
+  EXPECT_EQ(calls.Count("UMGameAgent.onEvent", {"*", "FaceBookShare", "*"}), 1u);
+  EXPECT_EQ(calls.Count("UMGameAgent.onEvent", {"*", "*", "*", "*"}), 0u);
+  EXPECT_EQ(calls.Count("UMGameAgent.onEvent", {"*", "Share"}), 0u);
 }
 
 TEST_F(SimulatedDeviceTest, PackagesMoveToBackAndAlarms) {

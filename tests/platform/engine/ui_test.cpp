@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/controls.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
@@ -174,6 +176,28 @@ TEST_F(TweenTest, PathPassesItsMiddlePointAndAlphaFadesTheGraphic) {
   EXPECT_NEAR(o.localPosition().x, 50, 1e-3);
   EXPECT_NEAR(o.localPosition().y, 100, 1e-3);
   path.Sample(1);
+  EXPECT_NEAR(o.localPosition().y, -900, 1e-3);
+
+  // Thrown, it rises to the middle point and no higher, reaches it at the apex, then only falls.
+  path.shape = PathShape::Throw;
+  path.apex = 0.3f;
+  float highest = -1e9f, last = 1e9f;
+  for (int k = 0; k <= 100; ++k) {
+    float f = static_cast<float>(k) / 100;
+    path.Sample(f);
+    float y = o.localPosition().y;
+    highest = std::max(highest, y);
+    if (f > 0.3f) {
+      EXPECT_LT(y, last) << f;
+    }
+    last = y;
+  }
+  EXPECT_NEAR(highest, 100, 1e-3);
+  path.Sample(0.3f);
+  EXPECT_NEAR(o.localPosition().x, 50, 1e-3);
+  EXPECT_NEAR(o.localPosition().y, 100, 1e-3);
+  path.Sample(1);
+  EXPECT_NEAR(o.localPosition().x, 100, 1e-3);
   EXPECT_NEAR(o.localPosition().y, -900, 1e-3);
 
   auto& image = o.AddComponent<Image>();

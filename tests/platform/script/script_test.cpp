@@ -154,6 +154,45 @@ TEST_F(ScriptRunnerTest, FailureMessagesStayOneLine) {
   EXPECT_EQ(bad.error.find('\x1b'), std::string::npos) << bad.error;
 }
 
+// A held drag leaves the finger down where it stopped, so a screenshot can be taken of what the
+// drag shows, and only `release` lifts it; a tap or another drag meanwhile is a mistake.
+TEST_F(ScriptRunnerTest, AHeldDragStaysDownUntilReleased) {
+  GameObject& canvas = Canvas();
+  Box(canvas, "Thing", {0, 0}, {10, 10});
+  struct Watch : Behaviour {
+    HEXFIT_COMPONENT(Watch)
+    int held = 0, releases = 0;
+    void Update() override {
+      held += context().input().GetMouseButton() ? 1 : 0;
+      releases += context().input().GetMouseButtonUp() ? 1 : 0;
+    }
+  };
+  auto& watch = canvas.AddComponent<Watch>();
+  Run("drag 100 100 300 100 0.5 hold\nwait 1\nexpect Thing\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_EQ(watch.releases, 0);
+  EXPECT_GE(watch.held, 85);
+  EXPECT_EQ(ctx.input().mousePosition(), ScriptRunner::LayoutToScreen({300, 100}, ctx));
+
+  watch.held = 0;
+  Run("drag 0 0 10 10 0.1 hold\nrelease\nwait 0.5\n");
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_EQ(watch.releases, 1);
+  EXPECT_LE(watch.held, 8);
+
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {Case{"drag 0 0 1 1 0.1 hold\ntap Thing\n", "release it first"},
+                 Case{"drag 0 0 1 1 0.1 hold\ndrag 0 0 1 1 0.1\n", "release it first"},
+                 Case{"release\n", "no finger"}, Case{"drag 0 0 1 1 0.1 keep\n", "bad drag"}}) {
+    Run(c.script);
+    EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed) << c.script;
+    EXPECT_NE(runner->failure().find(c.message), std::string::npos) << runner->failure();
+  }
+}
+
 TEST_F(ScriptRunnerTest, WaitForHoldsUntilTheObjectIsShown) {
   GameObject& canvas = Canvas();
   GameObject& later = Box(canvas, "Later", {0, 0}, {10, 10});
@@ -206,6 +245,28 @@ TEST(ScriptParse, DeviceCommandsKeepTheParameterTextWhole) {
   for (const char* bad : {"device\n", "expect-call\n", "expect-calls 3\n", "wait-for-text Only\n"}) {
     EXPECT_NE(ParseScript(bad).error.find("wrong arguments"), std::string::npos) << bad;
   }
+}
+
+TEST(ScriptParse, CallArgumentsWithBlanksAreQuoted) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"expect-call AlarmReceiver.startAlarm 2 \"There are new, come!\" Hexfit * 432000",
+       {"AlarmReceiver.startAlarm", "2", "There are new, come!", "Hexfit", "*", "432000"}},
+      {"expect-calls 1 A.b \"say \\\"hi\\\"\\tthere\" \"\"", {"1", "A.b", "say \"hi\"\tthere", ""}},
+      {"expect-call A.b  plain\twords ", {"A.b", "plain", "words"}},
+  };
+  for (const Case& c : cases) {
+    ScriptParse p = ParseScript(std::string(c.line) + "\n");
+    ASSERT_TRUE(p.error.empty()) << c.line << ": " << p.error;
+    ASSERT_EQ(p.commands.size(), 1u);
+    EXPECT_EQ(p.commands[0].args, c.args) << c.line;
+  }
+  ScriptParse open = ParseScript("wait 1\nexpect-call A.b \"no end\n");
+  EXPECT_NE(open.error.find("script line 2: a quote is not closed"), std::string::npos)
+      << open.error;
 }
 
 TEST_F(ScriptRunnerTest, CallExpectationsAskTheDevice) {

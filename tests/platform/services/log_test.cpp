@@ -114,6 +114,28 @@ TEST(LogTest, FileGetsEveryLevelWithTimeAndLevel) {
   EXPECT_EQ(lines[0].size(), std::string("2026-12-22 09:00:00 [info] an information").size());
 }
 
+// Information lines are written a frame at a time; a warning or an error is on the disk as soon
+// as it is said, with every line before it, so a crash right after one loses none of them.
+TEST(LogTest, WarningsReachTheFileAtOnceWithTheLinesBeforeThem) {
+  testing::TempFolder temp;
+  const auto file = temp / "hexfit.log";
+  log::OpenFile(file);
+  LogInfo("first");
+  LogWarning("second");
+  std::vector<std::string> lines = Lines(file);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].ends_with("[info] first"));
+  EXPECT_TRUE(lines[1].ends_with("[warning] second"));
+  LogInfo("third");
+  log::Flush();
+  LogError("fourth");
+  lines = Lines(file);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[2].ends_with("[info] third"));
+  EXPECT_TRUE(lines[3].ends_with("[error] fourth"));
+  log::CloseFile();
+}
+
 TEST(LogTest, FileStaysSmallByRotating) {
   testing::TempFolder temp;
   const auto file = temp / "hexfit.log";
