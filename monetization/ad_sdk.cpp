@@ -378,7 +378,10 @@ void AdSdk::ShowSelfAd(const SelfAdIconData& iconData) {
 
 void AdSdk::ShowQuit() {
   SelfAd* selfAd = showSelfAd ? SelfAd::Existing() : nullptr;
-  std::optional<SelfAdUnit> unit = selfAd ? selfAd->GetAvaiableAd("quit", true) : std::nullopt;
+  // A configuration whose "show" is not "true" switches the promotion off everywhere, the quit
+  // dialog included, however many of its pictures are cached.
+  std::optional<SelfAdUnit> unit =
+      selfAd && selfAd->inited ? selfAd->GetAvaiableAd("quit", true) : std::nullopt;
   if (unit && screens) {
     if (currentBanner) {
       currentBanner->HideBanner();

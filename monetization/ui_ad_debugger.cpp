@@ -69,10 +69,9 @@ void UIAdDebugger::Refresh() {
   if (networks) networks->text = NetworkText(*sdk);
   if (pacing) pacing->text = PacingText(*sdk);
   if (events) events->text = EventText(*sdk);
-  if (promotion) {
-    SelfAd* selfAd = SelfAd::Existing();
-    promotion->text = selfAd ? selfAd->Summary() : "not started";
-  }
+  SelfAd* selfAd = SelfAd::Existing();
+  if (promotionState) promotionState->text = selfAd ? selfAd->stage : "not started";
+  if (promotion) promotion->text = selfAd ? selfAd->Summary() : "";
 }
 
 std::string UIAdDebugger::GateStateText(const AdSdk& sdk) {

@@ -26,7 +26,8 @@ class UIAdDebugger : public Behaviour {
   Text* networks = nullptr;
   Text* pacing = nullptr;
   Text* events = nullptr;
-  Text* promotion = nullptr;  // cross-promotion's own network: what it has cached
+  Text* promotionState = nullptr;  // cross-promotion's own network: where its fetch stands
+  Text* promotion = nullptr;       // ... and what it has cached, or why it has nothing
 
   bool IsOpen() const;
   void Open();

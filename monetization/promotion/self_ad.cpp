@@ -41,6 +41,7 @@ Routine SelfAd::FetchConfig() {
   std::string address = ConfigAddress();
   if (address.empty()) {
     state = "no configuration server is set";
+    stage = "no server";
     LogWarning(
         "SelfAd: no configuration server is set (--promo-server, or \"promo_server\" in the "
         "device profile); nothing is promoted in this run");
@@ -50,12 +51,14 @@ Routine SelfAd::FetchConfig() {
   address += (address.find('?') == std::string::npos ? "?r=" : "&r=") +
              std::to_string(Utils::GetUnixTime());
   state = "fetching " + address;
+  stage = "fetching";
   LogInfo("SelfAd FetchConfig " + OneLine(address));
   std::shared_ptr<HttpFetch> fetch = context().http().Fetch(address);
   while (!fetch->IsDone()) co_await WaitSeconds(0.1);
   if (!fetch->Error().empty() || fetch->Bytes().empty()) {
     const std::string why = fetch->Error().empty() ? "the answer was empty" : fetch->Error();
     state = "the configuration could not be fetched: " + OneLine(why);
+    stage = "not fetched";
     LogWarning("SelfAd FetchConfig error: " + OneLine(why) + "; nothing is promoted in this run");
     co_return;
   }
@@ -65,6 +68,7 @@ Routine SelfAd::FetchConfig() {
   co_await NextFrame();
   if (!read.config) {
     state = "the configuration is not used: " + read.error;
+    stage = "not used";
     LogError("SelfAd: the configuration from " + OneLine(address) + " is not used (" +
              OneLine(read.error) + "); nothing is promoted in this run");
     co_return;
@@ -107,6 +111,7 @@ Routine SelfAd::FetchConfig() {
   state = "read: " + std::to_string(selfAdIconList.size()) + " icons, " +
           std::to_string(selfAdUnitList.size()) + " apps" +
           (inited ? "" : ", \"show\" is not \"true\"");
+  stage = inited ? "read" : "read, not shown";
   LogInfo("SelfAd FetchConfig " + state);
   if (AdRewardBoard* board = AdRewardBoard::Instance()) board->InitAds();
 }
@@ -130,6 +135,8 @@ void SelfAd::FetchIconPicture(size_t index) {
     if (done.iconUrl != remote) return;
     done.iconUrl = path;
     done.isLoaded = true;
+    LogInfo(std::string(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED) + " " +
+            OneLine(done.ToString()));
     Messenger::Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, SelfAdIconData(done));
   });
 }

@@ -36,6 +36,9 @@ class SelfAd : public Singleton<SelfAd> {
   // Where the fetch stands, for the debugger and the log: "not started", "fetching ...",
   // "read: ...", or why nothing is promoted.
   std::string state = "not started";
+  // The same in one fixed phrase, for the debugger's scripts: "not started", "no server",
+  // "fetching", "not fetched", "not used", "read", "read, not shown".
+  std::string stage = "not started";
 
   void Init(const std::string& conf);
   // Starts FetchConfig on this manager's object; the configuration is fetched once per run, so

@@ -12,6 +12,8 @@
 //   GET /slow/SECONDS/PATH      the same file of DIR, answered SECONDS (at most 60) late: a
 //                               slow promotion server
 //
+// Every answered request is logged to stderr as "devserver: GET /PATH STATUS".
+//
 // Port 0 (the default) takes a free port; the address is printed, and the port written to
 // FILE when one is given, so a script can start the game against it. SIGINT or SIGTERM stop it.
 #include <httplib.h>
@@ -113,6 +115,10 @@ int main(int argc, char** argv) {
 
   httplib::Server server;
   server.set_read_timeout(5, 0);
+  // One line per answered request, so a test can count what the game asked for.
+  server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+    std::fprintf(stderr, "devserver: %s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
+  });
   server.Get("/check", [&](const httplib::Request& req, httplib::Response& res) {
     std::fprintf(stderr, "devserver: check req=%s -> %s\n", req.get_param_value("req").c_str(),
                  opts.answer.c_str());

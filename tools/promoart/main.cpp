@@ -7,7 +7,8 @@
 //   OUT_DIR/remote_config/pic/*.png                      the portrait pictures
 // and, for the tests of what goes wrong, configurations with a fault each under OUT_DIR/faults/
 // (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures) and a picture
-// that is none (remote_config/pic/not_a_picture.png).
+// that is none (remote_config/pic/not_a_picture.png), and under OUT_DIR/variants/ one with a
+// single app, icon and picture (one_app).
 #include <SDL.h>
 
 #include <cstdio>
@@ -67,12 +68,24 @@ bool WriteFaults(const fs::path& folder) {
          WriteText(folder / "broken_pictures.conf", broken);
 }
 
+// Configurations the tests pick through "own_opts" when they need one promotion to be sure of
+// (which app a draw gives, and so which link a tap opens).
+bool WriteVariants(const fs::path& folder) {
+  return WriteText(folder / "one_app.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["icon"] = {"stackdrop_icon.png,1,com.velmar.stackdrop"};
+                     nlohmann::ordered_json app = c["app"][0];
+                     app["portrait_pic"] = {"stackdrop_1.png"};
+                     c["app"] = nlohmann::ordered_json::array({app});
+                   }));
+}
+
 int Run(const fs::path& out) {
   const fs::path conf = out / "remote_config" / "conf";
   const fs::path icons = out / "remote_config" / "icon";
   const fs::path pictures = out / "remote_config" / "pic";
   const fs::path faults = out / "faults";
-  for (const fs::path& folder : {conf, icons, pictures, faults}) {
+  const fs::path variants = out / "variants";
+  for (const fs::path& folder : {conf, icons, pictures, faults, variants}) {
     if (std::string why = MakeFolder(folder); !why.empty()) {
       std::fprintf(stderr, "promoart: cannot make %s: %s\n", folder.c_str(), why.c_str());
       return 1;
@@ -87,7 +100,7 @@ int Run(const fs::path& out) {
   }
   ok = ok && WritePicture(icons / kAnyAppIcon, DrawAnyAppIcon());
   ok = ok && WriteText(pictures / "not_a_picture.png", "This is a text, not a picture.\n");
-  ok = ok && WriteFaults(faults);
+  ok = ok && WriteFaults(faults) && WriteVariants(variants);
   return ok ? 0 : 1;
 }
 

@@ -185,6 +185,25 @@ TEST_F(PromotionNotReady, WithoutAReadyPictureTheBackKeyOpensThePlainQuitWindow)
   release = true;
 }
 
+TEST_F(PromotionNotReady, WithShowSwitchedOffTheBackKeyOpensThePlainQuitWindow) {
+  testing::ServeTwoApps(promo, "false");
+  StartGame();
+  // Every picture cached, and still nothing of the promotion shows.
+  ASSERT_TRUE(RunUntil([] {
+    SelfAd* ad = SelfAd::Existing();
+    if (!ad || ad->selfAdUnitList.size() < 2) return false;
+    for (const SelfAdUnitData& app : ad->selfAdUnitList) {
+      if (!app.IsLoaded()) return false;
+    }
+    return true;
+  }));
+  Settle();
+  EXPECT_FALSE(Shown("UIHome/UIGiftIcon/uiGiftGo"));
+  BackKey();
+  EXPECT_TRUE(Shown("UIQuitWindow"));
+  EXPECT_FALSE(Shown("SelfAdQuitDialog"));
+}
+
 TEST_F(PromotionNotReady, TheBannerComesBackOnceTheQuitDialogHasClosed) {
   testing::ServeTwoApps(promo);
   DeviceProfile p;
