@@ -175,16 +175,13 @@ GameObject& BuildAdsWindow(GameObject& parent) {
       &ui::AddIconButton(body, "uiCloseBtn", "button_grey", "close",
                          {kWindowPicture.x / 2 - 20, kWindowPicture.y / 2 - 16}, {92, 86});
 
+  // A fade only: the picture keeps its size while it comes, so a frame drawn without a graphics
+  // card sizes it once rather than on every frame of a pop.
   auto& fade = root.AddComponent<TweenAlpha>();
   fade.from = 0;
   fade.to = 1;
   fade.duration = 0.2f;
-  auto& pop = body.AddComponent<TweenScale>();
-  pop.from = {0.8f, 0.8f, 1};
-  pop.to = {1, 1, 1};
-  pop.duration = 0.25f;
-  pop.ease = Ease::OutBack;
-  window.aniDialog = std::vector<Tween*>{&fade, &pop};
+  window.aniDialog = std::vector<Tween*>{&fade};
   return root;
 }
 
