@@ -280,7 +280,7 @@ SelfAdQuitDialog& BuildSelfAdQuitDialog(GameObject& canvas) {
   dialog.uiMoreBtn =
       &ui::AddButton(content, "uiMoreBtn", "button_green", {-130, -468}, {230, 100}, "Stay");
   dialog.uiExitBtn =
-      &ui::AddButton(content, "uiExitBtn", "button_grey", {130, -468}, {230, 100}, "Leave");
+      &ui::AddButton(content, "uiExitBtn", ui::kQuietButton, {130, -468}, {230, 100}, "Leave");
   ctx.EndBuild();
   // The controller does not hide it at start; the ad manager opens it.
   p.root->SetActive(false);

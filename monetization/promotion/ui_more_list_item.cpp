@@ -41,7 +41,13 @@ void UIMoreListItem::ShowState(const AdRewardSave& rewardsave) {
       mImg->sprite = mSprit;
     } else if (rewardsave.icon.find("://") == std::string::npos ||
                rewardsave.icon.rfind("file://", 0) == 0) {
-      StartRoutine(Utils::SetTexture(mImg, rewardsave.icon));
+      // Shown again each time the list opens or the player comes back: a picture already up
+      // is not read again (every load keeps its pixels for the rest of the run).
+      const std::string path = Utils::LocalPathOf(rewardsave.icon);
+      const std::string file = path.substr(path.rfind('/') + 1);
+      if (!mImg->sprite || mImg->sprite == mSprit || mImg->sprite->name != file) {
+        StartRoutine(Utils::SetTexture(mImg, rewardsave.icon));
+      }
     }
     // A remote address (an icon that has not come yet) leaves the picture as it was: the loader
     // reads local files only.

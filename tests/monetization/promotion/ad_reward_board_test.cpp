@@ -206,6 +206,23 @@ TEST_F(RewardBoard, AnArrivingIconIsKeptWithItsRecord) {
   EXPECT_NE(Stored("AdRewardSave").find(R"("icon":"/cache/b")"), std::string::npos);
 }
 
+TEST_F(RewardBoard, ARowReadsItsIconOnceHoweverOftenTheListShowsIt) {
+  const std::filesystem::path icon = data / "icon_a.png";
+  const std::string png = testing::PngBytes(16, 16);
+  testing::WriteAll(icon, png);
+  StartWith({App("com.a", 5)});
+  (*AdRewardBoard::Existing()->adRewardSave)[0].icon = icon.string();
+  LogCapture log;
+  OpenList();
+  Press("UIMore/DoClose");
+  OpenList();
+  ctx.SendApplicationPause(true);
+  ctx.SendApplicationPause(false);
+  Settle();
+  EXPECT_EQ(log.Count("SetTexture: loaded"), 1);
+  EXPECT_EQ(Row(0).mImg->sprite->name, "icon_a.png");
+}
+
 class RewardBoardStore : public testing::PromotionGame {};
 
 TEST_F(RewardBoardStore, AnUnreadableStoredBoardIsLoggedKeptAsideAndBuiltAfresh) {
