@@ -14,6 +14,7 @@
 #include "layout/scenes.h"
 #include "layout/sound_library.h"
 #include "layout/test_card.h"
+#include "monetization/promotion/self_ad_define.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/content_folder.h"
 #include "platform/engine/context.h"
@@ -129,6 +130,18 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
 
+  // The cross-promotion's server: the command line's, else the device profile's.
+  const std::string promoServer =
+      !opts.promoServer.empty() ? opts.promoServer : profile ? profile->promoServer : "";
+  if (!promoServer.empty()) {
+    std::string error;
+    if (!SelfAdDefine::NormalizeServer(promoServer, error)) {
+      std::fprintf(stderr, "hexfit: %s: %s (see --help)\n", OneLine(promoServer).c_str(),
+                   error.c_str());
+      return 2;
+    }
+  }
+
   // Without a data folder the game still runs; it only cannot keep anything on disk.
   std::optional<std::filesystem::path> folder = EnsureDataFolder(opts.dataDir);
   if (folder) log::OpenFile(*folder / "hexfit.log");
@@ -173,6 +186,7 @@ int RunApp(int argc, char** argv) {
     UIControl::SetStartLevel(ctx, start);
   }
   UIControl::SetStartEditor(ctx, opts.editor);
+  SelfAdDefine::SetServer(ctx, promoServer);
   FontLibrary fonts;
 
   std::unique_ptr<ScriptRunner> script;

@@ -44,7 +44,7 @@ const char* UsageText() {
   return "usage: hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N]\n"
          "              [--clock \"Y-M-D h:m:s\"] [--screenshot FILE] [--window-scale F]\n"
          "              [--level normal|rotate|daily CHAPTER LEVEL] [--test-card] [--demo]\n"
-         "              [--frames N] [--editor] [--device FILE]\n"
+         "              [--frames N] [--editor] [--device FILE] [--promo-server URL]\n"
          "              [--help]\n";
 }
 
@@ -105,6 +105,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--device") {
       if (!value(v) || v.empty()) return fail("--device needs a profile file");
       o.device = v;
+    } else if (a == "--promo-server") {
+      // Whether it is an address at all is for the cross-promotion to say, at start.
+      if (!value(v) || v.empty()) return fail("--promo-server needs an http:// or https:// address");
+      o.promoServer = v;
     } else if (a == "--level") {
       if (i + 3 >= args.size()) return fail("--level needs MODE CHAPTER LEVEL");
       LevelChoice c;

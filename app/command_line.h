@@ -1,7 +1,7 @@
 // The command line:
 //   hexfit [--data-dir DIR] [--headless] [--script FILE] [--seed N] [--clock "Y-M-D h:m:s"]
 //          [--screenshot FILE] [--window-scale F] [--level MODE CHAPTER LEVEL] [--test-card]
-//          [--demo] [--frames N] [--editor] [--device FILE] [--help]
+//          [--demo] [--frames N] [--editor] [--device FILE] [--promo-server URL] [--help]
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,8 @@ struct Options {
   int frames = -1;      // headless frames without a script; -1: a short default
   bool editor = false;  // start on the level editor
   std::string device;   // a simulated Android device's profile; empty: the desktop
+  // The cross-promotion's configuration server; empty: the device profile's, if any.
+  std::string promoServer;
   bool help = false;
 };
 

@@ -58,8 +58,17 @@ UIAdDebugger& BuildAdDebugger(Context& context) {
   Section(p, "PacingTitle", "Pacing", -50);
   debugger.pacing = &Body(p, "Pacing", -70, 80, 18);
 
-  Section(p, "EventsTitle", "Last ad events", -170);
-  debugger.events = &Body(p, "Events", -190, 400, 15);
+  // Cross-promotion on one line (its stage beside a label), what it has cached below.
+  Text& label = ui::AddText(p, "PromotionTitle", "Cross-promotion", {-215, -150}, {190, 26}, 18,
+                            ui::kGold, TextAlign::MiddleLeft, false);
+  label.raycastTarget = false;
+  debugger.promotionState = &ui::AddText(p, "PromotionState", "", {95, -150}, {430, 26}, 18,
+                                         Color::White(), TextAlign::MiddleLeft, false);
+  debugger.promotion = &Body(p, "Promotion", -164, 26, 18);
+  debugger.promotion->color = ui::kMuted;
+
+  Section(p, "EventsTitle", "Last ad events", -210);
+  debugger.events = &Body(p, "Events", -230, 366, 15);
   debugger.events->color = ui::kMuted;
 
   debugger.panel = &root;

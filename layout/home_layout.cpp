@@ -11,6 +11,7 @@
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/tween.h"
+#include "rewards/ui_gift_icon.h"
 #include "shell/ui_home.h"
 #include "shell/ui_login.h"
 #include "shell/ui_option.h"
@@ -145,9 +146,10 @@ UIHome& BuildHome(GameObject& canvas) {
   rise.duration = 0.3f;
   rise.ease = Ease::OutBack;
   home.aniDialog = std::vector<Tween*>{&fade, &rise};
-  // The promotion's gift icon under the options button; it stays hidden until the ad
-  // configuration allows promotions.
+  // The promotion's gift icon under the options button, and the more-games gift under the
+  // achievements; both stay hidden until the ad configuration allows promotions.
   AddGiftIcon(root, {-282, 440}, false);
+  AddGiftIcon(root, {282, 440}, true).gameObject().SetName("UIGiftIconMore");
   return home;
 }
 

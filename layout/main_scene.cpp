@@ -8,8 +8,11 @@
 #include "layout/game_layout.h"
 #include "layout/home_layout.h"
 #include "layout/menu_layouts.h"
+#include "layout/promotion_layouts.h"
 #include "layout/reward_layouts.h"
 #include "layout/widgets.h"
+#include "monetization/promotion/self_ad_quit_dialog.h"
+#include "monetization/promotion/ui_more.h"
 #include "platform/services/log.h"
 #include "rewards/ui_tip_get_gift.h"
 #include "shell/ui_control.h"
@@ -24,8 +27,8 @@ namespace hexfit {
 
 int LogUnboundPanels(const UIControl& control) {
   // The controller shows a missing panel as nothing at all, so a panel forgotten here would
-  // only be noticed as a button that does nothing. The promotion dialogs (uiMore,
-  // uiAdInterstitial, uiAdQuit) come with cross-promotion and are not laid out yet.
+  // only be noticed as a button that does nothing. The promotion window (uiAdInterstitial) is
+  // made from its template when it is first needed.
   struct Member {
     const char* name;
     const void* panel;
@@ -47,6 +50,8 @@ int LogUnboundPanels(const UIControl& control) {
       {"uiTipTopNewAchievement", control.uiTipTopNewAchievement},
       {"uiDaily", control.uiDaily},
       {"uiQuitWindow", control.uiQuitWindow},
+      {"uiMore", control.uiMore},
+      {"uiAdQuit", control.uiAdQuit},
       {"uiTipLock", control.uiTipLock},
       {"uiTipVideoUnavailable", control.uiTipVideoUnavailable},
       {"uiTipVideoOpen", control.uiTipVideoOpen},
@@ -91,6 +96,7 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uigame = &BuildGame(canvas);
   control.uiBlockEditor = &BuildEditor(canvas);
   control.uiAchievement = &BuildAchievement(canvas);
+  control.uiMore = &BuildMore(canvas);
   control.uioption = &BuildOption(canvas);
   control.uitipquit = &BuildTipQuit(canvas);
   control.uiTipRotateUnLock = &BuildTipRotateUnLock(canvas);
@@ -104,6 +110,7 @@ UIControl& BuildMainScene(GameObject& root) {
   control.uiTipGetGiftAds = &BuildTipGetGift(canvas, "UITipGetGiftAds");
   control.uiTipAchievement = &BuildTipAchievement(canvas);
   control.uiQuitWindow = &BuildQuitWindow(canvas);
+  control.uiAdQuit = &BuildSelfAdQuitDialog(canvas);
   control.uiTipTopNewAchievement = &BuildTipTopNewAchievement(canvas);
   control.uiTipTop = &BuildTipTop(canvas);
   control.uiTipLock = &BuildTipLock(canvas);

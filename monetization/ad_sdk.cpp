@@ -13,6 +13,8 @@
 #include "monetization/adapters/ad_slate.h"
 #include "monetization/adapters/ad_vungle.h"
 #include "monetization/adapters/self_ad_wrapper.h"
+#include "monetization/promotion/ad_reward_board.h"
+#include "monetization/promotion/self_ad.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/http_client.h"
@@ -314,9 +316,9 @@ bool AdSdk::IsVideoReady() {
 }
 
 bool AdSdk::IsShowingQuitDialog() {
-  // The promotional quit dialog comes with cross-promotion; none is ever showing yet.
-  LogInfo("IsShowingQuitDialog isShowing: False");
-  return false;
+  const bool showing = screens && screens->IsPromotionQuitShowing();
+  LogInfo(std::string("IsShowingQuitDialog isShowing: ") + TrueFalse(showing));
+  return showing;
 }
 
 bool AdSdk::IsShowingMoreDialog() {
@@ -325,8 +327,10 @@ bool AdSdk::IsShowingMoreDialog() {
 }
 
 void AdSdk::ShowBanner() {
-  LogInfo("AfterClose cbDialogClose before, IsShowingQuitDialog = False");
-  if (!adConfg || !adConfg->showBanner || IsShowingQuitDialog() || IsShowingMoreDialog()) return;
+  const bool quitShowing = IsShowingQuitDialog();
+  LogInfo(std::string("AfterClose cbDialogClose before, IsShowingQuitDialog = ") +
+          TrueFalse(quitShowing));
+  if (!adConfg || !adConfg->showBanner || quitShowing || IsShowingMoreDialog()) return;
   WeightedPick pick;
   for (auto& ad : adList) {
     const bool loaded = ad->IsBannerLoaded();
@@ -357,8 +361,38 @@ void AdSdk::DeleteCurrentVideo() {
   currentVideo = nullptr;
 }
 
+void AdSdk::ShowSelfAd(const SelfAdIconData& iconData) {
+  SelfAd* selfAd = SelfAd::Existing();
+  std::optional<SelfAdUnit> unit = selfAd ? selfAd->GetAvaiableAd(iconData, true) : std::nullopt;
+  if (!unit) return;
+  for (auto& ad : adList) {
+    LogInfo("ad.ToString: " + ad->ToString());
+    if (ad->ToString() != "own") continue;
+    if (auto* own = dynamic_cast<SelfAdWrapper*>(ad.get())) {
+      NoteAdEvent("own promotion: " + unit->assetName);
+      own->ShowInterstitial(&*unit);
+    }
+    return;
+  }
+}
+
 void AdSdk::ShowQuit() {
-  // Without cross-promotion the plain quit window is the answer; with none, the background.
+  SelfAd* selfAd = showSelfAd ? SelfAd::Existing() : nullptr;
+  // A configuration whose "show" is not "true" switches the promotion off everywhere, the quit
+  // dialog included, however many of its pictures are cached.
+  std::optional<SelfAdUnit> unit =
+      selfAd && selfAd->inited ? selfAd->GetAvaiableAd("quit", true) : std::nullopt;
+  if (unit && screens) {
+    if (currentBanner) {
+      currentBanner->HideBanner();
+      currentBanner = nullptr;
+    }
+    if (screens->ShowPromotionQuit(*unit, [this] { ShowBanner(); })) {
+      NoteAdEvent("own quit dialog: " + unit->assetName);
+      return;
+    }
+  }
+  // The plain quit window is the answer without a promotion; without one, the background.
   if (screens && screens->ShowQuitWindow()) return;
   SentToBack();
 }
@@ -376,12 +410,14 @@ void AdSdk::ShowRate() {
 }
 
 bool AdSdk::IsShowSelfAd() {
-  // Cross-promotion is not built in yet: it never has an ad to show.
-  return false;
+  SelfAd* selfAd = SelfAd::Existing();
+  return adConfg && selfAd && selfAd->IsShowAd() && IsShowProvider("own");
 }
 
 bool AdSdk::IsShowRewardBoard() {
-  return false;
+  SelfAd* selfAd = SelfAd::Existing();
+  AdRewardBoard* board = AdRewardBoard::Existing();
+  return selfAd && selfAd->inited && IsShowProvider("own") && board && board->inited;
 }
 
 bool AdSdk::IsShowProvider(const std::string& provider) {

@@ -33,6 +33,7 @@
 namespace hexfit {
 
 class GameObject;
+struct SelfAdIconData;
 
 class AdSdk : public Singleton<AdSdk> {
   HEXFIT_COMPONENT(AdSdk)
@@ -99,6 +100,10 @@ class AdSdk : public Singleton<AdSdk> {
   void ShowBanner();
   void HideBanner();
   void ShowInterstitial();
+  // The promotion of the app the gift icon's `iconData` stands for, through the "own" network.
+  void ShowSelfAd(const SelfAdIconData& iconData);
+  // The back key on the home: the promotional quit dialog when a quit picture is ready, else
+  // the plain quit window, else the background.
   void ShowQuit();
   void SentToBack();
   void ShowMore();

@@ -1,6 +1,7 @@
 #include "monetization/ad_weighted_pick.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/utils.h"
 #include "platform/services/log.h"
@@ -11,7 +12,11 @@ int WeightedPick::Add(bool eligible, int weight) {
   const int index = count_++;
   // Negative weights are not meant to be configured; they count as none.
   if (eligible) {
-    total_ += std::max(0, weight);
+    // Weights come from outside (the configuration); a total past an int holds stays at the
+    // largest one rather than wrap round to a negative draw.
+    const int w = std::max(0, weight);
+    total_ = w > std::numeric_limits<int>::max() - total_ ? std::numeric_limits<int>::max()
+                                                           : total_ + w;
     pairs_.emplace_back(total_, index);
   }
   return total_;

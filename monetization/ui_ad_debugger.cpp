@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "monetization/ad_sdk.h"
+#include "monetization/promotion/self_ad.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
@@ -68,6 +69,9 @@ void UIAdDebugger::Refresh() {
   if (networks) networks->text = NetworkText(*sdk);
   if (pacing) pacing->text = PacingText(*sdk);
   if (events) events->text = EventText(*sdk);
+  SelfAd* selfAd = SelfAd::Existing();
+  if (promotionState) promotionState->text = selfAd ? selfAd->stage : "not started";
+  if (promotion) promotion->text = selfAd ? selfAd->Summary() : "";
 }
 
 std::string UIAdDebugger::GateStateText(const AdSdk& sdk) {
@@ -92,6 +96,11 @@ std::string UIAdDebugger::NetworkText(AdSdk& sdk) {
   for (auto& ad : sdk.adList) {
     std::string video = AdBase::StateName(ad->videoState);
     if (std::optional<bool> ready = ad->VideoReadyQuietly(); ready && *ready) video = "loaded";
+    std::string interstitial = FormatState(ad->interstitialState, ad->interstitialFailedTimes);
+    // Cross-promotion loads nothing on request: its promotion is ready once a picture is cached.
+    if (ad->ToString() == "own") {
+      interstitial = ad->IsInterstitalLoaded() ? "loaded" : "no picture yet";
+    }
     text += "<color=#FFD23F>" + ad->ToString() + "</color>   weights b " +
             std::to_string(ad->priorityBanner) + " \xC2\xB7 f " +
             std::to_string(ad->priorityInterstitial) + " \xC2\xB7 v " +
@@ -99,9 +108,7 @@ std::string UIAdDebugger::NetworkText(AdSdk& sdk) {
             (ad.get() == sdk.currentBanner ? "   <color=#74E38F>banner showing</color>" : "") +
             "\n   ids " + Id(ad->idBanner) + " \xC2\xB7 " + Id(ad->idInterstitail) + " \xC2\xB7 " +
             Id(ad->idVideo) + "\n   banner " + FormatState(ad->bannerState, ad->bannerFailedTimes) +
-            " \xC2\xB7 interstitial " +
-            FormatState(ad->interstitialState, ad->interstitialFailedTimes) + " \xC2\xB7 video " +
-            video + "\n";
+            " \xC2\xB7 interstitial " + interstitial + " \xC2\xB7 video " + video + "\n";
   }
   text.pop_back();
   return text;

@@ -1,6 +1,7 @@
 // The mediation debugger, as the large mediation SDKs offer their integrators: an overlay over
 // everything that lists the start-up gate's state, every started network with its identifiers,
-// weights and the state of each kind of ad, the pacing counters and the last ad events. F9 or
+// weights and the state of each kind of ad, the pacing counters, what cross-promotion has cached
+// and the last ad events. F9 or
 // the script command `device debugger` opens and closes it; it only reads the ad manager, so
 // closing it leaves the game as it was. Only a run on a device has it (the desktop has no ads).
 #pragma once
@@ -25,6 +26,8 @@ class UIAdDebugger : public Behaviour {
   Text* networks = nullptr;
   Text* pacing = nullptr;
   Text* events = nullptr;
+  Text* promotionState = nullptr;  // cross-promotion's own network: where its fetch stands
+  Text* promotion = nullptr;       // ... and what it has cached, or why it has nothing
 
   bool IsOpen() const;
   void Open();

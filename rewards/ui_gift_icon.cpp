@@ -2,6 +2,7 @@
 
 #include "foundation/utils.h"
 #include "monetization/ad_sdk.h"
+#include "monetization/promotion/self_ad.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
@@ -10,7 +11,13 @@
 namespace hexfit {
 namespace {
 
-// The ad manager decides; cross-promotion has no icons to offer in this build.
+// The picture loader reads local files only; a remote address (an icon whose picture has not
+// come yet) would only fail, loudly.
+bool IsLocal(const std::string& address) {
+  return address.find("://") == std::string::npos || address.rfind("file://", 0) == 0;
+}
+
+// The ad manager decides, and cross-promotion has the icons.
 class AdSdkGiftIconSource final : public GiftIconSource {
  public:
   bool IsShowRewardBoard() override {
@@ -20,9 +27,27 @@ class AdSdkGiftIconSource final : public GiftIconSource {
   void ShowMore() override {
     if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowMore();
   }
-  std::optional<GiftIconPick> GetRandomIcon() override { return std::nullopt; }
-  void ShowSelfAd(const GiftIconPick& icon) override {
-    LogInfo("UIGiftIcon: no cross-promotion to show " + icon.appId);
+  std::optional<GiftIconPick> GetRandomIcon() override {
+    SelfAd* selfAd = SelfAd::Existing();
+    std::optional<SelfAdIconData> icon = selfAd ? selfAd->GetRandomIcon("", true) : std::nullopt;
+    if (!icon) return std::nullopt;
+    return GiftIconPick{icon->id, icon->iconUrl, icon->icon, icon->priority};
+  }
+  std::string IconPicture(const GiftIconPick& pick) override {
+    SelfAd* selfAd = SelfAd::Existing();
+    if (!selfAd) return pick.iconUrl;
+    for (const SelfAdIconData& icon : selfAd->selfAdIconList) {
+      if (icon.icon == pick.icon && icon.id == pick.appId) return icon.iconUrl;
+    }
+    return pick.iconUrl;
+  }
+  void ShowSelfAd(const GiftIconPick& pick) override {
+    SelfAdIconData icon;
+    icon.icon = pick.icon;
+    icon.iconUrl = pick.iconUrl;
+    icon.id = pick.appId;
+    icon.priority = pick.priority;
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowSelfAd(icon);
   }
 };
 
@@ -39,6 +64,14 @@ void UIGiftIcon::Awake() {
 
 void UIGiftIcon::LateUpdate() {
   if (!hasShow && Source().IsShowRewardBoard()) UpdateGiftIcon();
+  // Put up before its picture had come: show the picture once it is cached.
+  if (hasShow && shown_ && uiGift) {
+    std::string now = Source().IconPicture(*shown_);
+    if (now != shown_->iconUrl) {
+      shown_->iconUrl = std::move(now);
+      if (IsLocal(shown_->iconUrl)) StartRoutine(Utils::SetTexture(uiGift, shown_->iconUrl));
+    }
+  }
 }
 
 void UIGiftIcon::UpdateGiftIcon() {
@@ -57,7 +90,8 @@ void UIGiftIcon::UpdateGiftIcon() {
       hasShow = false;
       return;
     }
-    if (uiGift) StartRoutine(Utils::SetTexture(uiGift, icon->iconUrl));
+    shown_ = icon;
+    if (uiGift && IsLocal(icon->iconUrl)) StartRoutine(Utils::SetTexture(uiGift, icon->iconUrl));
     if (uiGiftBtn) {
       uiGiftBtn->onClick.RemoveAllListeners();
       GiftIconPick pick = *icon;

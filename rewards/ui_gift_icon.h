@@ -19,6 +19,8 @@ class Image;
 struct GiftIconPick {
   std::string appId;
   std::string iconUrl;
+  std::string icon;  // the icon's name, which tells the promoted app where the player came from
+  int priority = 1;
 };
 
 // Where the icon asks whether it may show, and what a tap does. The game's own asks the ad
@@ -31,6 +33,9 @@ class GiftIconSource {
   // A random cross-promotion icon (no app excluded, with an ad unit); none while there is none.
   virtual std::optional<GiftIconPick> GetRandomIcon() = 0;
   virtual void ShowSelfAd(const GiftIconPick& icon) = 0;
+  // Where the icon's picture is now: an icon may be put up before its picture has come, and
+  // its address then becomes the cached file's.
+  virtual std::string IconPicture(const GiftIconPick& icon) { return icon.iconUrl; }
 };
 
 class UIGiftIcon : public Behaviour {
@@ -47,6 +52,8 @@ class UIGiftIcon : public Behaviour {
   std::shared_ptr<GiftIconSource> source;
 
   void UpdateGiftIcon();
+  // The promotion icon put up last, if any.
+  const std::optional<GiftIconPick>& shownIcon() const { return shown_; }
 
   void Awake() override;
   void LateUpdate() override;
@@ -54,6 +61,7 @@ class UIGiftIcon : public Behaviour {
 
  private:
   GiftIconSource& Source();
+  std::optional<GiftIconPick> shown_;
 };
 
 }  // namespace hexfit

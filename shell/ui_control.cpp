@@ -7,6 +7,8 @@
 #include "foundation/speaker.h"
 #include "foundation/utils.h"
 #include "monetization/ad_sdk.h"
+#include "monetization/promotion/self_ad_interstitial.h"
+#include "monetization/promotion/self_ad_quit_dialog.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
@@ -96,8 +98,46 @@ bool UIControl::ShowQuitWindow() {
 }
 
 bool UIControl::ShowMoreGames() {
-  // The more-games list arrives with cross-promotion.
-  return false;
+  if (!uiMore) return false;
+  uiMore->Show(true, nullptr, nullptr);
+  return true;
+}
+
+bool UIControl::ShowPromotion(const SelfAdUnit& unit, std::function<void()> closed) {
+  auto* window = dynamic_cast<SelfAdInterstitial*>(uiAdInterstitial);
+  if (window && context().LiveComponent(uiAdInterstitialSerial_) != window) window = nullptr;
+  GameObject* parent = canvas ? canvas : &gameObject();
+  if (!window) window = parent->GetComponentInChildren<SelfAdInterstitial>(true);
+  if (!window) {
+    LogInfo("uiInterstitial == null create one!");
+    window = UIDialog::Create<SelfAdInterstitial>(*parent, SelfAdInterstitial::kTemplate);
+    if (!window) return false;
+    // Made as its template leaves it; it shows itself once its picture is ready.
+    window->gameObject().SetActive(false);
+  }
+  uiAdInterstitial = window;
+  uiAdInterstitialSerial_ = window->serial();
+  // While one shows, only who hears of its close changes: a new unit would make a tap open
+  // another app than the one in the picture.
+  if (!window->IsShowing()) window->SetAd(unit);
+  window->ShowAdInterstitial(std::move(closed));
+  return true;
+}
+
+bool UIControl::ShowPromotionQuit(const SelfAdUnit& unit, std::function<void()> closed) {
+  auto* dialog = dynamic_cast<SelfAdQuitDialog*>(uiAdQuit);
+  GameObject* parent = canvas ? canvas : &gameObject();
+  if (!dialog) dialog = parent->GetComponentInChildren<SelfAdQuitDialog>(true);
+  if (!dialog) return false;
+  uiAdQuit = dialog;
+  if (!dialog->IsShow()) dialog->SetAd(unit);
+  dialog->ShowQuitDialog(std::move(closed));
+  return true;
+}
+
+bool UIControl::IsPromotionQuitShowing() {
+  auto* dialog = dynamic_cast<SelfAdQuitDialog*>(uiAdQuit);
+  return dialog && dialog->IsShowing();
 }
 
 void UIControl::Start() {

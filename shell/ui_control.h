@@ -52,8 +52,9 @@ class UIControl : public Behaviour, public AdScreens {
 
   GameObject* canvas = nullptr;
   // The panels, in the controller's order. The main scene binds every one (and logs any it
-  // leaves out) but the promotion dialogs, which come with cross-promotion; every operation
-  // below still tolerates nullptr, so a fault in the layout costs a panel, not the game.
+  // leaves out) but the promotion window, which is made from its template when first needed;
+  // every operation below still tolerates nullptr, so a fault in the layout costs a panel, not
+  // the game.
   UILogin* uiLogin = nullptr;
   UIHome* uihome = nullptr;
   UIMenuVertical* uimenu = nullptr;
@@ -142,6 +143,9 @@ class UIControl : public Behaviour, public AdScreens {
   // --- what the ad manager opens
   bool ShowQuitWindow() override;
   bool ShowMoreGames() override;
+  bool ShowPromotion(const SelfAdUnit& unit, std::function<void()> closed) override;
+  bool ShowPromotionQuit(const SelfAdUnit& unit, std::function<void()> closed) override;
+  bool IsPromotionQuitShowing() override;
 
   // --- lifecycle
   void Awake() override;
@@ -181,6 +185,8 @@ class UIControl : public Behaviour, public AdScreens {
   int saveFailedListener_ = 0;
   // A failed save waiting to be told at the end of the frame, out of whatever handler saved.
   bool noSaveNoticeDue_ = false;
+  // Tells whether the promotion window made at run time is still there.
+  uint64_t uiAdInterstitialSerial_ = 0;
 };
 
 }  // namespace hexfit

@@ -13,5 +13,6 @@ void AddPanelImages(std::vector<ArtImage>& out);       // panels, buttons, bars,
 void AddBackgroundImages(std::vector<ArtImage>& out);  // background, logo, white
 void AddChapterImages(std::vector<ArtImage>& out);     // chapter pictures, card tab
 void AddStateImages(std::vector<ArtImage>& out);       // quiet and Brain Mode looks
+void AddAdTagImages(std::vector<ArtImage>& out);       // the promotions' corner tags
 
 }  // namespace hexfit::art

@@ -14,6 +14,7 @@ std::vector<ArtImage> BuildUiImageSet() {
   art::AddBackgroundImages(images);
   art::AddChapterImages(images);
   art::AddStateImages(images);
+  art::AddAdTagImages(images);
   art::ReleaseSpareCanvases();
   return images;
 }

@@ -35,6 +35,7 @@
 //   white                      4 × 4     opaque white for tinted rectangles
 //   background                 360 × 640 navy gradient with a faint hex pattern, opaque: drawn
 //                                        stretched over the whole 720 × 1280 screen
+//   ad_tip_hot/_new/_free      128 × 128 a promotion's corner tag: a round seal with a word
 // Cells, board pieces and the logo share the hex lattice of the board: a cell hexagon is
 // 99 pixels corner to corner, so neighbours 78 × 91 apart keep a small even gap.
 #pragma once

@@ -1,6 +1,8 @@
 #include "monetization/adapters/self_ad_wrapper.h"
 
 #include "monetization/ad_config.h"
+#include "monetization/ad_sdk.h"
+#include "monetization/promotion/self_ad.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
@@ -13,8 +15,9 @@ void SelfAdWrapper::Init(GameObject* go, AdConfig* conf, EventCallback callback)
     confUrl = url ? *url : "";
   }
   canvasGo = go;
-  LogInfo("SelfAdWrapper: cross-promotion is not part of this version; its configuration '" +
-          confUrl + "' is not fetched");
+  selfAd = SelfAd::Instance();
+  // On cross-promotion's own object, so the fetch does not end with this adapter's canvas.
+  if (selfAd) selfAd->Init(confUrl);
 }
 
 void SelfAdWrapper::ChangeParent(GameObject* go) {
@@ -30,19 +33,32 @@ void SelfAdWrapper::HideBanner() {
   LogInfo("SelfAdWrapper ShowBanner");
 }
 
+bool SelfAdWrapper::IsInterstitalLoaded() {
+  return selfAd && SelfAd::Existing() == selfAd && selfAd->IsShowAd();
+}
+
 void SelfAdWrapper::ShowInterstitial() {
   LogInfo("SelfAdWrapper ShowInterstitial");
-  // Cross-promotion would pick an app's landscape picture here; it has none to give.
-  ShowInterstitial(nullptr);
+  std::optional<SelfAdUnit> unit;
+  if (selfAd && SelfAd::Existing() == selfAd) unit = selfAd->GetAvaiableAd("interstitial", false);
+  ShowInterstitial(unit ? &*unit : nullptr);
 }
 
 void SelfAdWrapper::ShowInterstitial(const SelfAdUnit* adUnit) {
-  // The promotion window comes with cross-promotion's own dialog template, not there yet.
-  LogInfo("uiInterstitial == null create one!");
   if (!adUnit) {
     LogInfo("adUnit == null!!!!");
     return;
   }
+  AdSdk* sdk = AdSdk::Existing();
+  AdScreens* screens = sdk ? sdk->screens : nullptr;
+  // The screens make the promotion window from its template when the scene has none.
+  if (!screens || !screens->ShowPromotion(*adUnit, [this] {
+        SafeCallback(AdEvent::interstitial_closed);
+      })) {
+    LogWarning("SelfAdWrapper: this scene cannot show a promotion");
+    return;
+  }
+  SafeCallback(AdEvent::interstitial_opened);
 }
 
 }  // namespace hexfit

@@ -1,6 +1,6 @@
-// The in-house cross-promotion network "own", as far as it reaches without the cross-promotion
-// manager: it reads its ids, weights and the address of the promotion configuration, and since
-// no promotion is ever loaded its interstitial is never ready and a show finds no ad unit.
+// The in-house cross-promotion network "own" among the ad networks: it reads its weights and
+// the address of the promotion configuration, starts cross-promotion's fetch, and shows a
+// promoted app's picture as its interstitial (through the screens the controller offers).
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace hexfit {
 
-// A promoted app's picture, as cross-promotion hands it out; none exist yet.
+class SelfAd;
 struct SelfAdUnit;
 
 class SelfAdWrapper final : public AdBase {
@@ -17,6 +17,7 @@ class SelfAdWrapper final : public AdBase {
   GameObject* canvasGo = nullptr;
   // Where the cross-promotion configuration lives (the last "conf" entry of "own_opts").
   std::string confUrl;
+  SelfAd* selfAd = nullptr;
 
   std::string ToString() const override { return "own"; }
   void Init(GameObject* go, AdConfig* conf, EventCallback callback) override;
@@ -24,8 +25,8 @@ class SelfAdWrapper final : public AdBase {
   void ShowBanner() override;
   void HideBanner() override;
   bool IsBannerLoaded() override { return false; }
-  // Cross-promotion has no picture loaded, ever, in this version.
-  bool IsInterstitalLoaded() override { return false; }
+  // A promoted picture is cached and the configuration says to show it.
+  bool IsInterstitalLoaded() override;
   void ShowInterstitial() override;
   void ShowInterstitial(const SelfAdUnit* adUnit);
 };

@@ -147,6 +147,12 @@ std::optional<DeviceProfile> ParseDeviceProfile(const std::string& text, std::st
         error = "share takes success, cancel or error";
         return std::nullopt;
       }
+    } else if (key == "promo_server") {
+      if (!value.is_string()) {
+        error = "promo_server must be a text (an http:// or https:// address)";
+        return std::nullopt;
+      }
+      profile.promoServer = value.get<std::string>();
     } else {
       LogWarning("device profile: \"" + OneLine(key) +
                  "\" is not a key the device knows; left alone");

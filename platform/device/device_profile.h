@@ -9,7 +9,8 @@
 //       "admob": { "banner": "fill", "interstitial": "fail:No fill", "latency": 0.5 },
 //       "vg":    { "video": "complete", "video_seconds": 5 }
 //     },
-//     "share": "success"                                      success, cancel or error
+//     "share": "success",                                     success, cancel or error
+//     "promo_server": "http://127.0.0.1:8080/static/"         the cross-promotion's server
 //   }
 //
 // A network or format the profile leaves out fills. Keys the reader does not know are logged
@@ -53,6 +54,8 @@ struct DeviceProfile {
   // How a share ends; none: it never completes.
   enum class Share { Success, Cancel, Error };
   std::optional<Share> share;
+  // The base address of the cross-promotion's configuration server; empty when not given.
+  std::string promoServer;
 
   // The network's entry, or the default one (everything fills at once).
   const NetworkProfile& Network(const std::string& name) const;

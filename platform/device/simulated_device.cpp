@@ -7,6 +7,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/handler_guard.h"
 #include "platform/services/log.h"
+#include "platform/services/url_opener.h"
 
 namespace hexfit {
 
@@ -23,6 +24,15 @@ std::shared_ptr<SimulatedDevice> SimulatedDevice::Install(Context& context, Devi
   context.AddFrameStartHook([weak] {
     if (std::shared_ptr<SimulatedDevice> d = weak.lock()) d->Tick();
   });
+  // Addresses the game opens go to the device's activity, as an Android build's would: the
+  // call is recorded and nothing opens on the desktop.
+  device->urlHandler_ = SetUrlHandler([weak](const std::string& url) {
+    std::shared_ptr<SimulatedDevice> d = weak.lock();
+    if (!d) return false;
+    d->calls().Record("android.app.Activity", "startActivity",
+                      std::vector<std::string>{kViewAction, url});
+    return true;
+  });
   LogInfo(std::string(JavaCallLog::kPrefix) + "simulated Android device started: " +
           std::to_string(device->profile_.params.size()) + " online parameters, " +
           std::to_string(device->profile_.packages.size()) + " packages, " +
@@ -32,6 +42,10 @@ std::shared_ptr<SimulatedDevice> SimulatedDevice::Install(Context& context, Devi
 
 SimulatedDevice::SimulatedDevice(Context& context, DeviceProfile profile)
     : context_(context), profile_(std::move(profile)) {}
+
+SimulatedDevice::~SimulatedDevice() {
+  ClearUrlHandler(urlHandler_);
+}
 
 TestAdOverlay* SimulatedDevice::overlay() const {
   if (!overlay_ || context_.LiveComponent(overlaySerial_) != overlay_) return nullptr;

@@ -6,7 +6,8 @@
 // puts it behind the context's Android bridge (activity, package manager, move-to-back, the
 // online configuration agent, the analytics agent, the notification receiver) and its SDK
 // provider (one simulated SDK per ad network, and the share dialog), and shows its test ads on
-// an overlay of its own. Every call that reaches it is kept in calls() and logged.
+// an overlay of its own. Every call that reaches it is kept in calls() and logged, and so is
+// every address the game opens (Activity.startActivity), which leaves the desktop alone.
 //
 // Time on the device is the game's frame time: a load that takes 0.5 s answers 30 frames
 // later, and never inside the call that asked for it.
@@ -32,6 +33,12 @@ class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice> {
   static std::shared_ptr<SimulatedDevice> Install(Context& context, DeviceProfile profile,
                                                   const TestAdLook& look = {});
   SimulatedDevice(Context& context, DeviceProfile profile);
+  ~SimulatedDevice();
+  SimulatedDevice(const SimulatedDevice&) = delete;
+  SimulatedDevice& operator=(const SimulatedDevice&) = delete;
+
+  // What an address the game opens becomes: Activity.startActivity(kViewAction, address).
+  static constexpr const char* kViewAction = "android.intent.action.VIEW";
 
   Context& context() const { return context_; }
   const DeviceProfile& profile() const { return profile_; }
@@ -93,6 +100,7 @@ class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice> {
   uint64_t nextOrder_ = 0;
   TestAdOverlay* overlay_ = nullptr;
   uint64_t overlaySerial_ = 0;
+  uint64_t urlHandler_ = 0;
 };
 
 }  // namespace hexfit

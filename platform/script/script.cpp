@@ -294,7 +294,12 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       return Fail(c, "bad time-out");
     }
     if (!Shown(c.args[0])) {
-      waitFor_ = WaitFor{next_ - 1, std::max<int64_t>(1, FramesFor(seconds)), {}};
+      // What it waits for may come over the network, which headless frames outrun: the wait
+      // lasts as long in real time as well (held at a day, past any run).
+      const double ms = std::min(static_cast<double>(seconds) * 1000.0, 86'400'000.0);
+      waitFor_ = WaitFor{next_ - 1, std::max<int64_t>(1, FramesFor(seconds)),
+                         std::chrono::steady_clock::now() +
+                             std::chrono::milliseconds(static_cast<int64_t>(ms))};
     }
   } else if (v == "wait-for-text") {
     if (!HasText(c)) {
@@ -402,7 +407,7 @@ ScriptRunner::Status ScriptRunner::Tick() {
     const bool text = c.verb == "wait-for-text";
     if (text ? !HasText(c) : !Shown(c.args[0])) {
       if (--waitFor_->framesLeft > 0) return status_;
-      if (text && std::chrono::steady_clock::now() < waitFor_->until) return status_;
+      if (std::chrono::steady_clock::now() < waitFor_->until) return status_;
       waitFor_.reset();
       Fail(c, text ? "text did not become \"" + c.args[1] + "\"" + TextNow(c)
                    : "object '" + c.args[0] + "' did not appear");

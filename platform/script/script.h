@@ -110,7 +110,7 @@ class ScriptRunner {
   struct WaitFor {
     size_t command = 0;
     int64_t framesLeft = 0;
-    std::chrono::steady_clock::time_point until{};  // wait-for-text: real time too
+    std::chrono::steady_clock::time_point until{};  // real time too
   };
   std::optional<WaitFor> waitFor_;
   // A `solve` in progress and the line it came from.

@@ -41,6 +41,9 @@ struct HttpResponse {
   // when `ok` is true.
   bool ok = false;
   long status = 0;  // 0 when no answer arrived
+  // The whole answer arrived, whatever its status; false for a transfer that failed or was cut
+  // off (its status may still be set, from the headers that came).
+  bool completed = false;
   std::string error;
   std::vector<uint8_t> body;  // the answer's body, also for error statuses; empty on failure
 

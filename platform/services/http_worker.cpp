@@ -88,9 +88,11 @@ HttpResponse Conclude(Transfer& t, CURLcode code) {
     r.error = Describe(code, t.errorText);
   } else if (status < 200 || status > 299) {
     r.error = "HTTP status " + std::to_string(status);
+    r.completed = true;
     r.body = std::move(t.body);  // servers explain errors in the body; callers may log it
   } else {
     r.ok = true;
+    r.completed = true;
     r.body = std::move(t.body);
   }
   return r;

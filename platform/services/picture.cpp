@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,19 +31,49 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-}  // namespace
+// The size a PNG or JPEG header claims, without decoding; nothing for anything else.
+struct ClaimedSize {
+  int64_t width = 0;
+  int64_t height = 0;
+};
 
-std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
-  InitDecoders();
-  SurfacePtr loaded(IMG_Load(file.c_str()));
-  if (!loaded) {
-    LogError("Could not load picture " + file.string() + ": " + IMG_GetError());
-    return std::nullopt;
+uint32_t BigEndian32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+std::optional<ClaimedSize> HeaderSize(std::span<const uint8_t> b) {
+  static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() >= 24 && std::memcmp(b.data(), kPng, sizeof kPng) == 0 &&
+      std::memcmp(b.data() + 12, "IHDR", 4) == 0) {
+    return ClaimedSize{BigEndian32(b.data() + 16), BigEndian32(b.data() + 20)};
   }
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  // JPEG: segments follow the start marker; the frame header (SOF0..SOF15 but the DHT, JPG and
+  // DAC markers C4, C8, CC) holds the height and width.
+  size_t at = 2;
+  while (at + 9 <= b.size()) {
+    if (b[at] != 0xFF) return std::nullopt;
+    const uint8_t marker = b[at + 1];
+    if (marker == 0xFF) {  // fill bytes
+      ++at;
+      continue;
+    }
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      return ClaimedSize{(int64_t{b[at + 7]} << 8) | b[at + 8], (int64_t{b[at + 5]} << 8) | b[at + 6]};
+    }
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or scan data: no frame
+    const size_t length = (size_t{b[at + 2]} << 8) | b[at + 3];
+    if (length < 2) return std::nullopt;
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+std::optional<Picture> FromSurface(SDL_Surface* loaded, std::string& error) {
   // RGBA32 names the byte order R, G, B, A whatever the machine's endianness.
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
-    LogError("Could not convert picture " + file.string() + ": " + SDL_GetError());
+    error = std::string("cannot convert it: ") + SDL_GetError();
     return std::nullopt;
   }
   Picture picture;
@@ -58,6 +90,57 @@ std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
   }
   if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
   return picture;
+}
+
+}  // namespace
+
+std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
+  InitDecoders();
+  SurfacePtr loaded(IMG_Load(file.c_str()));
+  if (!loaded) {
+    LogError("Could not load picture " + file.string() + ": " + IMG_GetError());
+    return std::nullopt;
+  }
+  std::string error;
+  std::optional<Picture> picture = FromSurface(loaded.get(), error);
+  if (!picture) LogError("Could not convert picture " + file.string() + ": " + error);
+  return picture;
+}
+
+std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error) {
+  std::optional<ClaimedSize> size = HeaderSize(bytes);
+  if (!size) {
+    error = "not a PNG or JPEG picture";
+    return std::nullopt;
+  }
+  if (size->width <= 0 || size->height <= 0 || size->width > kMostPictureSide ||
+      size->height > kMostPictureSide || size->width * size->height > kMostPicturePixels) {
+    error = "a picture of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+            " pixels is larger than the game takes";
+    return std::nullopt;
+  }
+  InitDecoders();
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SurfacePtr loaded(in ? IMG_Load_RW(in, 1) : nullptr);
+  if (!loaded) {
+    error = std::string("cannot decode it: ") + IMG_GetError();
+    return std::nullopt;
+  }
+  return FromSurface(loaded.get(), error);
+}
+
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + file.string();
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "cannot read " + file.string();
+    return std::nullopt;
+  }
+  return DecodePicture(bytes, error);
 }
 
 bool SavePng(const Picture& picture, const std::filesystem::path& file) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace hexfit {
@@ -18,6 +20,18 @@ struct Picture {
 // PNG or JPEG, recognised by content rather than by name. Nothing (logged) for a missing,
 // unreadable or undecodable file.
 std::optional<Picture> LoadPicture(const std::filesystem::path& file);
+
+// The largest picture the decoders below accept. Pictures come from outside (downloads), and a
+// small compressed file can claim a size whose pixels would not fit in memory; its header is
+// read first and such a file refused before anything is allocated.
+inline constexpr int kMostPictureSide = 8192;
+inline constexpr int64_t kMostPicturePixels = 4096LL * 4096;
+
+// The same from bytes in memory, and from a file, without logging (for threads other than the
+// main one, whose callers say in their own words what went wrong): nothing, with the reason in
+// `error`, for bytes that are not a picture of an accepted size.
+std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error);
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error);
 
 // False (logged) when the picture is malformed (sizes not matching its pixels) or the file
 // cannot be written.

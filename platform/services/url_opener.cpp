@@ -28,6 +28,32 @@ std::string& Program() {
   return program;
 }
 
+struct Handler {
+  uint64_t id = 0;
+  UrlHandler handle;
+};
+
+Handler& CurrentHandler() {
+  static Handler handler;
+  return handler;
+}
+
+// The scheme of an address as RFC 3986 writes it (a letter, then letters, digits, "+", "-",
+// "."), lower-cased; empty when the address does not start with one and a ":".
+std::string SchemeOf(std::string_view url) {
+  size_t colon = url.find(':');
+  if (colon == std::string_view::npos || colon == 0) return "";
+  std::string scheme;
+  for (size_t i = 0; i < colon; ++i) {
+    const char c = url[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    if (!letter && (i == 0 || !other)) return "";
+    scheme.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  }
+  return scheme;
+}
+
 }  // namespace
 
 void SetUrlOpenerProgram(std::string program) {
@@ -73,7 +99,41 @@ std::optional<pid_t> StartUrlOpener(std::string_view url) {
   return pid;
 }
 
+uint64_t SetUrlHandler(UrlHandler handler) {
+  static uint64_t next = 0;
+  std::lock_guard lock(ProgramMutex());
+  CurrentHandler() = {++next, std::move(handler)};
+  return next;
+}
+
+void ClearUrlHandler(uint64_t id) {
+  std::lock_guard lock(ProgramMutex());
+  if (CurrentHandler().id == id) CurrentHandler() = {};
+}
+
+bool IsOutsideAddressAllowed(std::string_view url) {
+  const std::string scheme = SchemeOf(url);
+  // "market:" alone or with a path is no store page; the store's links are market://...
+  if (scheme == "market") return url.substr(scheme.size(), 3) == "://";
+  return scheme == "http" || scheme == "https";
+}
+
+bool OpenOutsideUrl(std::string_view url) {
+  if (!IsOutsideAddressAllowed(url)) {
+    LogError("Not opening \"" + OneLine(url) +
+             "\": only http://, https:// and market:// addresses from outside are opened");
+    return false;
+  }
+  return OpenUrl(url);
+}
+
 bool OpenUrl(std::string_view url) {
+  UrlHandler handler;
+  {
+    std::lock_guard lock(ProgramMutex());
+    handler = CurrentHandler().handle;
+  }
+  if (handler && handler(std::string(url))) return true;
   std::optional<pid_t> pid = StartUrlOpener(url);
   if (!pid) return false;
   LogInfo("Opening \"" + std::string(url) + "\" with " + UrlOpenerProgram());

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +25,19 @@ bool OpenUrl(std::string_view url);
 
 // The part of OpenUrl that starts the child, for callers (tests) that wait for it themselves.
 std::optional<pid_t> StartUrlOpener(std::string_view url);
+
+// For addresses that come from outside (a promoted app's store link): only the schemes a store
+// page or a web page can have, http://, https:// and the store's market://, are opened; any
+// other (file:, javascript:, intent:, a local program's own scheme ...) is refused and logged.
+bool IsOutsideAddressAllowed(std::string_view url);
+bool OpenOutsideUrl(std::string_view url);
+
+// Where the device itself opens addresses (a simulated Android device, which records them), a
+// handler that takes them instead of the opener program; it answers whether it took the
+// address. An empty handler gives them back to the program. Process-wide, like the program.
+using UrlHandler = std::function<bool(const std::string& url)>;
+// Returns a number that ClearUrlHandler takes, so an owner only ever removes its own handler.
+uint64_t SetUrlHandler(UrlHandler handler);
+void ClearUrlHandler(uint64_t id);
 
 }  // namespace hexfit

@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   ParseResult r = ParseCommandLine({"--data-dir", "/tmp/x", "--headless", "--seed", "42", "--clock",
                                     "2026-12-22 09:00:00", "--window-scale", "0.5", "--level",
-                                    "rotate", "3", "17", "--test-card", "--frames", "10"});
+                                    "rotate", "3", "17", "--test-card", "--frames", "10",
+                                    "--promo-server", "http://127.0.0.1:8080/promo/"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   const Options& o = r.options;
   EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -24,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.testCard);
   EXPECT_EQ(o.frames, 10);
   EXPECT_FALSE(o.editor);
+  EXPECT_EQ(o.promoServer, "http://127.0.0.1:8080/promo/");
   EXPECT_TRUE(ParseCommandLine({"--editor", "--headless"}).options.editor);
 }
 
@@ -40,6 +42,8 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
                                                      {"--script", "/no/such/file"},
                                                      {"--screenshot", "/no/such/folder/x.png"},
                                                      {"--data-dir"},
+                                                     {"--promo-server"},
+                                                     {"--promo-server", ""},
                                                      {"--bogus\nsecond line"},
                                                      {"--clock", "2026-12-22\n09:00:00"},
                                                      {"--screenshot", "/no/such\r\n/x.png"},

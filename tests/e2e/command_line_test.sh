@@ -48,6 +48,11 @@ check "no device profile"   2 "--device"             run --device
 check "missing profile"     2 "cannot read the device profile" run --device "$tmp/none.json"
 check "bad device profile"  2 "params.ad_provider must be a text" run --device "$tmp/bad-device.json"
 check "cut device profile"  2 "not JSON"             run --device "$tmp/cut-device.json"
+printf '{"promo_server": "file:///etc/"}' >"$tmp/file-promo.json"
+check "promo server scheme" 2 "must be an http:// or https:// address" run --promo-server ftp://127.0.0.1/
+check "promo server query"  2 "must not have a query" run --promo-server "http://127.0.0.1/?x=1"
+check "profile promo server" 2 "must be an http:// or https:// address" run --device "$tmp/file-promo.json"
+check "command line wins"   0 ""                     run --device "$tmp/file-promo.json" --promo-server http://127.0.0.1:1/ --frames 2
 printf 'wait 0.1\nexpect-call UMGameAgent.init\n' >"$tmp/call.script"
 check "calls need a device" 1 "no simulated device"  run --script "$tmp/call.script"
 check "unknown command"     2 "script line 1"        run --script "$tmp/unknown.script"

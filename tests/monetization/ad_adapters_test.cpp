@@ -10,6 +10,7 @@
 #include "monetization/adapters/ad_slate.h"
 #include "monetization/adapters/ad_vungle.h"
 #include "monetization/adapters/self_ad_wrapper.h"
+#include "monetization/promotion/self_ad.h"
 #include "platform/engine/controls.h"
 #include "platform/services/log.h"
 #include "tests/support/device_world.h"
@@ -257,17 +258,28 @@ TEST_F(Adapters, VungleAndSlatePayEveryCompletedViewAndNothingForASkippedOne) {
   }
 }
 
-TEST_F(Adapters, SelfAdWrapperReadsItsConfigurationButIsNeverReady) {
+TEST_F(Adapters, SelfAdWrapperReadsItsConfigurationAndIsReadyOnlyWithAPromotion) {
   Start({{"ad_opts", "full_on=1"},
-         {"own_opts", "conf=http://a/one;conf=http://a/two"},
+         {"own_opts", "conf=http://127.0.0.1:1/one;conf=http://127.0.0.1:1/two"},
          {"full_opts", "own_f=40"}});
   auto own = Make<SelfAdWrapper>();
-  EXPECT_EQ(own->confUrl, "http://a/two");
+  EXPECT_EQ(own->confUrl, "http://127.0.0.1:1/two");
   EXPECT_EQ(own->priorityInterstitial, 40);
+  // Cross-promotion fetches from that address; until it has read a configuration with a cached
+  // picture, nothing is ready and a show finds no ad unit.
+  ASSERT_NE(own->selfAd, nullptr);
+  EXPECT_EQ(own->selfAd->confUrl, "http://127.0.0.1:1/two");
   EXPECT_FALSE(own->IsInterstitalLoaded());
   LogCapture log;
   own->ShowInterstitial();
   EXPECT_TRUE(log.Contains("adUnit == null!!!!"));
+  own->selfAd->inited = true;
+  own->selfAd->selfAdIconList = {{"any.png", "/c/any", 1, "", true}};
+  SelfAdUnitData app;
+  app.priority = 1;
+  app.assetsPortrait = {{"a.png", "/c/a", 1, true}};
+  own->selfAd->selfAdUnitList = {app};
+  EXPECT_TRUE(own->IsInterstitalLoaded());
 }
 
 }  // namespace

@@ -71,5 +71,18 @@ TEST_F(WeightedPickTest, RunningTotalsAndTheFirstCandidateAboveTheDraw) {
   EXPECT_EQ(single.Draw(""), 1);
 }
 
+TEST_F(WeightedPickTest, WeightsFromOutsideCannotWrapTheTotalRound) {
+  ctx.SetRandomSeed(7);
+  // A configuration's priorities can be anything an int holds; their sum must not turn negative
+  // (which would pick nothing, or worse).
+  const std::vector<Candidate> candidates = {{true, 2147483647}, {true, 2147483647}, {true, 5}};
+  std::vector<int> wins = Shares(candidates, 200);
+  EXPECT_EQ(wins.back(), 0) << "something is always picked";
+  EXPECT_GT(wins[0], 0);
+  WeightedPick pick;
+  for (const Candidate& c : candidates) pick.Add(c.eligible, c.weight);
+  EXPECT_EQ(pick.total(), 2147483647);
+}
+
 }  // namespace
 }  // namespace hexfit

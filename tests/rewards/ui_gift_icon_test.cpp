@@ -78,7 +78,7 @@ TEST_F(UIGiftIconTest, PromotionIconWaitsForAnIconAndEachTapPutsUpAnother) {
   EXPECT_FALSE(Up(icon));
   EXPECT_FALSE(icon.hasShow);
   EXPECT_EQ(fake->asked, 3);  // tried again every frame
-  fake->icons = {{"app.one", "icon/one.png"}, {"app.two", "icon/two.png"}};
+  fake->icons = {{"app.one", "icon/one.png", "one"}, {"app.two", "icon/two.png", "two"}};
   Frames(1);
   EXPECT_TRUE(Up(icon));
   EXPECT_EQ(fake->asked, 4);
@@ -95,7 +95,7 @@ TEST_F(UIGiftIconTest, PromotionIconWaitsForAnIconAndEachTapPutsUpAnother) {
   int asked = fake->asked;
   Frames(2);
   EXPECT_EQ(fake->asked, asked + 2);
-  fake->icons = {{"app.three", "icon/three.png"}};
+  fake->icons = {{"app.three", "icon/three.png", "three"}};
   Frames(1);
   EXPECT_TRUE(Up(icon));
 }

@@ -8,17 +8,23 @@
 //                               answers nothing, "slow" never answers in time (60 s), "error"
 //                               is a 500
 //   GET /static/PATH            the files of DIR (--static), for the promotion configuration
-//                               and its pictures
+//                               and its pictures (promoart draws a sample promotion there)
+//   GET /slow/SECONDS/PATH      the same file of DIR, answered SECONDS (at most 60) late: a
+//                               slow promotion server
+//
+// Every answered request is logged to stderr as "devserver: GET /PATH STATUS".
 //
 // Port 0 (the default) takes a free port; the address is printed, and the port written to
 // FILE when one is given, so a script can start the game against it. SIGINT or SIGTERM stop it.
 #include <httplib.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -73,6 +79,23 @@ void Answer(const std::string& answer, httplib::Response& res) {
   }
 }
 
+// A file of the served folder; never one outside it (no "..", no absolute path).
+bool ReadServedFile(const std::string& folder, const std::string& path, std::string& body) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  std::ifstream in(folder + "/" + path, std::ios::binary);
+  if (!in) return false;
+  body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +115,10 @@ int main(int argc, char** argv) {
 
   httplib::Server server;
   server.set_read_timeout(5, 0);
+  // One line per answered request, so a test can count what the game asked for.
+  server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+    std::fprintf(stderr, "devserver: %s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
+  });
   server.Get("/check", [&](const httplib::Request& req, httplib::Response& res) {
     std::fprintf(stderr, "devserver: check req=%s -> %s\n", req.get_param_value("req").c_str(),
                  opts.answer.c_str());
@@ -107,6 +134,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hexfit-devserver: no folder %s\n", opts.staticDir.c_str());
     return 2;
   }
+  server.Get(R"(/slow/([0-9]{1,2})/(.+))", [&opts](const httplib::Request& req,
+                                                   httplib::Response& res) {
+    const int seconds = std::min(60, std::stoi(req.matches[1]));
+    const std::string file = req.matches[2];
+    std::fprintf(stderr, "devserver: slow %ds %s\n", seconds, file.c_str());
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    std::string body;
+    if (opts.staticDir.empty() || !ReadServedFile(opts.staticDir, file, body)) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(body, "application/octet-stream");
+  });
   int port = opts.port;
   if (port == 0) {
     port = server.bind_to_any_port("127.0.0.1");

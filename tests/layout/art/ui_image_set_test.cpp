@@ -56,6 +56,7 @@ std::vector<Expected> ExpectedImages() {
   for (const char* n : {"button_slate", "button_purple"}) e.push_back({n, 128, 96, true});
   e.push_back({"ribbon_purple", 384, 104, true});
   e.push_back({"trophy_empty", 80, 80, false});
+  for (const char* n : {"ad_tip_hot", "ad_tip_new", "ad_tip_free"}) e.push_back({n, 128, 128, false});
   return e;
 }
 

@@ -18,7 +18,8 @@ TEST(DeviceProfile, ReadsTheFixedKeys) {
       "vg": {"video": "skip", "video_seconds": 3},
       "sld": {"video": "complete"}
     },
-    "share": "cancel"
+    "share": "cancel",
+    "promo_server": "http://127.0.0.1:9/promo/"
   })",
                                                       error);
   ASSERT_TRUE(p) << error;
@@ -34,6 +35,7 @@ TEST(DeviceProfile, ReadsTheFixedKeys) {
   EXPECT_DOUBLE_EQ(p->Network("vg").videoSeconds, 3);
   EXPECT_EQ(p->Network("sld").video.kind, AdOutcome::Kind::Complete);
   EXPECT_EQ(p->share, DeviceProfile::Share::Cancel);
+  EXPECT_EQ(p->promoServer, "http://127.0.0.1:9/promo/");
   // What the profile leaves out fills at once, with five-second videos.
   const NetworkProfile& fb = p->Network("fb");
   EXPECT_TRUE(fb.banner.Loads() && fb.interstitial.Loads() && fb.video.Loads());
@@ -80,6 +82,7 @@ TEST(DeviceProfile, RefusesWhatIsNotAProfileWithOneLineSayingWhy) {
        "networks.vg.video_seconds must be more than 0"},
       {R"({"networks": {"vg": {"latency": 1e9}}})", "networks.vg.latency must be a number"},
       {R"({"share": "maybe"})", "share takes success, cancel or error"},
+      {R"({"promo_server": 8080})", "promo_server must be a text"},
       {R"({"params": {"a\nb": 1}})", "params.a\\nb must be a text"},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "platform/services/log.h"
 #include "platform/services/sdk_provider.h"
 #include "platform/services/share_sdk.h"
+#include "platform/services/url_opener.h"
 #include "tests/support/world.h"
 
 namespace hexfit {
@@ -91,6 +92,26 @@ TEST_F(SimulatedDeviceTest, PackagesMoveToBackAndAlarms) {
   EXPECT_EQ(device->alarms()[0].seconds, 86400);
   EXPECT_EQ(device->alarms()[0].title, "Hexfit");
   EXPECT_EQ(device->calls().Count("AlarmReceiver.startAlarm", {"0"}), 1u);
+}
+
+TEST_F(SimulatedDeviceTest, AddressesTheGameOpensGoToTheDeviceUntilItGoes) {
+  Install({});
+  EXPECT_TRUE(OpenUrl("market://details?id=com.velmar.one"));
+  EXPECT_EQ(device->calls().Count("Activity.startActivity", {SimulatedDevice::kViewAction,
+                                                             "market://details?id=com.velmar.one"}),
+            1u);
+  // Gone with its world, the device takes no more: the opener program has them again.
+  std::weak_ptr<SimulatedDevice> gone = device;
+  device.reset();
+  ctx.SetBridge(std::make_unique<DesktopBridge>());
+  ctx.SetSdks(std::make_unique<SdkProvider>());
+  ASSERT_TRUE(gone.expired());
+  const std::string previous = UrlOpenerProgram();
+  SetUrlOpenerProgram("hexfit-no-such-opener");
+  LogCapture log;
+  EXPECT_FALSE(OpenUrl("https://example.com/"));
+  EXPECT_TRUE(log.Contains("hexfit-no-such-opener"));
+  SetUrlOpenerProgram(previous);
 }
 
 TEST_F(SimulatedDeviceTest, TheShareDialogEndsAsTheProfileSays) {

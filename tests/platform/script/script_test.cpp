@@ -117,7 +117,8 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLine) {
        {Case{"expect Canvas\nexpect Missing\n", "script line 2"}, Case{"tap Hidden\n", "is hidden"},
         Case{"tap Nowhere\n", "no object"}, Case{"expect-hidden Canvas\n", "is shown"},
         Case{"solve\n", "no level"}, Case{"clock \"2026-13-01 00:00:00\"\n", "not a date"},
-        Case{"wait-for Hidden 0.5\n", "did not appear"},
+        // (A longer time-out would hold the run in real time as well.)
+        Case{"wait-for Hidden 0\n", "did not appear"},
         Case{"prepare stars 30\n", "cannot prepare"}}) {
     Run(c.script);
     EXPECT_EQ(runner->status(), ScriptRunner::Status::Failed) << c.script;
@@ -326,6 +327,28 @@ TEST_F(ScriptRunnerTest, WaitForTextHoldsUntilTheTextReadsSo) {
   EXPECT_NE(runner->failure().find("text did not become \"ads off\" (it is \"ads on\")"),
             std::string::npos)
       << runner->failure();
+}
+
+// What a script waits for may come from beside the frames (an answer over the network), which
+// headless frames outrun: the wait holds in real time as well as in frames.
+TEST_F(ScriptRunnerTest, WaitForHoldsInRealTimeTooBeforeItGivesUp) {
+  GameObject& canvas = Canvas();
+  GameObject& later = Box(canvas, "Later", {0, 0}, {10, 10});
+  later.SetActive(false);
+  const auto start = std::chrono::steady_clock::now();
+  // Far more frames than 0.3 s would take, which run much faster than real time here.
+  ScriptParse p = ParseScript("wait-for Later 0.3\n");
+  runner = std::make_unique<ScriptRunner>(ctx, p.commands);
+  int frames = 0;
+  while (runner->Tick() == ScriptRunner::Status::Running && frames < 10'000'000) {
+    Frames(1);
+    ++frames;
+    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(150)) {
+      later.SetActive(true);
+    }
+  }
+  EXPECT_EQ(runner->status(), ScriptRunner::Status::Finished) << runner->failure();
+  EXPECT_GT(frames, 18) << "it waited on past its 18 frames, for the real time";
 }
 
 }  // namespace

@@ -102,6 +102,12 @@ class HttpClientTest : public ::testing::Test {
         r.set_redirect("/hop?" + std::to_string(n - 1), 302);
       }
     });
+    server.On("/cut", [](const Request&, Response& r) {
+      r.set_content_provider(10, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write("12345", 5);
+        return false;  // hangs up halfway
+      });
+    });
     server.On("/to-file",
               [](const Request&, Response& r) { r.set_redirect("file:///etc/hostname", 302); });
     server.On("/to-ftp", [this](const Request&, Response& r) {
@@ -132,6 +138,7 @@ TEST_F(HttpClientTest, EveryRequestCompletesOnceOnTheMainThreadWithItsOutcome) {
       {"200 with a body", server.Url("/hello"), true, 200, "hello", ""},
       {"204 without a body", server.Url("/empty"), true, 204, "", ""},
       {"404 keeps its body", server.Url("/missing"), false, 404, "no such page", "404"},
+      {"cut off after its headers", server.Url("/cut"), false, 200, "", "partial"},
       {"refused connection", refusing.Url("/hello"), false, 0, "", "connect"},
       {"slower than the total time-out", server.Url("/slow"), false, 0, "", "timed out", true},
       {"chunked answer at the cap", server.Url("/chunked?" + cap), true, 200, atCap, ""},
@@ -191,6 +198,8 @@ TEST_F(HttpClientTest, EveryRequestCompletesOnceOnTheMainThreadWithItsOutcome) {
     EXPECT_EQ(r.ok, c.ok);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.Text(), c.body);
+    // Whole answers only: a status alone (from the headers of a cut-off one) is not one.
+    EXPECT_EQ(r.completed, r.ok || r.error.rfind("HTTP status ", 0) == 0);
     if (c.errorFragment.empty()) {
       EXPECT_EQ(r.error, "");
     } else {

@@ -4,9 +4,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
 #include "platform/services/log.h"
+#include "platform/services/picture_worker.h"
 #include "tests/platform/services/temp_folder.h"
 
 namespace hexfit {
@@ -166,6 +170,114 @@ TEST(PictureTest, SavePngRefusesMalformedPicturesAndUnwritablePlaces) {
   LogCapture log;
   EXPECT_FALSE(SavePng(Sample(2, 2), "/dev/full"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "/dev/full"));
+}
+
+// A JPEG of that size, as the library writes it.
+Bytes JpegBytes(int width, int height) {
+  TempFolder temp;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 220, 255));
+  IMG_SaveJPG(surface, (temp / "p.jpg").c_str(), 90);
+  SDL_FreeSurface(surface);
+  return testing::ReadAll(temp / "p.jpg");
+}
+
+TEST(PictureTest, DecodesDownloadedBytesAndRefusesWhatIsNotAPictureOfAnAcceptedSize) {
+  const Bytes png = HandMadePng::Encode(Sample(6, 4));
+  std::string error;
+  std::optional<Picture> fromPng = DecodePicture(png, error);
+  ASSERT_TRUE(fromPng) << error;
+  EXPECT_EQ(fromPng->rgba, Sample(6, 4).rgba);
+  std::optional<Picture> fromJpeg = DecodePicture(JpegBytes(20, 10), error);
+  ASSERT_TRUE(fromJpeg) << error;
+  EXPECT_EQ(fromJpeg->width, 20);
+  EXPECT_EQ(fromJpeg->height, 10);
+
+  // The same header with another size: IHDR's width and height are bytes 16 to 23.
+  auto claiming = [&](uint32_t w, uint32_t h) {
+    Bytes b = png;
+    for (int i = 0; i < 4; ++i) {
+      b[16 + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+      b[20 + i] = static_cast<uint8_t>(h >> (24 - 8 * i));
+    }
+    return b;
+  };
+  Bytes jpegTooWide = JpegBytes(8, 8);
+  // The frame header's width, found the way the decoder finds it.
+  for (size_t i = 2; i + 9 < jpegTooWide.size(); ++i) {
+    if (jpegTooWide[i] == 0xFF && jpegTooWide[i + 1] == 0xC0) {
+      jpegTooWide[i + 7] = 0x40;  // 16392 wide
+      break;
+    }
+  }
+  struct Case {
+    Bytes bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {Bytes(), "not a PNG or JPEG"},
+      {Bytes{'<', 'h', 't', 'm', 'l', '>'}, "not a PNG or JPEG"},
+      {Bytes(png.begin(), png.begin() + 20), "not a PNG or JPEG"},
+      {Bytes(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)),
+       "cannot decode"},
+      {claiming(0, 4), "larger than the game takes"},
+      {claiming(kMostPictureSide + 1, 4), "larger than the game takes"},
+      {claiming(4096, 4097), "larger than the game takes"},
+      {claiming(0xFFFFFFFFu, 0xFFFFFFFFu), "larger than the game takes"},
+      {jpegTooWide, "larger than the game takes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::string why;
+    EXPECT_FALSE(DecodePicture(c.bytes, why));
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+}
+
+TEST(PictureTest, TheWorkerDecodesAwayFromTheCallerAndStoresOnlyPictures) {
+  TempFolder temp;
+  const Bytes png = HandMadePng::Encode(Sample(5, 3));
+  testing::WriteAll(temp / "a.png", png);
+  PictureWorker worker;
+  std::shared_ptr<PictureJob> decoded = worker.Decode(temp / "a.png");
+  std::shared_ptr<PictureJob> missing = worker.Decode(temp / "missing.png");
+  std::shared_ptr<PictureJob> stored = worker.Store(png, temp / "kept.png");
+  std::shared_ptr<PictureJob> refused = worker.Store(Bytes{'n', 'o'}, temp / "refused.png");
+  std::shared_ptr<PictureJob> unwritable = worker.Store(png, temp / "no/folder/x.png");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (const auto& job : {decoded, missing, stored, refused, unwritable}) {
+    while (!job->IsDone() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(job->IsDone());
+  }
+  ASSERT_TRUE(decoded->picture) << decoded->error;
+  EXPECT_EQ(decoded->picture->width, 5);
+  EXPECT_FALSE(missing->picture);
+  EXPECT_NE(missing->error.find("cannot open"), std::string::npos) << missing->error;
+  ASSERT_TRUE(stored->picture) << stored->error;
+  EXPECT_EQ(testing::ReadAll(temp / "kept.png"), png);
+  EXPECT_FALSE(refused->picture);
+  EXPECT_FALSE(std::filesystem::exists(temp / "refused.png"));
+  EXPECT_FALSE(unwritable->picture);
+  EXPECT_NE(unwritable->error.find("cannot write"), std::string::npos);
+  // Nothing but the two files (no temporary one) is left.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(temp.Path())) ++files;
+  EXPECT_EQ(files, 2);
+}
+
+TEST(PictureTest, AWorkerGoingAwayDropsWhatItHadNotStarted) {
+  const Bytes png = HandMadePng::Encode(Sample(64, 64));
+  std::vector<std::shared_ptr<PictureJob>> jobs;
+  {
+    PictureWorker worker;
+    for (int i = 0; i < 2000; ++i) jobs.push_back(worker.Store(png, "/nonexistent/x.png"));
+  }
+  // Joined without working through the queue; what was still queued never became done, and
+  // nothing touches those jobs later (the sanitizers would say).
+  EXPECT_FALSE(jobs.back()->IsDone());
 }
 
 }  // namespace

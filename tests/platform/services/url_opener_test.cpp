@@ -107,6 +107,66 @@ TEST(UrlOpenerTest, RefusesWhatCannotBeAnAddressArgument) {
   EXPECT_FALSE(std::filesystem::exists(opener.Output()));
 }
 
+TEST(UrlOpenerTest, AnAddressFromOutsideOpensOnlyAsAStoreOrWebPage) {
+  RecordingOpener opener;
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://play.example.com/store/apps/details?id=a", true},
+      {"http://example.com/", true},
+      {"HTTPS://EXAMPLE.COM/", true},
+      {"market://details?id=com.velmar.stackdrop&referrer=x", true},
+      {"Market://details?id=a", true},
+      {"market:details?id=a", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"intent://scan/#Intent;scheme=zxing;end", false},
+      {"steam://run/1", false},
+      {"mailto:someone@example.com", false},
+      {"/usr/bin/xterm", false},
+      {"details?id=a", false},
+      {" https://example.com/", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(IsOutsideAddressAllowed(c.url), c.opens);
+    if (c.opens) continue;
+    LogCapture log;
+    EXPECT_FALSE(OpenOutsideUrl(c.url));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "only http://, https:// and market://"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(opener.Output())) << "nothing refused reached the opener";
+}
+
+TEST(UrlOpenerTest, AHandlerTakesTheAddressesUntilItsOwnerClearsIt) {
+  RecordingOpener opener;
+  std::vector<std::string> taken;
+  const uint64_t mine = SetUrlHandler([&](const std::string& url) {
+    taken.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(OpenOutsideUrl("market://details?id=a"));
+  EXPECT_FALSE(OpenOutsideUrl("file:///etc/passwd"));
+  EXPECT_EQ(taken, std::vector<std::string>{"market://details?id=a"});
+  // Another owner's handler is not cleared by this one.
+  const uint64_t theirs = SetUrlHandler([](const std::string&) { return true; });
+  ClearUrlHandler(mine);
+  EXPECT_TRUE(OpenUrl("https://example.com/kept"));
+  ClearUrlHandler(theirs);
+  // A handler that declines leaves the address to the program.
+  const uint64_t declining = SetUrlHandler([](const std::string&) { return false; });
+  EXPECT_TRUE(OpenUrl("https://example.com/program"));
+  ClearUrlHandler(declining);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(opener.Output()) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(opener.Arguments(), std::vector<std::string>({"1", "https://example.com/program"}));
+}
+
 TEST(UrlOpenerTest, AMissingOpenerIsReportedNotFatal) {
   const std::string previous = UrlOpenerProgram();
   SetUrlOpenerProgram("hexfit-no-such-opener");

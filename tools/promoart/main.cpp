@@ -1,0 +1,116 @@
+// promoart: the sample promotion of the development server, drawn at build time so that no
+// picture has to be kept in the repository.
+//   promoart OUT_DIR
+// writes, in the layout the configuration server has,
+//   OUT_DIR/remote_config/conf/com.velmar.hexfit.conf   the configuration (show "true")
+//   OUT_DIR/remote_config/icon/*.png                     the icons
+//   OUT_DIR/remote_config/pic/*.png                      the portrait pictures
+// and, for the tests of what goes wrong, configurations with a fault each under OUT_DIR/faults/
+// (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures) and a picture
+// that is none (remote_config/pic/not_a_picture.png), and under OUT_DIR/variants/ one with a
+// single app, icon and picture (one_app).
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/services/files.h"
+#include "platform/services/picture.h"
+#include "tools/promoart/promo_art.h"
+#include "tools/promoart/sample_promotion.h"
+
+namespace hexfit::promo {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteText(const fs::path& file, const std::string& text) {
+  if (WriteFileReplacing(file, std::string_view(text))) return true;
+  std::fprintf(stderr, "promoart: cannot write %s\n", file.c_str());
+  return false;
+}
+
+bool WritePicture(const fs::path& file, ArtImage image) {
+  Picture picture{image.width, image.height, std::move(image.rgba)};
+  if (SavePng(picture, file)) return true;
+  std::fprintf(stderr, "promoart: cannot write %s\n", file.c_str());
+  return false;
+}
+
+// The good configuration, changed by `edit`, as text.
+template <class Edit>
+std::string Changed(Edit edit) {
+  nlohmann::ordered_json config = nlohmann::ordered_json::parse(SampleConfig("true"));
+  edit(config);
+  return config.dump(2) + "\n";
+}
+
+bool WriteFaults(const fs::path& folder) {
+  const std::string good = SampleConfig("true");
+  std::string broken = Changed([](nlohmann::ordered_json& c) {
+    c["icon"] = {"marblerun_icon.png,2,com.velmar.marblerun", "missing_icon.png"};
+    c["app"][0]["portrait_pic"] = {"missing.png", "not_a_picture.png"};
+    c["app"].erase(1);  // Word Garden out; Stack Drop and Marble Run stay first
+  });
+  return WriteText(folder / "show_false.conf", SampleConfig("false")) &&
+         WriteText(folder / "malformed.conf", good.substr(0, good.size() / 2)) &&
+         WriteText(folder / "no_icon.conf",
+                   Changed([](nlohmann::ordered_json& c) { c.erase("icon"); })) &&
+         WriteText(folder / "bad_priority.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["icon"][1] = "wordgarden_icon.png,high,com.velmar.wordgarden";
+                   })) &&
+         WriteText(folder / "no_portrait.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["app"][2].erase("portrait_pic");
+                   })) &&
+         WriteText(folder / "broken_pictures.conf", broken);
+}
+
+// Configurations the tests pick through "own_opts" when they need one promotion to be sure of
+// (which app a draw gives, and so which link a tap opens).
+bool WriteVariants(const fs::path& folder) {
+  return WriteText(folder / "one_app.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["icon"] = {"stackdrop_icon.png,1,com.velmar.stackdrop"};
+                     nlohmann::ordered_json app = c["app"][0];
+                     app["portrait_pic"] = {"stackdrop_1.png"};
+                     c["app"] = nlohmann::ordered_json::array({app});
+                   }));
+}
+
+int Run(const fs::path& out) {
+  const fs::path conf = out / "remote_config" / "conf";
+  const fs::path icons = out / "remote_config" / "icon";
+  const fs::path pictures = out / "remote_config" / "pic";
+  const fs::path faults = out / "faults";
+  const fs::path variants = out / "variants";
+  for (const fs::path& folder : {conf, icons, pictures, faults, variants}) {
+    if (std::string why = MakeFolder(folder); !why.empty()) {
+      std::fprintf(stderr, "promoart: cannot make %s: %s\n", folder.c_str(), why.c_str());
+      return 1;
+    }
+  }
+  bool ok = WriteText(conf / "com.velmar.hexfit.conf", SampleConfig("true"));
+  for (const SampleApp& app : SampleApps()) {
+    ok = ok && WritePicture(icons / app.icon, DrawIcon(app));
+    for (const SamplePicture& p : app.pictures) {
+      ok = ok && WritePicture(pictures / p.name, DrawPicture(app, p));
+    }
+  }
+  ok = ok && WritePicture(icons / kAnyAppIcon, DrawAnyAppIcon());
+  ok = ok && WriteText(pictures / "not_a_picture.png", "This is a text, not a picture.\n");
+  ok = ok && WriteFaults(faults) && WriteVariants(variants);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace hexfit::promo
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: promoart OUT_DIR\n");
+    return 2;
+  }
+  return hexfit::promo::Run(argv[1]);
+}
