@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layout/popup.h"
+#include "layout/row_list.h"
 #include "layout/widgets.h"
 #include "monetization/promotion/self_ad_interstitial.h"
 #include "monetization/promotion/self_ad_quit_dialog.h"
@@ -13,14 +14,13 @@
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/resources.h"
-#include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
-#include "shell/ui_scroll_rect_controller.h"
 
 namespace hexfit {
 namespace {
 
 using ui::AddLine;
+using ui::AddTitle;
 using ui::kGold;
 using ui::kLine;
 
@@ -30,7 +30,6 @@ constexpr const char* kWindowTemplate = "Prefabs/UIAdsWindow";
 constexpr float kRowWidth = 660;
 constexpr float kRowHeight = 150;
 constexpr float kRowSpacing = 12;
-constexpr float kListTopPadding = 6;
 constexpr float kListTop = 430;
 constexpr float kListBottom = -630;
 
@@ -38,62 +37,6 @@ constexpr float kListBottom = -630;
 constexpr Vec2 kWindowPicture{560, 996};
 constexpr Vec2 kQuitPicture{396, 704};
 constexpr float kQuitPictureY = 20;
-
-// Stacks the rows of the list from its top edge and grows the list to hold them; rows come and
-// go while the list is open (made, destroyed, collected).
-class PromotionRowStack : public Behaviour {
-  HEXFIT_COMPONENT(PromotionRowStack)
- public:
-  void OnEnable() override { Arrange(); }
-  void LateUpdate() override {
-    if (Live() != arranged_) Arrange();
-  }
-
- private:
-  // Rows on their way out (destroyed this frame) take no place.
-  size_t Live() const {
-    size_t n = 0;
-    for (size_t i = 0; i < gameObject().childCount(); ++i) {
-      n += gameObject().GetChild(i).isDestroyed() ? 0 : 1;
-    }
-    return n;
-  }
-  void Arrange() {
-    GameObject& list = gameObject();
-    const float width = list.RectSize().x;
-    size_t placed = 0;
-    for (size_t i = 0; i < list.childCount(); ++i) {
-      GameObject& row = list.GetChild(i);
-      if (row.isDestroyed()) continue;
-      const float y = kListTopPadding + static_cast<float>(placed) * (kRowHeight + kRowSpacing) +
-                      kRowHeight / 2;
-      row.SetLocalPosition({width / 2, -y, 0});
-      ++placed;
-    }
-    list.SetSize({width, kListTopPadding * 2 + static_cast<float>(placed) * (kRowHeight + kRowSpacing)});
-    arranged_ = placed;
-  }
-  size_t arranged_ = static_cast<size_t>(-1);
-};
-
-GameObject& AddTopLeft(GameObject& parent, const std::string& name, Vec2 size) {
-  GameObject& o = parent.AddChild(name);
-  RectData& r = o.rect();
-  r.anchorMin = r.anchorMax = {0, 1};
-  r.pivot = {0, 1};
-  r.sizeDelta = size;
-  o.SetAnchoredPosition({0, 0});
-  return o;
-}
-
-Text& AddTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-               Vec2 size, int fontSize) {
-  Text& t = ui::AddText(parent, name, text, pos, size, fontSize, Color::White(),
-                        TextAlign::MiddleCenter, true);
-  t.shadow = true;
-  t.bestFit = true;
-  return t;
-}
 
 // One face of a row's button: the reward it pays above a button of the face's colour.
 GameObject& AddRowFace(GameObject& parent, const std::string& name, const std::string& face,
@@ -162,8 +105,8 @@ GameObject& BuildAdsWindow(GameObject& parent) {
   GameObject& body = ui::AddRect(root, "Body", {0, -6}, kWindowPicture);
   ui::AddImage(body, "Frame", "panel", {0, 0}, {kWindowPicture.x + 28, kWindowPicture.y + 28})
       .raycastTarget = false;
-  Image& picture = ui::AddImage(body, "uiAdImage", "", {0, 0}, kWindowPicture,
-                                Color::FromHex(0x1B2A5C));
+  Image& picture =
+      ui::AddImage(body, "uiAdImage", "", {0, 0}, kWindowPicture, Color::FromHex(0x1B2A5C));
   picture.raycastTarget = true;
   picture.gameObject().AddComponent<Button>().onClick = [&window] { window.OnAdClick(); };
   window.uiAdImage = &picture;
@@ -212,30 +155,15 @@ UIMore& BuildMore(GameObject& canvas) {
   Image& bar = ui::AddImage(root, "Offer", "panel_dark", {0, 476}, {kRowWidth, 80});
   bar.raycastTarget = false;
   ui::AddImage(bar.gameObject(), "Icon", "gift", {-286, 2}, {58, 58}).raycastTarget = false;
-  Text& offer = ui::AddText(bar.gameObject(), "Desc", "Install one of our games,\nthen collect your hints here!",
-                            {30, 0}, {560, 70}, 25, kLine, TextAlign::MiddleLeft, true);
+  Text& offer = ui::AddText(bar.gameObject(), "Desc",
+                            "Install one of our games,\nthen collect your hints here!", {30, 0},
+                            {560, 70}, 25, kLine, TextAlign::MiddleLeft, true);
   offer.bestFit = true;
 
-  const float height = kListTop - kListBottom;
-  Image& window = ui::AddImage(root, "mScrollController", "", {0, (kListTop + kListBottom) / 2},
-                               {720, height}, Color{0, 0, 0, 0});
-  GameObject& view = window.gameObject();
-  view.AddComponent<Mask>();
-  auto& scroll = view.AddComponent<ScrollView>();
-  scroll.horizontal = false;
-  GameObject& pages = AddTopLeft(view, "Pages", {720, height});
-  GameObject& list = AddTopLeft(pages, "mParent", {720, height});
-  list.AddComponent<PromotionRowStack>();
-  scroll.content = &pages;
-  auto& pager = view.AddComponent<UIScrollRectController>();
-  pager.containVertical = true;
-  pager.mScrollRect = &scroll;
-  pager.horizontalScrollArea = &pages;
-  pager.verticalScrollAreas = {&list};
-  pager.itemHeight = kRowHeight;
-  pager.itemSpacing = kRowSpacing;
-  screen.mScrollController = &pager;
-  screen.mParent = &list;
+  ui::RowList rows =
+      ui::AddRowList(root, "mParent", {kListTop, kListBottom, kRowHeight, kRowSpacing});
+  screen.mScrollController = rows.pager;
+  screen.mParent = rows.list;
   screen.rewardRate = 1;
 
   auto& fade = root.AddComponent<TweenAlpha>();
@@ -266,16 +194,15 @@ SelfAdQuitDialog& BuildSelfAdQuitDialog(GameObject& canvas) {
   picture.raycastTarget = true;
   picture.gameObject().AddComponent<Button>().onClick = [&dialog] { dialog.OnAdClick(); };
   dialog.uiAdImage = &picture;
-  Image& tag = ui::AddImage(content, "uiAdTag", "ad_tip_new",
-                            {-kQuitPicture.x / 2 + 30, kQuitPictureY + kQuitPicture.y / 2 - 30},
-                            {110, 110});
+  Image& tag =
+      ui::AddImage(content, "uiAdTag", "ad_tip_new",
+                   {-kQuitPicture.x / 2 + 30, kQuitPictureY + kQuitPicture.y / 2 - 30}, {110, 110});
   tag.raycastTarget = false;
   tag.gameObject().SetActive(false);
   dialog.uiAdTag = &tag;
-  dialog.uiCloseBtn =
-      &ui::AddIconButton(content, "uiCloseBtn", "button_grey", "close",
-                         {kQuitPicture.x / 2 - 14, kQuitPictureY + kQuitPicture.y / 2 - 14},
-                         {84, 78});
+  dialog.uiCloseBtn = &ui::AddIconButton(
+      content, "uiCloseBtn", "button_grey", "close",
+      {kQuitPicture.x / 2 - 14, kQuitPictureY + kQuitPicture.y / 2 - 14}, {84, 78});
   AddLine(content, "Desc", "Leave the game?", {0, -382}, {500, 50}, 34, Color::White());
   dialog.uiMoreBtn =
       &ui::AddButton(content, "uiMoreBtn", "button_green", {-130, -468}, {230, 100}, "Stay");

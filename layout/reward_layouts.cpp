@@ -7,12 +7,12 @@
 
 #include "layout/count_bar.h"
 #include "layout/popup.h"
+#include "layout/row_list.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/resources.h"
-#include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
 #include "progression/daily_catalogue.h"
 #include "rewards/ui_achievement.h"
@@ -22,7 +22,6 @@
 #include "rewards/ui_tip_achievement.h"
 #include "rewards/ui_tip_daily_login.h"
 #include "rewards/ui_tip_top_new_achievement.h"
-#include "shell/ui_scroll_rect_controller.h"
 
 namespace hexfit {
 namespace {
@@ -30,6 +29,7 @@ namespace {
 using ui::AddBadge;
 using ui::AddIconButton;
 using ui::AddLine;
+using ui::AddTitle;
 using ui::kGold;
 using ui::kLine;
 
@@ -39,61 +39,9 @@ constexpr const char* kDailyGiftTemplate = "Prefabs/UITipDailyGift";
 constexpr float kRowWidth = 660;
 constexpr float kRowHeight = 140;
 constexpr float kRowSpacing = 12;
-constexpr float kListTopPadding = 6;
 // The list's window on the page.
 constexpr float kListTop = 440;
 constexpr float kListBottom = -630;
-
-// Stacks the children of a list from its top edge, one row under the other, and grows the list
-// to hold them all. The list's pivot is its top-left corner (a scroll page).
-class RowStack : public Behaviour {
-  HEXFIT_COMPONENT(RowStack)
- public:
-  float rowHeight = kRowHeight;
-  float spacing = kRowSpacing;
-  float topPadding = kListTopPadding;
-
-  void OnEnable() override { Arrange(); }
-  // Rows may be added after the list was first shown; nothing moves otherwise.
-  void LateUpdate() override {
-    if (gameObject().childCount() != arranged_) Arrange();
-  }
-
- private:
-  void Arrange() {
-    GameObject& list = gameObject();
-    const float width = list.RectSize().x;
-    const size_t n = list.childCount();
-    for (size_t i = 0; i < n; ++i) {
-      float y = topPadding + static_cast<float>(i) * (rowHeight + spacing) + rowHeight / 2;
-      list.GetChild(i).SetLocalPosition({width / 2, -y, 0});
-    }
-    float height = topPadding * 2 + static_cast<float>(n) * (rowHeight + spacing);
-    list.SetSize({width, height});
-    arranged_ = n;
-  }
-  size_t arranged_ = static_cast<size_t>(-1);
-};
-
-// A rect anchored and pivoted at its parent's top-left corner.
-GameObject& AddTopLeft(GameObject& parent, const std::string& name, Vec2 size) {
-  GameObject& o = parent.AddChild(name);
-  RectData& r = o.rect();
-  r.anchorMin = r.anchorMax = {0, 1};
-  r.pivot = {0, 1};
-  r.sizeDelta = size;
-  o.SetAnchoredPosition({0, 0});
-  return o;
-}
-
-Text& AddTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
-               Vec2 size, int fontSize) {
-  Text& t = ui::AddText(parent, name, text, pos, size, fontSize, Color::White(),
-                        TextAlign::MiddleCenter, true);
-  t.shadow = true;
-  t.bestFit = true;
-  return t;
-}
 
 // A full-page screen that fades in; the canvas's background shows through it.
 template <class T>
@@ -390,26 +338,10 @@ UIAchievement& BuildAchievement(GameObject& canvas) {
   screen.mProgress = &progress;
 
   // The list: one page of rows in a masked window; drags anywhere on it scroll it.
-  const float height = kListTop - kListBottom;
-  Image& window = ui::AddImage(root, "mScrollController", "", {0, (kListTop + kListBottom) / 2},
-                               {720, height}, Color{0, 0, 0, 0});
-  GameObject& view = window.gameObject();
-  view.AddComponent<Mask>();
-  auto& scroll = view.AddComponent<ScrollView>();
-  scroll.horizontal = false;
-  GameObject& pages = AddTopLeft(view, "Pages", {720, height});
-  GameObject& list = AddTopLeft(pages, "mItemParent", {720, height});
-  list.AddComponent<RowStack>();
-  scroll.content = &pages;
-  auto& pager = view.AddComponent<UIScrollRectController>();
-  pager.containVertical = true;
-  pager.mScrollRect = &scroll;
-  pager.horizontalScrollArea = &pages;
-  pager.verticalScrollAreas = {&list};
-  pager.itemHeight = kRowHeight;
-  pager.itemSpacing = kRowSpacing;
-  screen.mScrollController = &pager;
-  screen.mItemParent = &list;
+  ui::RowList rows =
+      ui::AddRowList(root, "mItemParent", {kListTop, kListBottom, kRowHeight, kRowSpacing});
+  screen.mScrollController = rows.pager;
+  screen.mItemParent = rows.list;
   ctx.EndBuild();
   return screen;
 }

@@ -114,4 +114,13 @@ Button& AddFooterButton(GameObject& parent, const std::string& name, const std::
   return b;
 }
 
+Text& AddTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+               Vec2 size, int fontSize) {
+  Text& t = AddText(parent, name, text, pos, size, fontSize, Color::White(),
+                    TextAlign::MiddleCenter, true);
+  t.shadow = true;
+  t.bestFit = true;
+  return t;
+}
+
 }  // namespace hexfit::ui

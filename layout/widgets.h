@@ -28,6 +28,9 @@ Button& AddButton(GameObject& parent, const std::string& name, const std::string
 // A line of body text with a shadow.
 Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
               Vec2 size, int fontSize, Color color = kLine);
+// A white bold title with a shadow that shrinks to fit its rect.
+Text& AddTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,
+               Vec2 size, int fontSize);
 // A small round count on a button's corner: an image named `name` holding a text `textName`;
 // it widens for three digits and more.
 Text& AddBadge(GameObject& parent, const std::string& name, const std::string& textName, Vec2 pos,
