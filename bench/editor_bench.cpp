@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench_main_scene.h"
+#include "bench/software_target.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/font_library.h"
@@ -114,17 +115,8 @@ BENCHMARK(BM_EditorPaintFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_EditorPaintFrameAndSoftwareRender(benchmark::State& state) {
   EditorScene scene;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  FontLibrary fonts;
-  {
-    SceneRenderer sceneRenderer(renderer, fonts);
-    scene.ctx.SetRenderer(&sceneRenderer);
-    PaintFrames(state, scene);
-    scene.ctx.SetRenderer(nullptr);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  SoftwareFrames frames(scene.ctx);
+  PaintFrames(state, scene);
 }
 BENCHMARK(BM_EditorPaintFrameAndSoftwareRender)->Unit(benchmark::kMillisecond);
 

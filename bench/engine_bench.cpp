@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/software_target.h"
 #include "layout/image_set.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
@@ -82,19 +83,10 @@ BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMillisecond);
 void BM_FrameUpdateAndSoftwareRender(benchmark::State& state) {
   Context ctx;
   BuildScene(ctx);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  FontLibrary fonts;
-  {
-    SceneRenderer sceneRenderer(renderer, fonts);
-    ctx.SetRenderer(&sceneRenderer);
-    ctx.Step(1.0 / 60);
-    for (auto _ : state) ctx.Step(1.0 / 60);
-    state.counters["draw_calls"] = sceneRenderer.drawCalls();
-    ctx.SetRenderer(nullptr);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  SoftwareFrames frames(ctx);
+  ctx.Step(1.0 / 60);
+  for (auto _ : state) ctx.Step(1.0 / 60);
+  state.counters["draw_calls"] = frames.renderer().drawCalls();
 }
 BENCHMARK(BM_FrameUpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_main_scene.h"
+#include "bench/software_target.h"
 #include "layout/image_set.h"
 #include "layout/main_scene.h"
 #include "layout/sound_library.h"
@@ -159,34 +160,16 @@ BENCHMARK(BM_DragFrameUpdateWithAds)->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrameUpdateAndSoftwareRender(benchmark::State& state) {
   PlayScene scene;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  FontLibrary fonts;
-  {
-    SceneRenderer sceneRenderer(renderer, fonts);
-    scene.ctx.SetRenderer(&sceneRenderer);
-    scene.PickUp();
-    for (auto _ : state) scene.DragFrame();
-    state.counters["draw_calls"] = sceneRenderer.drawCalls();
-    scene.ctx.SetRenderer(nullptr);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  SoftwareFrames frames(scene.ctx);
+  scene.PickUp();
+  for (auto _ : state) scene.DragFrame();
+  state.counters["draw_calls"] = frames.renderer().drawCalls();
 }
 BENCHMARK(BM_DragFrameUpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
 
 // A drawn frame of the play screen with nothing moving, beside its floor: a bare SDL loop that
 // makes the same copies with every sprite, text and part already at its drawn size, colour and
 // alpha (made once from the frame's own copies), one plain blit each.
-struct SoftwareTarget {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~SoftwareTarget() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
-
 void BM_DrawnPlayFrame(benchmark::State& state) {
   PlayScene scene;
   SoftwareTarget target;

@@ -22,6 +22,7 @@
 
 #include "bench/bench_folder.h"
 #include "bench/bench_main_scene.h"
+#include "bench/software_target.h"
 #include "monetization/promotion/self_ad.h"
 #include "monetization/promotion/self_ad_define.h"
 #include "monetization/promotion/self_ad_interstitial.h"
@@ -90,16 +91,8 @@ BENCHMARK(BM_DecodePromotionPicture)->Unit(benchmark::kMillisecond);
 void BM_PromotionWindowUntilShown(benchmark::State& state) {
   Context ctx;
   UIControl& control = bench::BuildBareMainScene(ctx, 1);
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  FontLibrary fonts;
-  std::unique_ptr<SceneRenderer> sceneRenderer;
-  if (state.range(0) == 1) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    sceneRenderer = std::make_unique<SceneRenderer>(renderer, fonts);
-    ctx.SetRenderer(sceneRenderer.get());
-  }
+  std::optional<SoftwareFrames> drawn;
+  if (state.range(0) == 1) drawn.emplace(ctx);
   const fs::path folder = bench::BenchFolder("promotion") / "shown";
   fs::create_directories(folder);
   int n = 0;
@@ -154,10 +147,6 @@ void BM_PromotionWindowUntilShown(benchmark::State& state) {
   state.counters["bare_frame_ms"] = bareMs;
   state.counters["shown_frame_ms"] =
       benchmark::Counter(steadyMs, benchmark::Counter::kAvgIterations);
-  ctx.SetRenderer(nullptr);
-  sceneRenderer.reset();
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (surface) SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_PromotionWindowUntilShown)
     ->ArgName("drawn")

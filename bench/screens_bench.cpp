@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "bench/bench_main_scene.h"
+#include "bench/software_target.h"
 #include "layout/image_set.h"
 #include "layout/main_scene.h"
 #include "layout/sound_library.h"
@@ -125,18 +126,9 @@ void DrawnFrame(benchmark::State& state, std::function<UIDialog*(UIControl&)> pi
   }
   panel->Show(false, nullptr, nullptr);
   for (int i = 0; i < 30; ++i) scene.ctx.Step(1.0 / 60);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  FontLibrary fonts;
-  {
-    SceneRenderer sceneRenderer(renderer, fonts);
-    scene.ctx.SetRenderer(&sceneRenderer);
-    for (auto _ : state) scene.ctx.Step(1.0 / 60);
-    state.counters["draw_calls"] = sceneRenderer.drawCalls();
-    scene.ctx.SetRenderer(nullptr);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  SoftwareFrames frames(scene.ctx);
+  for (auto _ : state) scene.ctx.Step(1.0 / 60);
+  state.counters["draw_calls"] = frames.renderer().drawCalls();
 }
 
 // A frame of a screen that has appeared and settled, as a window steps it: the frame's logic

@@ -20,21 +20,13 @@ class SimAdmobBanner final : public AdmobBannerView, public SimulatedAdObject {
     Record("AdmobBanner", "<init>", {unit_, "BANNER", "BOTTOM"});
   }
   ~SimAdmobBanner() override {
-    TakeDown();
+    TakeDownBanner(strip_);
     Record("AdmobBanner", "destroy", {unit_});
   }
 
   void LoadAd(const AdmobRequest& request) override {
     Record("AdmobBanner", "loadAd", {unit_, Keywords(request)});
-    const AdOutcome outcome = Profile().banner;
-    AfterLoad([this, outcome] {
-      loaded_ = outcome.Loads();
-      if (loaded_) {
-        Notify(onAdLoaded);
-      } else {
-        Notify(onAdFailedToLoad, outcome.message);
-      }
-    });
+    LoadAs(Profile().banner, loaded_, onAdLoaded, onAdFailedToLoad);
   }
   void Show() override {
     Record("AdmobBanner", "show", {unit_});
@@ -43,15 +35,10 @@ class SimAdmobBanner final : public AdmobBannerView, public SimulatedAdObject {
   }
   void Hide() override {
     Record("AdmobBanner", "hide", {unit_});
-    TakeDown();
+    TakeDownBanner(strip_);
   }
 
  private:
-  void TakeDown() {
-    if (!strip_) return;
-    if (TestAdOverlay* overlay = Overlay()) overlay->RemoveBanner(strip_);
-    strip_ = 0;
-  }
   std::string unit_;
   bool loaded_ = false;
   int strip_ = 0;
@@ -66,15 +53,7 @@ class SimAdmobInterstitial final : public AdmobInterstitial, public SimulatedAdO
 
   void LoadAd(const AdmobRequest& request) override {
     Record("AdmobInterstitial", "loadAd", {unit_, Keywords(request)});
-    const AdOutcome outcome = Profile().interstitial;
-    AfterLoad([this, outcome] {
-      loaded_ = outcome.Loads();
-      if (loaded_) {
-        Notify(onAdLoaded);
-      } else {
-        Notify(onAdFailedToLoad, outcome.message);
-      }
-    });
+    LoadAs(Profile().interstitial, loaded_, onAdLoaded, onAdFailedToLoad);
   }
   bool IsLoaded() override { return loaded_; }
   void Show() override {

@@ -14,7 +14,7 @@ class SimAudienceAdView final : public AudienceAdView, public SimulatedAdObject 
       : SimulatedAdObject(std::move(device), "fb"), placement_(std::move(placement)) {
     Record("AudienceAdView", "<init>", {placement_, "BANNER_HEIGHT_90"});
   }
-  ~SimAudienceAdView() override { TakeDown(); }
+  ~SimAudienceAdView() override { TakeDownBanner(strip_); }
 
   void Register(const std::string& host) override {
     Record("AudienceAdView", "register", {placement_, host});
@@ -22,15 +22,7 @@ class SimAudienceAdView final : public AudienceAdView, public SimulatedAdObject 
   void LoadAd() override {
     Record("AudienceAdView", "loadAd", {placement_});
     if (released_) return;
-    const AdOutcome outcome = Profile().banner;
-    AfterLoad([this, outcome] {
-      loaded_ = outcome.Loads();
-      if (loaded_) {
-        Notify(onAdViewLoaded);
-      } else {
-        Notify(onAdViewDidFailWithError, outcome.message);
-      }
-    });
+    LoadAs(Profile().banner, loaded_, onAdViewLoaded, onAdViewDidFailWithError);
   }
   void Show(double y) override {
     Record("AudienceAdView", "show", {placement_, LogNumber(y)});
@@ -43,15 +35,10 @@ class SimAudienceAdView final : public AudienceAdView, public SimulatedAdObject 
   void Dispose() override {
     Record("AudienceAdView", "dispose", {placement_});
     released_ = true;
-    TakeDown();
+    TakeDownBanner(strip_);
   }
 
  private:
-  void TakeDown() {
-    if (!strip_) return;
-    if (TestAdOverlay* overlay = Overlay()) overlay->RemoveBanner(strip_);
-    strip_ = 0;
-  }
   std::string placement_;
   bool loaded_ = false;
   bool released_ = false;
@@ -70,15 +57,8 @@ class SimAudienceInterstitial final : public AudienceInterstitial, public Simula
   }
   void LoadAd() override {
     Record("AudienceInterstitial", "loadAd", {placement_});
-    const AdOutcome outcome = Profile().interstitial;
-    AfterLoad([this, outcome] {
-      loaded_ = outcome.Loads();
-      if (loaded_) {
-        Notify(onInterstitialAdDidLoad);
-      } else {
-        Notify(onInterstitialAdDidFailWithError, outcome.message);
-      }
-    });
+    LoadAs(Profile().interstitial, loaded_, onInterstitialAdDidLoad,
+           onInterstitialAdDidFailWithError);
   }
   bool Show() override {
     Record("AudienceInterstitial", "show", {placement_});

@@ -37,6 +37,12 @@ TestAdOverlay* SimulatedAdObject::Overlay() const {
   return device ? device->overlay() : nullptr;
 }
 
+void SimulatedAdObject::TakeDownBanner(int& strip) const {
+  if (!strip) return;
+  if (TestAdOverlay* overlay = Overlay()) overlay->RemoveBanner(strip);
+  strip = 0;
+}
+
 std::string BoolText(bool b) {
   return b ? "true" : "false";
 }

@@ -71,6 +71,30 @@ void Collect(int fd, std::optional<Clock::time_point> until, int* lastSave, int*
   }
 }
 
+// Starts `writer` on `file` in a child, collects its reports for `lifeMs`, kills it with
+// SIGKILL and collects what was still in the pipe.
+void WriteThenKill(const std::filesystem::path& file,
+                   void (*writer)(const std::filesystem::path&, int), int lifeMs, int* lastSave,
+                   int* lastN) {
+  int fds[2];
+  ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    writer(file, fds[1]);
+  }
+  close(fds[1]);
+  Collect(fds[0], Clock::now() + std::chrono::milliseconds(lifeMs), lastSave, lastN);
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  Collect(fds[0], std::nullopt, lastSave, lastN);  // reports already in the pipe
+  close(fds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << "the writer stopped by itself with status " << WEXITSTATUS(status);
+}
+
 TEST(PreferenceStoreCrashTest, EveryAcknowledgedSaveSurvivesSigkill) {
   testing::TempFolder temp;
   const auto file = temp / "prefs.sqlite";
@@ -81,28 +105,10 @@ TEST(PreferenceStoreCrashTest, EveryAcknowledgedSaveSurvivesSigkill) {
 
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      WriteSavesForever(file, fds[1]);
-    }
-    close(fds[1]);
-
     // Sometimes during the child's start, mostly while it is writing.
     const int lifeMs = random.Range(0, 10) == 0 ? random.Range(0, 3) : random.Range(5, 80);
-    Collect(fds[0], Clock::now() + std::chrono::milliseconds(lifeMs), &acknowledgedSave,
-            &acknowledgedN);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    Collect(fds[0], std::nullopt, &acknowledgedSave,
-            &acknowledgedN);  // reports already in the pipe
-    close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer stopped by itself with status " << WEXITSTATUS(status);
+    WriteThenKill(file, &WriteSavesForever, lifeMs, &acknowledgedSave, &acknowledgedN);
+    if (HasFatalFailure()) return;
     ++kills;
 
     LogCapture log;
@@ -165,24 +171,8 @@ TEST(PreferenceStoreCrashTest, AKillDuringACommitKeepsAllOfItOrNoneOfIt) {
 
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      WriteWinsForever(file, fds[1]);
-    }
-    close(fds[1]);
-    const int lifeMs = random.Range(5, 80);
-    Collect(fds[0], Clock::now() + std::chrono::milliseconds(lifeMs), &ignored, &acknowledged);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    Collect(fds[0], std::nullopt, &ignored, &acknowledged);
-    close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer stopped by itself with status " << WEXITSTATUS(status);
+    WriteThenKill(file, &WriteWinsForever, random.Range(5, 80), &ignored, &acknowledged);
+    if (HasFatalFailure()) return;
 
     LogCapture log;
     auto store = OpenPreferenceStore(file);
