@@ -115,17 +115,25 @@ void BM_ShowAchievement(benchmark::State& s) {
   ShowScreen(
       s, [](UIControl& c) -> UIDialog* { return c.uiAchievement; }, Define::GameMode::normal);
 }
+// Shows the panel `pick` names at once and steps `frames` frames, so it has appeared and
+// settled; false (the benchmark skipped) when the scene has no such panel.
+bool ShowSettled(benchmark::State& state, MainScene& scene,
+                 const std::function<UIDialog*(UIControl&)>& pick, int frames) {
+  UIDialog* panel = pick(*scene.control);
+  if (!panel) {
+    state.SkipWithError("no such panel in the main scene");
+    return false;
+  }
+  panel->Show(false, nullptr, nullptr);
+  for (int i = 0; i < frames; ++i) scene.ctx.Step(1.0 / 60);
+  return true;
+}
+
 // A frame of a screen once it has appeared, drawn by the software renderer (the headless
 // screenshots' and a window's fallback path).
 void DrawnFrame(benchmark::State& state, std::function<UIDialog*(UIControl&)> pick) {
   MainScene scene;
-  UIDialog* panel = pick(*scene.control);
-  if (!panel) {
-    state.SkipWithError("no such panel in the main scene");
-    return;
-  }
-  panel->Show(false, nullptr, nullptr);
-  for (int i = 0; i < 30; ++i) scene.ctx.Step(1.0 / 60);
+  if (!ShowSettled(state, scene, pick, 30)) return;
   SoftwareFrames frames(scene.ctx);
   for (auto _ : state) scene.ctx.Step(1.0 / 60);
   state.counters["draw_calls"] = frames.renderer().drawCalls();
@@ -136,13 +144,7 @@ void DrawnFrame(benchmark::State& state, std::function<UIDialog*(UIControl&)> pi
 // `changed_frames` counts the frames whose picture did move all the same.
 void IdleFrame(benchmark::State& state, std::function<UIDialog*(UIControl&)> pick) {
   MainScene scene;
-  UIDialog* panel = pick(*scene.control);
-  if (!panel) {
-    state.SkipWithError("no such panel in the main scene");
-    return;
-  }
-  panel->Show(false, nullptr, nullptr);
-  for (int i = 0; i < 60; ++i) scene.ctx.Step(1.0 / 60);
+  if (!ShowSettled(state, scene, pick, 60)) return;
   VisualVersion version;
   const uint64_t settled = version.Read(scene.ctx);
   for (auto _ : state) {
