@@ -14,7 +14,7 @@
 #include "layout/scenes.h"
 #include "layout/sound_library.h"
 #include "layout/test_card.h"
-#include "monetization/promotion/self_ad_define.h"
+#include "model/promotion/self_ad_define.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/content_folder.h"
 #include "platform/engine/context.h"
@@ -30,8 +30,8 @@
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
-#include "puzzle/level_solver.h"
-#include "shell/ui_control.h"
+#include "screens/puzzle/level_solver.h"
+#include "screens/shell/ui_control.h"
 
 namespace hexfit {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "layout/ad_debugger_layout.h"
 #include "layout/image_set.h"
-#include "monetization/ui_ad_debugger.h"
+#include "screens/monetization/ui_ad_debugger.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/context.h"
 #include "platform/script/script.h"

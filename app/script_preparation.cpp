@@ -4,9 +4,9 @@
 #include <map>
 
 #include "platform/script/script.h"
-#include "progression/data_game_progress.h"
-#include "progression/data_game_user.h"
-#include "puzzle/ui_game.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/data_game_user.h"
+#include "screens/puzzle/ui_game.h"
 
 namespace hexfit {
 namespace {

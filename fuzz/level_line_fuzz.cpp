@@ -19,8 +19,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/engine/context.h"
-#include "puzzle/data_level_csv.h"
-#include "puzzle/rules/level_line.h"
+#include "model/levels/data_level_csv.h"
+#include "rules/level_line.h"
 
 namespace hexfit {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "foundation/utils.h"
 #include "fuzz/fuzz_support.h"
-#include "monetization/ad_config.h"
+#include "model/monetization/ad_config.h"
 
 namespace hexfit {
 namespace {

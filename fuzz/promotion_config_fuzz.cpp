@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "monetization/promotion/self_ad_config.h"
-#include "monetization/promotion/self_ad_data.h"
+#include "model/promotion/self_ad_config.h"
+#include "model/promotion/self_ad_data.h"
 
 namespace hexfit {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "layout/page_style.h"
 #include "layout/widgets.h"
-#include "monetization/ui_ad_debugger.h"
+#include "screens/monetization/ui_ad_debugger.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 

@@ -6,10 +6,10 @@
 #include "layout/art/palette.h"
 #include "layout/widgets.h"
 #include "platform/engine/game_object.h"
-#include "puzzle/ui_block.h"
-#include "puzzle/ui_block_board_control.h"
-#include "puzzle/ui_game.h"
-#include "shell/ui_control.h"
+#include "screens/puzzle/ui_block.h"
+#include "screens/puzzle/ui_block_board_control.h"
+#include "screens/puzzle/ui_game.h"
+#include "screens/shell/ui_control.h"
 
 namespace hexfit {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween.h"
-#include "puzzle/cell_name.h"
+#include "model/levels/cell_name.h"
 
 namespace hexfit {
 namespace {

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "engagement/ui_tip_rate.h"
+#include "screens/engagement/ui_tip_rate.h"
 #include "layout/centered_row.h"
 #include "layout/popup.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/tween.h"
-#include "rewards/ui_tip_get_gift.h"
-#include "shell/ui_tip_no_save.h"
-#include "shell/ui_tip_notices.h"
-#include "shell/ui_tip_rotate_item_unlock.h"
-#include "shell/ui_tip_rotate_unlock.h"
-#include "shell/ui_tip_score.h"
-#include "shell/ui_tip_top.h"
-#include "shell/ui_tip_video_add_hints.h"
+#include "screens/rewards/ui_tip_get_gift.h"
+#include "screens/shell/ui_tip_no_save.h"
+#include "screens/shell/ui_tip_notices.h"
+#include "screens/shell/ui_tip_rotate_item_unlock.h"
+#include "screens/shell/ui_tip_rotate_unlock.h"
+#include "screens/shell/ui_tip_score.h"
+#include "screens/shell/ui_tip_top.h"
+#include "screens/shell/ui_tip_video_add_hints.h"
 
 namespace hexfit {
 namespace {

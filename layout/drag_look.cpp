@@ -6,9 +6,9 @@
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
-#include "puzzle/ui_block.h"
-#include "puzzle/ui_block_container.h"
-#include "puzzle/ui_game.h"
+#include "screens/puzzle/ui_block.h"
+#include "screens/puzzle/ui_block_container.h"
+#include "screens/puzzle/ui_game.h"
 
 namespace hexfit {
 

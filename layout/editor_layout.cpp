@@ -8,8 +8,8 @@
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/tween.h"
-#include "puzzle/cell_name.h"
-#include "puzzle/ui_block_editor.h"
+#include "model/levels/cell_name.h"
+#include "screens/editor/ui_block_editor.h"
 
 namespace hexfit {
 namespace {

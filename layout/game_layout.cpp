@@ -10,11 +10,11 @@
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/tween.h"
-#include "puzzle/cell_name.h"
-#include "puzzle/ui_block.h"
-#include "puzzle/ui_block_board_control.h"
-#include "puzzle/ui_block_container.h"
-#include "puzzle/ui_game.h"
+#include "model/levels/cell_name.h"
+#include "screens/puzzle/ui_block.h"
+#include "screens/puzzle/ui_block_board_control.h"
+#include "screens/puzzle/ui_block_container.h"
+#include "screens/puzzle/ui_game.h"
 
 namespace hexfit {
 namespace {

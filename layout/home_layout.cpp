@@ -11,12 +11,12 @@
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/tween.h"
-#include "rewards/ui_gift_icon.h"
-#include "shell/ui_home.h"
-#include "shell/ui_login.h"
-#include "shell/ui_option.h"
-#include "shell/ui_quit_window.h"
-#include "shell/ui_tip_quit.h"
+#include "screens/rewards/ui_gift_icon.h"
+#include "screens/shell/ui_home.h"
+#include "screens/shell/ui_login.h"
+#include "screens/shell/ui_option.h"
+#include "screens/shell/ui_quit_window.h"
+#include "screens/shell/ui_tip_quit.h"
 
 namespace hexfit {
 namespace {

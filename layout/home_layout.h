@@ -4,11 +4,11 @@
 #pragma once
 
 // The classes in full, so the results convert to the controller's UIDialog members.
-#include "shell/ui_home.h"
-#include "shell/ui_login.h"
-#include "shell/ui_option.h"
-#include "shell/ui_quit_window.h"
-#include "shell/ui_tip_quit.h"
+#include "screens/shell/ui_home.h"
+#include "screens/shell/ui_login.h"
+#include "screens/shell/ui_option.h"
+#include "screens/shell/ui_quit_window.h"
+#include "screens/shell/ui_tip_quit.h"
 
 namespace hexfit {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engagement/ui_tip_rate.h"
+#include "screens/engagement/ui_tip_rate.h"
 #include "layout/dialog_layouts.h"
 #include "layout/editor_layout.h"
 #include "layout/game_layout.h"
@@ -11,17 +11,17 @@
 #include "layout/promotion_layouts.h"
 #include "layout/reward_layouts.h"
 #include "layout/widgets.h"
-#include "monetization/promotion/self_ad_quit_dialog.h"
-#include "monetization/promotion/ui_more.h"
+#include "screens/promotion/self_ad_quit_dialog.h"
+#include "screens/promotion/ui_more.h"
 #include "platform/services/log.h"
-#include "rewards/ui_tip_get_gift.h"
-#include "shell/ui_control.h"
-#include "shell/ui_tip_no_save.h"
-#include "shell/ui_tip_rotate_item_unlock.h"
-#include "shell/ui_tip_rotate_unlock.h"
-#include "shell/ui_tip_score.h"
-#include "shell/ui_tip_top.h"
-#include "shell/ui_tip_video_add_hints.h"
+#include "screens/rewards/ui_tip_get_gift.h"
+#include "screens/shell/ui_control.h"
+#include "screens/shell/ui_tip_no_save.h"
+#include "screens/shell/ui_tip_rotate_item_unlock.h"
+#include "screens/shell/ui_tip_rotate_unlock.h"
+#include "screens/shell/ui_tip_score.h"
+#include "screens/shell/ui_tip_top.h"
+#include "screens/shell/ui_tip_video_add_hints.h"
 
 namespace hexfit {
 

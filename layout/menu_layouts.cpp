@@ -12,14 +12,14 @@
 #include "platform/engine/context.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
-#include "progression/game_mode_catalogue.h"
-#include "shell/ui_brain_level.h"
-#include "shell/ui_brain_level_item.h"
-#include "shell/ui_brain_menu_item_vertical.h"
-#include "shell/ui_brain_menu_vertical.h"
-#include "shell/ui_level_item.h"
-#include "shell/ui_menu_item_vertical.h"
-#include "shell/ui_scroll_rect_controller.h"
+#include "model/progression/game_mode_catalogue.h"
+#include "screens/shell/ui_brain_level.h"
+#include "screens/shell/ui_brain_level_item.h"
+#include "screens/shell/ui_brain_menu_item_vertical.h"
+#include "screens/shell/ui_brain_menu_vertical.h"
+#include "screens/shell/ui_level_item.h"
+#include "screens/shell/ui_menu_item_vertical.h"
+#include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit {
 namespace {

@@ -14,14 +14,14 @@
 #include "platform/engine/graphic.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/tween.h"
-#include "progression/daily_catalogue.h"
-#include "rewards/ui_achievement.h"
-#include "rewards/ui_achievement_item.h"
-#include "rewards/ui_daily.h"
-#include "rewards/ui_gift_icon.h"
-#include "rewards/ui_tip_achievement.h"
-#include "rewards/ui_tip_daily_login.h"
-#include "rewards/ui_tip_top_new_achievement.h"
+#include "model/progression/daily_catalogue.h"
+#include "screens/rewards/ui_achievement.h"
+#include "screens/rewards/ui_achievement_item.h"
+#include "screens/rewards/ui_daily.h"
+#include "screens/rewards/ui_gift_icon.h"
+#include "screens/rewards/ui_tip_achievement.h"
+#include "screens/rewards/ui_tip_daily_login.h"
+#include "screens/rewards/ui_tip_top_new_achievement.h"
 
 namespace hexfit {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/scroll_view.h"
-#include "shell/ui_scroll_rect_controller.h"
+#include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit::ui {
 

@@ -5,7 +5,7 @@
 #include "layout/wordmark.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scene_manager.h"
-#include "shell/ui_loading_scene.h"
+#include "screens/shell/ui_loading_scene.h"
 
 namespace hexfit {
 namespace {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds optimised and runs every benchmark: the Google Benchmark programs under bench/, the
-# start-up time and memory (bench/startup.py) and the idle CPU of a window on a virtual display
-# (bench/idle_cpu.py), into one table. A benchmark that cannot run fails the script.
+# start-up time and memory (bench/app/startup.py) and the idle CPU of a window on a virtual display
+# (bench/app/idle_cpu.py), into one table. A benchmark that cannot run fails the script.
 #   bash scripts/bench.sh [startup runs]     (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."

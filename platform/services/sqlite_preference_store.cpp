@@ -97,7 +97,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
   // happening until the file has passed.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // quick_check reads every page but skips the index cross-checks: about 0.4 ms on a store of a
-  // few hundred kilobytes, the game's size, and 3 ms at 3.6 MB (bench/prefs_bench.cpp).
+  // few hundred kilobytes, the game's size, and 3 ms at 3.6 MB (bench/platform/services/prefs_bench.cpp).
   StepResult check = RunAll(db, "PRAGMA quick_check");
   if (check.rc != SQLITE_OK) return fail(check.rc, sqlite3_errmsg(db));
   if (check.firstRow != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check.firstRow);

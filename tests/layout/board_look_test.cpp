@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "layout/art/palette.h"
-#include "puzzle/ui_block_board_control.h"
+#include "screens/puzzle/ui_block_board_control.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "layout/art/chapter_art.h"
-#include "progression/game_mode_catalogue.h"
+#include "model/progression/game_mode_catalogue.h"
 
 namespace hexfit::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle/level_solver.h"
+#include "screens/puzzle/level_solver.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {

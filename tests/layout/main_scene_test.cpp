@@ -7,7 +7,7 @@
 
 #include "platform/engine/context.h"
 #include "platform/services/log.h"
-#include "shell/ui_control.h"
+#include "screens/shell/ui_control.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {

@@ -10,10 +10,10 @@
 
 #include "layout/count_bar.h"
 #include "platform/engine/graphic.h"
-#include "progression/data_game_progress.h"
-#include "rewards/ui_achievement_item.h"
-#include "rewards/ui_tip_daily_login.h"
-#include "shell/ui_menu_item_vertical.h"
+#include "model/progression/data_game_progress.h"
+#include "screens/rewards/ui_achievement_item.h"
+#include "screens/rewards/ui_tip_daily_login.h"
+#include "screens/shell/ui_menu_item_vertical.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {

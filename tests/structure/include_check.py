@@ -2,7 +2,7 @@
 """Fails on any #include that runs up the layers or sideways between platform drivers.
 
 Reads layers.txt (the same table CMake builds the libraries from), gives every source file of
-the tree to its library, and checks each `#include "..."` of a source outside tests/ against it:
+the tree to its library (the most specific folder of the table that holds it), and checks each `#include "..."` of a source outside tests/ against it:
 a file may include its own library's files and those of the libraries its library uses,
 directly or through others. Prints one line per fault, naming the file and line, and exits 1.
 A source file that no line of the table claims is a fault as well, so a new folder cannot slip
@@ -42,7 +42,10 @@ def read_layers(repo):
                     sys.exit(f"layers.txt:{number}: {name} uses {use}, which comes later or not at all")
                 uses[name].add(use)
             for entry in match.group(3).split():
-                claims.append((entry.rstrip("/"), name))
+                entry = entry.rstrip("/")
+                if not os.path.isdir(os.path.join(repo, entry)):
+                    sys.exit(f"layers.txt:{number}: {entry} is not a folder")
+                claims.append((entry, name))
     return order, uses, claims
 
 
@@ -61,16 +64,14 @@ def reachable(uses):
 
 
 def library_of(path, claims, repo):
-    """The library of a source file (repo-relative, '/' separated), or None."""
-    folder, base = os.path.split(path)
-    stem = os.path.splitext(base)[0]
+    """The library of a source file (repo-relative, '/' separated), or None: the one whose
+    folder is the most specific of those that hold the file."""
+    folder = os.path.dirname(path)
+    best, best_length = None, -1
     for entry, name in claims:
-        if os.path.isdir(os.path.join(repo, entry)):
-            if folder == entry:
-                return name
-        elif os.path.join(folder, stem) == entry:
-            return name
-    return None
+        if (folder == entry or folder.startswith(entry + "/")) and len(entry) > best_length:
+            best, best_length = name, len(entry)
+    return best
 
 
 def sources(repo):

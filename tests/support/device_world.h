@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "monetization/ad_sdk.h"
+#include "model/monetization/ad_sdk.h"
 #include "platform/device/simulated_device.h"
 #include "tests/support/world.h"
 

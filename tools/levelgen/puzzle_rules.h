@@ -3,12 +3,12 @@
 // verifier passes is what the player's tray and board do; here they go by their short names.
 #pragma once
 
-#include "puzzle/rules/exact_cover.h"
-#include "puzzle/rules/lattice.h"
-#include "puzzle/rules/level_check.h"
-#include "puzzle/rules/level_line.h"
-#include "puzzle/rules/piece_box.h"
-#include "puzzle/rules/tray_layout.h"
+#include "rules/exact_cover.h"
+#include "rules/lattice.h"
+#include "rules/level_check.h"
+#include "rules/level_line.h"
+#include "rules/piece_box.h"
+#include "rules/tray_layout.h"
 
 namespace hexfit::levelgen {
 

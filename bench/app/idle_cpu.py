@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""CPU that the game takes in a window while nobody touches it, against the floor of a vsync
+loop that only clears (bench/app/vsync_floor.cpp), both on a virtual display (Xvfb):
+
+  * floor: the clear-and-present loop at the game's window size;
+  * home: the home screen (a later start of the day, so no login gift lies over it);
+  * play: the play screen on the first normal level, measured before the hint button starts
+    the pulse it shows after 20 idle seconds (a change every frame, and so drawn).
+
+Each program runs on its own; its processor time (all threads, from /proc/PID/stat) is read over
+the same stretch of wall time once the screen has settled, and given in cores (1.0 = one core
+busy all the time).
+
+    python3 bench/app/idle_cpu.py build-bench            (needs build-bench/hexfit and
+                                                       build-bench/bench/vsync_floor)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = "1200x900x24"
+# The window the game opens on that screen: 92 % of the usable height at 720 x 1280.
+WINDOW = (465, 828)
+SETTLE_S = 1.5
+MEASURE_S = 8.0
+CLOCK = ["--clock", "2026-12-22 09:00:00", "--seed", "1"]
+
+
+class BenchError(Exception):
+    pass
+
+
+def cpu_seconds(pid):
+    """utime + stime of the whole process (every thread), in seconds."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # Fields 14 and 15 of the man page; the split above starts at field 3.
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def start_display():
+    """Starts Xvfb on a free display number; returns (process, ":N")."""
+    if not shutil.which("Xvfb"):
+        raise BenchError("Xvfb is not installed (apt-get install xvfb)")
+    for n in range(140, 240):
+        if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            continue
+        server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                return server, f":{n}"
+            if server.poll() is not None:
+                break
+            time.sleep(0.05)
+        server.kill()
+        server.wait()
+    raise BenchError("Xvfb did not start on any display :140 to :239")
+
+
+def measure(command, env, ready):
+    """Runs `command`, waits until `ready()` holds (or the settle time for the floor), then
+    returns the cores it used over MEASURE_S seconds of wall time. The program is stopped
+    afterwards."""
+    child = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True)
+    try:
+        deadline = time.monotonic() + 60
+        while not ready():
+            if child.poll() is not None:
+                raise BenchError(f"{command[0]} ended early ({child.returncode}): "
+                                 f"{child.stderr.read().strip()[-400:]}")
+            if time.monotonic() > deadline:
+                raise BenchError(f"{command[0]} never reached the screen to measure")
+            time.sleep(0.05)
+        time.sleep(SETTLE_S)
+        wall0, cpu0 = time.monotonic(), cpu_seconds(child.pid)
+        time.sleep(MEASURE_S)
+        wall1, cpu1 = time.monotonic(), cpu_seconds(child.pid)
+        if child.poll() is not None:
+            raise BenchError(f"{command[0]} ended while it was measured ({child.returncode})")
+        return (cpu1 - cpu0) / (wall1 - wall0)
+    finally:
+        if child.poll() is None:
+            child.terminate()
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+
+def game_case(binary, tmp, env, name, args, screen):
+    """The game on `screen`, idle: the script marks the moment the screen is up and then only
+    waits (far longer than the measurement)."""
+    data = os.path.join(tmp, name)
+    marker = os.path.join(tmp, f"{name}-ready.png")
+    script = os.path.join(tmp, f"{name}.script")
+    with open(script, "w") as f:
+        f.write(f"wait-for {screen}\nwait 1\nscreenshot {marker}\nwait 120\n")
+    if name == "home":
+        # The day's login gift is taken by a first start, so the measured start shows the home
+        # alone, as most starts of a day do.
+        first = os.path.join(tmp, "first.script")
+        with open(first, "w") as f:
+            f.write("wait-for UIHome\nwait 0.5\n")
+        done = subprocess.run([binary, "--headless", "--data-dir", data, "--script", first] + CLOCK,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0:
+            raise BenchError(f"first start failed: {done.stderr.strip()[-400:]}")
+    command = [binary, "--data-dir", data, "--script", script] + CLOCK + args
+    return measure(command, env, lambda: os.path.exists(marker))
+
+
+def measure_all(build):
+    """Rows of (case, cores, times the floor)."""
+    binary = os.path.join(build, "hexfit")
+    floor = os.path.join(build, "bench", "vsync_floor")
+    for program in (binary, floor):
+        if not os.access(program, os.X_OK):
+            raise BenchError(f"{program} is missing (build with -DHEXFIT_BENCH=ON)")
+    server, display = start_display()
+    try:
+        env = dict(os.environ, DISPLAY=display)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("SDL_VIDEODRIVER", None)
+        # No sound card on a virtual display; the dummy device still mixes, as a real one would.
+        env["SDL_AUDIODRIVER"] = "dummy"
+        with tempfile.TemporaryDirectory() as tmp:
+            started = time.monotonic()
+            floor_cores = measure([floor, str(WINDOW[0]), str(WINDOW[1])], env,
+                                  lambda: time.monotonic() - started > 1.0)
+            home = game_case(binary, tmp, env, "home", [], "UIHome")
+            play = game_case(binary, tmp, env, "play", ["--level", "normal", "1", "1"], "UIGame")
+    finally:
+        server.terminate()
+        server.wait()
+    rows = [("floor (vsync loop that only clears)", floor_cores)]
+    rows += [("idle home", home), ("idle play screen", play)]
+    return [(name, cores, cores / floor_cores if floor_cores > 0 else float("nan"))
+            for name, cores in rows]
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
+    try:
+        rows = measure_all(build)
+    except BenchError as e:
+        sys.exit(f"idle_cpu: {e}")
+    print(f"{'idle CPU in a window (Xvfb ' + SCREEN + ')':44} {'cores':>7} {'x floor':>8}")
+    for name, cores, ratio in rows:
+        print(f"{name:44} {cores:7.3f} {ratio:8.2f}")
+
+
+if __name__ == "__main__":
+    main()

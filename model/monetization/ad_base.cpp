@@ -1,0 +1,144 @@
+#include "model/monetization/ad_base.h"
+
+#include "foundation/utils.h"
+#include "model/monetization/ad_config.h"
+#include "model/monetization/ad_sdk.h"
+#include "platform/engine/context.h"
+#include "platform/services/log.h"
+
+namespace hexfit {
+
+const char* TrueFalse(bool b) {
+  return b ? "True" : "False";
+}
+
+const char* AdBase::EventName(AdEvent e) {
+  switch (e) {
+    case AdEvent::banner_loaded:
+      return "banner_loaded";
+    case AdEvent::banner_failed:
+      return "banner_failed";
+    case AdEvent::interstitial_loaded:
+      return "interstitial_loaded";
+    case AdEvent::interstitial_failed:
+      return "interstitial_failed";
+    case AdEvent::interstitial_opened:
+      return "interstitial_opened";
+    case AdEvent::interstitial_closed:
+      return "interstitial_closed";
+  }
+  return "?";
+}
+
+const char* AdBase::StateName(LoadState s) {
+  switch (s) {
+    case LoadState::notRequested:
+      return "not requested";
+    case LoadState::loading:
+      return "loading";
+    case LoadState::loaded:
+      return "loaded";
+    case LoadState::failed:
+      return "failed";
+  }
+  return "?";
+}
+
+AdBase::AdBase() = default;
+AdBase::~AdBase() = default;
+
+SdkProvider& AdBase::Sdks() {
+  return Context::Current().sdks();
+}
+
+void AdBase::Note(const std::string& what) const {
+  if (AdSdk* sdk = AdSdk::Existing()) sdk->NoteAdEvent(ToString() + " " + what);
+}
+
+void AdBase::Init(GameObject* go, AdConfig* conf, EventCallback callback) {
+  eventCallback = std::move(callback);
+  bannerFailedTimes = interstitialFailedTimes = 0;
+  bannerLoaded = interstitialLoaded = videoFinish = false;
+  goParent = go;
+  adConf = conf;
+  if (!conf) return;
+  GetPriority(conf);
+  const std::string name = ToString();
+  for (const auto& [key, value] : conf->GetAdConfiguration(name + "_ids")) {
+    // An empty value never wipes an identifier an earlier entry gave.
+    if (value.empty()) continue;
+    if (key == name + "_b") {
+      idBanner = value;
+    } else if (key == name + "_f") {
+      idInterstitail = value;
+    } else if (key == name + "_v") {
+      idVideo = value;
+    }
+  }
+  LogInfo(std::string("conf.showBanner: ") + TrueFalse(conf->showBanner) +
+          "\nconf.showInterstitial: " + TrueFalse(conf->showInterstitial) +
+          "\nconf.showVideo: " + TrueFalse(conf->showVideo) +
+          "\nconf.showRewardedVideo: " + TrueFalse(conf->showRewardedVideo));
+  if (conf->showBanner) RequestBanner();
+  if (conf->showInterstitial) RequestInterstitial();
+  if (conf->showVideo || conf->showRewardedVideo) RequestVideo();
+}
+
+void AdBase::SafeCallback(AdEvent adEvent) {
+  Note(EventName(adEvent));
+  if (eventCallback) {
+    EventCallback callback = eventCallback;
+    callback(*this, adEvent);
+  }
+}
+
+void AdBase::GetPriority(AdConfig* conf) {
+  const std::string name = ToString();
+  for (const auto& [key, value] : conf->GetBannerOpts()) {
+    if (key == name + "_b") priorityBanner = Utils::ParserInt(value, 0);
+  }
+  for (const auto& [key, value] : conf->GetInterstitialOpts()) {
+    if (key == name + "_f") priorityInterstitial = Utils::ParserInt(value, 0);
+  }
+  for (const auto& [key, value] : conf->GetVideoOpts()) {
+    if (key == name + "_v") priorityVideo = Utils::ParserInt(value, 0);
+  }
+  LogInfo("GetPriority " + name + " priorityBanner = " + std::to_string(priorityBanner) +
+          ", priorityInterstitial = " + std::to_string(priorityInterstitial) +
+          " priorityVideo = " + std::to_string(priorityVideo));
+}
+
+void AdBase::BannerLoadSucceeded() {
+  bannerFailedTimes = 0;
+  bannerLoaded = true;
+  bannerState = LoadState::loaded;
+  HideBanner();
+  SafeCallback(AdEvent::banner_loaded);
+}
+
+void AdBase::BannerLoadFailed(const std::string& logLine) {
+  LogInfo(logLine);
+  bannerLoaded = false;
+  bannerState = LoadState::failed;
+  if (bannerFailedTimes < maxRetryTimes) RequestBanner();
+  ++bannerFailedTimes;
+  SafeCallback(AdEvent::banner_failed);
+}
+
+void AdBase::InterstitialLoadSucceeded() {
+  interstitialFailedTimes = 0;
+  interstitialLoaded = true;
+  interstitialState = LoadState::loaded;
+  SafeCallback(AdEvent::interstitial_loaded);
+}
+
+void AdBase::InterstitialLoadFailed(const std::string& logLine) {
+  LogInfo(logLine);
+  interstitialLoaded = false;
+  interstitialState = LoadState::failed;
+  if (interstitialFailedTimes < maxRetryTimes) RequestInterstitial();
+  ++interstitialFailedTimes;
+  SafeCallback(AdEvent::interstitial_failed);
+}
+
+}  // namespace hexfit

@@ -1,0 +1,87 @@
+#include "model/monetization/adapters/ad_admob.h"
+
+#include "foundation/utils.h"
+#include "model/monetization/ad_config.h"
+#include "platform/services/log.h"
+#include "platform/services/sdk_provider.h"
+
+namespace hexfit {
+
+AdAdmob::~AdAdmob() = default;
+
+AdmobSdk* AdAdmob::Sdk() {
+  AdmobSdk* sdk = Sdks().Admob();
+  if (!sdk) LogInfo("AdAdmob: no AdMob SDK on this device; nothing loads");
+  return sdk;
+}
+
+AdmobRequest AdAdmob::CreateAdRequest() {
+  AdmobRequest request;
+  if (!adConf) return request;
+  for (const auto& [key, value] : adConf->GetAdBuildOpts()) {
+    // "children" is accepted and asks for nothing.
+    if (key != "keyword") continue;
+    for (std::string& k : Utils::SplitStr(value).value_or(std::vector<std::string>{})) {
+      request.keywords.push_back(std::move(k));
+    }
+  }
+  return request;
+}
+
+void AdAdmob::RequestBanner() {
+  AdmobSdk* sdk = Sdk();
+  if (!sdk) return;
+  retiredView_ = std::move(bannerView);
+  bannerView = sdk->CreateBannerView(idBanner, AdmobAdSize::Banner, AdmobAdPosition::Bottom);
+  if (!bannerView) return;
+  bannerView->onAdLoaded = Guarded([this] { BannerLoadSucceeded(); });
+  bannerView->onAdFailedToLoad = Guarded([this](const std::string& message) {
+    BannerLoadFailed("RequestBanner OnAdFailedToLoad error: " + message);
+  });
+  bannerState = LoadState::loading;
+  bannerView->LoadAd(CreateAdRequest());
+}
+
+void AdAdmob::RequestInterstitial() {
+  AdmobSdk* sdk = Sdk();
+  if (!sdk) return;
+  interstitial = sdk->CreateInterstitial(idInterstitail);
+  if (!interstitial) return;
+  interstitial->onAdLoaded = Guarded([this] {
+    LogInfo("Admob interstitial OnAdLoaded");
+    InterstitialLoadSucceeded();
+  });
+  interstitial->onAdFailedToLoad = Guarded([this](const std::string& message) {
+    InterstitialLoadFailed("Admob interstitial OnAdFailedToLoad error: " + message);
+  });
+  interstitial->onAdOpening = Guarded([this] { SafeCallback(AdEvent::interstitial_opened); });
+  interstitial->onAdClosed = Guarded([this] {
+    LogInfo("Admob interstitial OnAdClosed");
+    interstitialLoaded = false;
+    interstitialState = LoadState::loading;
+    interstitial->LoadAd(CreateAdRequest());
+    SafeCallback(AdEvent::interstitial_closed);
+  });
+  interstitialState = LoadState::loading;
+  interstitial->LoadAd(CreateAdRequest());
+}
+
+void AdAdmob::ShowBanner() {
+  LogInfo("AdAdmob ShowBanner");
+  if (IsBannerLoaded() && bannerView) bannerView->Show();
+}
+
+void AdAdmob::HideBanner() {
+  LogInfo("AdAdmob HideBanner");
+  if (bannerView) bannerView->Hide();
+}
+
+void AdAdmob::ShowInterstitial() {
+  LogInfo("AdAdmob ShowInterstitial");
+  if (IsInterstitalLoaded() && interstitial) {
+    Note("interstitial shown");
+    interstitial->Show();
+  }
+}
+
+}  // namespace hexfit

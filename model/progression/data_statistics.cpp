@@ -1,0 +1,41 @@
+#include "model/progression/data_statistics.h"
+
+#include "foundation/counts.h"
+#include "foundation/game_save_data.h"
+#include "platform/services/log.h"
+#include "model/progression/stored_record.h"
+
+namespace hexfit {
+
+void DataStatistics::InitData() {
+  LoadResult<DataStatisticsSave> stored =
+      LoadStoredRecord<DataStatisticsSave>("DataStatistics", keyData);
+  if (stored.failed()) LogError("InitData exception = " + stored.error);
+  if (stored.value) {
+    dataSave = *stored.value;
+    return;
+  }
+  dataSave = DataStatisticsSave{};
+  Save();
+}
+
+void DataStatistics::SetRated() {
+  dataSave.isRated = true;
+  Save();
+}
+
+void DataStatistics::StartBattle(const std::string& /*modename*/) {
+  dataSave.playtimes = AddToCount(dataSave.playtimes, 1);
+  Save();
+}
+
+void DataStatistics::WinBattle(const std::string& /*modename*/) {
+  dataSave.wintimes = AddToCount(dataSave.wintimes, 1);
+  Save();
+}
+
+void DataStatistics::Save() {
+  if (GameSaveData* data = GameSaveData::Instance()) data->Save(keyData, dataSave);
+}
+
+}  // namespace hexfit

@@ -1,0 +1,116 @@
+#include "screens/promotion/ui_more_list_item.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "foundation/speaker.h"
+#include "foundation/utils.h"
+#include "model/monetization/ad_sdk.h"
+#include "model/promotion/ad_reward_board.h"
+#include "screens/promotion/ui_more.h"
+#include "platform/engine/context.h"
+#include "platform/engine/controls.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/graphic.h"
+#include "platform/engine/instantiate.h"
+#include "platform/services/log.h"
+#include "screens/shell/ui_control.h"
+
+namespace hexfit {
+
+UIMoreListItem* UIMoreListItem::Create(GameObject& parent) {
+  auto* item = InstantiateAs<UIMoreListItem>(
+      parent, kTemplate, std::string("UIMoreListItem.Create: ") + kTemplate + " has no row on it");
+  if (!item) return nullptr;
+  item->gameObject().SetLocalPosition({0, 0, 0});
+  item->gameObject().SetLocalScale(1.0f);
+  return item;
+}
+
+int UIMoreListItem::RewardAmount() const {
+  const int64_t amount =
+      static_cast<int64_t>(mRewardsave.reward) * static_cast<int64_t>(std::max(mRate, 0));
+  return static_cast<int>(std::min<int64_t>(amount, std::numeric_limits<int>::max()));
+}
+
+void UIMoreListItem::ShowState(const AdRewardSave& rewardsave) {
+  mRewardsave = rewardsave;
+  if (mImg) {
+    if (rewardsave.icon.empty()) {
+      mImg->sprite = mSprit;
+    } else if (rewardsave.icon.find("://") == std::string::npos ||
+               rewardsave.icon.rfind("file://", 0) == 0) {
+      // Shown again each time the list opens or the player comes back: a picture already up
+      // is not read again (every load keeps its pixels for the rest of the run).
+      const std::string path = Utils::LocalPathOf(rewardsave.icon);
+      const std::string file = path.substr(path.rfind('/') + 1);
+      if (!mImg->sprite || mImg->sprite == mSprit || mImg->sprite->name != file) {
+        StartRoutine(Utils::SetTexture(mImg, rewardsave.icon));
+      }
+    }
+    // A remote address (an icon that has not come yet) leaves the picture as it was: the loader
+    // reads local files only.
+  }
+  if (mTitle) mTitle->text = rewardsave.title;
+  if (mDesc) mDesc->text = rewardsave.desc;
+  const std::string label = "+" + std::to_string(RewardAmount());
+  if (mRewardDownload) mRewardDownload->text = label;
+  if (mRewardColect) mRewardColect->text = label;
+  const bool notInstalled = rewardsave.state == APP_STATE_NOT_INTALL;
+  if (mBtnDownload) mBtnDownload->SetActive(notInstalled);
+  if (mBtnCollect) mBtnCollect->SetActive(!notInstalled);
+}
+
+void UIMoreListItem::RefreshState() {
+  AdRewardBoard* board = AdRewardBoard::Existing();
+  const AdRewardSave* record = board ? board->Find(mRewardsave.appId) : nullptr;
+  ShowState(record ? *record : mRewardsave);
+}
+
+void UIMoreListItem::OnClick() {
+  // Collected already: the row is on its way out.
+  if (gameObject().isDestroyed()) return;
+  PlayClick();
+  AdRewardBoard* board = AdRewardBoard::Instance();
+  if (!board) return;
+  // The board's record decides, not what the row last showed.
+  const AdRewardSave* record = board->Find(mRewardsave.appId);
+  if (!record) {
+    LogWarning("UIMoreListItem: " + OneLine(mRewardsave.appId) + " is not on the board");
+    return;
+  }
+  const std::string appId = record->appId;
+  if (record->state == APP_STATE_NOT_INTALL) {
+    board->OpenMarket(appId, record->url);
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->UmengOnEvent("UmengMorePlayNowEvent", appId);
+    return;
+  }
+  mRewardsave = *record;
+  const bool paid = board->CollectReward(appId, RewardAmount(), [](int amount) {
+    if (UIControl* control = gUIControl()) control->ShowGetGiftReward(amount);
+  });
+  if (!paid) {
+    RefreshState();
+    return;
+  }
+  UIControl* control = gUIControl();
+  if (auto* more = control ? dynamic_cast<UIMore*>(control->uiMore) : nullptr) {
+    more->RemoveItem(this);
+  }
+  context().Destroy(gameObject());
+  if (AdSdk* sdk = AdSdk::Instance()) sdk->UmengOnEvent("UmengMoreGetGiftEvent", appId);
+}
+
+void UIMoreListItem::RemapReferences(const ReferenceMap& map) {
+  map.Fix(mBtn);
+  map.Fix(mImg);
+  map.Fix(mTitle);
+  map.Fix(mDesc);
+  map.Fix(mRewardDownload);
+  map.Fix(mRewardColect);
+  map.Fix(mBtnDownload);
+  map.Fix(mBtnCollect);
+}
+
+}  // namespace hexfit

@@ -1,0 +1,27 @@
+#include "screens/shell/ui_brain_level.h"
+
+#include "model/progression/data_game_user.h"
+#include "screens/shell/ui_brain_level_item.h"
+#include "screens/shell/ui_control.h"
+
+namespace hexfit {
+
+UILevelItem* UIBrainLevel::CreatCard(GameObject& parent, int levelid) {
+  return UIBrainLevelItem::Creat(parent, levelid, [this](int id) { SelectGameLevel(id); });
+}
+
+int UIBrainLevel::HeaderCount() const {
+  DataGameUser* user = DataGameUser::Instance();
+  return user ? user->GetDataGameUser().coins : 0;
+}
+
+int UIBrainLevel::FinishedLevels(int modeId) const {
+  UIControl* control = gUIControl();
+  return control ? control->GetGameModeLevelCoin(modeId) : 0;
+}
+
+void UIBrainLevel::Option() {
+  if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
+}
+
+}  // namespace hexfit

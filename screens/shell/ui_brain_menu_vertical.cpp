@@ -1,0 +1,31 @@
+#include "screens/shell/ui_brain_menu_vertical.h"
+
+#include "model/progression/data_game_progress.h"
+#include "model/progression/data_game_user.h"
+#include "screens/shell/ui_brain_menu_item_vertical.h"
+#include "screens/shell/ui_control.h"
+
+namespace hexfit {
+
+const std::vector<DataGameModeSave>& UIBrainMenuVertical::ModeList() const {
+  static const std::vector<DataGameModeSave> none;
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetDataRotateGameModeList() : none;
+}
+
+UIMenuItemVertical* UIBrainMenuVertical::CreatCard(GameObject& parent,
+                                                   const DataGameModeSave& mode) {
+  return UIBrainMenuItemVertical::Creat(
+      parent, mode, [this](const DataGameModeSave& chosen) { SelectGameMode(chosen); });
+}
+
+int UIBrainMenuVertical::HeaderCount() const {
+  DataGameUser* user = DataGameUser::Instance();
+  return user ? user->GetDataGameUser().coins : 0;
+}
+
+void UIBrainMenuVertical::ShowModeLevels() {
+  if (UIControl* control = gUIControl()) control->ShowBrainLevel(true, this, nullptr);
+}
+
+}  // namespace hexfit

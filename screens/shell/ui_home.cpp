@@ -1,0 +1,183 @@
+#include "screens/shell/ui_home.h"
+
+#include <string>
+#include <utility>
+
+#include "model/engagement/fb_sdk.h"
+#include "foundation/speaker.h"
+#include "model/monetization/ad_sdk.h"
+#include "platform/engine/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/graphic.h"
+#include "platform/engine/tween.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/data_game_user.h"
+#include "screens/shell/ui_control.h"
+#include "uikit/ui_helpers.h"
+#include "screens/shell/ui_tip_rotate_unlock.h"
+#include "screens/shell/ui_tip_video_add_hints.h"
+
+namespace hexfit {
+
+// --- buttons
+
+void UIHome::Play() {
+  if (!mCanClick) return;
+  PlayClick();
+  UIControl* control = gUIControl();
+  if (!control) return;
+  control->gameMode = Define::GameMode::normal;
+  Close(true, false, [this] {
+    if (UIControl* c = gUIControl()) c->ShowMenu(true, this, nullptr);
+  });
+}
+
+void UIHome::DailyTask() {
+  if (!mCanClick) return;
+  PlayClick();
+  UIControl* control = gUIControl();
+  if (!control) return;
+  control->gameMode = Define::GameMode::daily;
+  Close(true, false, [this] {
+    if (UIControl* c = gUIControl()) c->ShowDaily(true, this, nullptr);
+  });
+}
+
+void UIHome::RotateMode() {
+  if (!mCanClick) return;
+  PlayClick();
+  UIControl* control = gUIControl();
+  DataGameProgress* progress = DataGameProgress::Instance();
+  if (!control || !progress) return;
+  if (progress->GetDataGameModeLock().rotateLock) {
+    control->ShowTipLock(true, nullptr, nullptr);
+    return;
+  }
+  control->gameMode = Define::GameMode::rotate;
+  Close(true, false, [this] {
+    if (UIControl* c = gUIControl()) c->ShowBrainMenu(true, this, nullptr);
+  });
+}
+
+void UIHome::Option() {
+  if (!mCanClick) return;
+  PlayClick();
+  // The home stays open beneath.
+  if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
+}
+
+void UIHome::ShowAchievement() {
+  if (!mCanClick) return;
+  PlayClick();
+  if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+}
+
+void UIHome::FBShare() {
+  PlayClick();
+  if (FBSdk* sdk = FBSdk::Instance()) sdk->Share();
+}
+
+void UIHome::WatchAds() {
+  PlayClick();
+  UITipVideoAddHints::RequestVideo();
+}
+
+// --- refreshes
+
+void UIHome::UpdateAchievementData(int numTip) {
+  ShowAchievementBadge(mAchievementNumObj, mAchievementNumText, numTip);
+}
+
+void UIHome::UpdateFreeHints() {
+  DataGameUser* user = DataGameUser::Instance();
+  if (mFreeHints) mFreeHints->SetActive(user && user->CanShare());
+}
+
+// --- showing
+
+void UIHome::BeforeShow() {
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayMusicTitle();
+  if (UIControl* control = gUIControl()) control->UpdateAchievementData();
+  DataGameProgress* progress = DataGameProgress::Instance();
+  if (mRotateLock) mRotateLock->SetActive(progress && progress->GetDataGameModeLock().rotateLock);
+  UpdateFreeHints();
+}
+
+void UIHome::AfterShow() {
+  UIDialog::AfterShow();
+  StartRotateUnlock();
+  RollOverDay();
+}
+
+void UIHome::StartRotateUnlock() {
+  UIControl* control = gUIControl();
+  DataGameProgress* progress = DataGameProgress::Instance();
+  if (!control || !progress || !progress->GetDataGameModeLock().rotateLock) return;
+  if (control->GetPresentStar() < kRotateUnlockStars) return;
+  if (mUnlockAnim) {
+    // Back to where the lock stood first: a shake cut short by leaving the home would
+    // otherwise shake about the spot where it was cut.
+    mUnlockAnim->SetEnabled(true);
+    mUnlockAnim->ResetToBeginning();
+    mUnlockAnim->PlayForward();
+  }
+  DoWaitFor(kRotateUnlockSeconds, [this] {
+    DataGameProgress* p = DataGameProgress::Instance();
+    if (!p) return;
+    p->UnlockRotateMode();
+    if (UIControl* c = gUIControl(); c && c->uiTipRotateUnLock) {
+      // A login gift made on this same show lies above every panel of the layout; the
+      // notice comes later and must be seen over it.
+      c->uiTipRotateUnLock->gameObject().SetAsLastSibling();
+      c->uiTipRotateUnLock->Show(true, nullptr, nullptr);
+    }
+    if (mRotateLock) mRotateLock->SetActive(false);
+  });
+}
+
+void UIHome::RollOverDay() {
+  DataGameUser* user = DataGameUser::Instance();
+  if (!user) return;
+  if (!user->RollOverLoginDay()) {
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowSwitchMenuVideo();
+    return;
+  }
+  UIControl* control = gUIControl();
+  if (!control) return;
+  mCanClick = false;
+  // The gift calls back frames later; the serial tells whether this home is still there.
+  uint64_t self = serial();
+  Context* ctx = &context();
+  control->ShowDailyLogin(true, nullptr, [self, ctx] {
+    if (auto* home = dynamic_cast<UIHome*>(ctx->LiveComponent(self))) home->mCanClick = true;
+  });
+}
+
+void UIHome::DoWaitFor(float time, std::function<void()> cb) {
+  StartRoutine(WaitFor(time, std::move(cb)));
+}
+
+Routine UIHome::WaitFor(float time, std::function<void()> cb) {
+  co_await WaitSeconds(time);
+  if (cb) cb();
+}
+
+// --- back key
+
+void UIHome::DoClose() {
+  if (!mCanClick) return;
+  if (ShownDialogsOnCanvas() != 1) return;
+  PlayClick();
+  if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowQuit();
+}
+
+void UIHome::RemapReferences(const ReferenceMap& map) {
+  UIDialog::RemapReferences(map);
+  map.Fix(mFreeHints);
+  map.Fix(mRotateLock);
+  map.Fix(mUnlockAnim);
+  map.Fix(mAchievementNumObj);
+  map.Fix(mAchievementNumText);
+}
+
+}  // namespace hexfit

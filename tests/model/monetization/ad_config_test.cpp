@@ -1,0 +1,108 @@
+#include "model/monetization/ad_config.h"
+
+#include <gtest/gtest.h>
+
+#include "model/monetization/ad_sdk.h"
+#include "tests/support/fake_device.h"
+#include "tests/support/world.h"
+
+namespace hexfit {
+namespace {
+
+using testing::FakeDevice;
+using testing::FakeDeviceState;
+
+TEST(AdConfigParserParams, SplitsEntriesAndDropsMalformedOnes) {
+  struct Case {
+    std::string text;
+    ParamList want;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"admob=1;fb=0;own=1", {{"admob", "1"}, {"fb", "0"}, {"own", "1"}}},
+      {"a=1;;b;c=2=3;d=", {{"a", "1"}, {"d", ""}}},
+      {"=x;k=v;k=w", {{"", "x"}, {"k", "v"}, {"k", "w"}}},
+      {" banner_on=1", {{" banner_on", "1"}}},
+      {"trailing=1;", {{"trailing", "1"}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AdConfig::ParserParams(c.text), c.want) << c.text;
+  }
+}
+
+TEST(AdConfigParserParams, FirstAndLastMatch) {
+  ParamList list = AdConfig::ParserParams("url=a;x=1;url=b");
+  ASSERT_NE(AdConfig::FirstMatch(list, "url"), nullptr);
+  EXPECT_EQ(*AdConfig::FirstMatch(list, "url"), "a");
+  EXPECT_EQ(*AdConfig::LastMatch(list, "url"), "b");
+  EXPECT_EQ(AdConfig::FirstMatch(list, "none"), nullptr);
+}
+
+// The parsing of the ad switches and limits, fed through a simulated device.
+class AdConfigOnDevice : public testing::World {
+ protected:
+  std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
+  AdSdk* sdk = nullptr;
+  void SetUp() override {
+    ctx.SetBridge(std::make_unique<FakeDevice>(device));
+    sdk = AdSdk::Instance();
+    sdk->Init(Canvas());
+    ASSERT_NE(sdk->adConfg, nullptr);
+  }
+  AdConfig& config() { return *sdk->adConfg; }
+};
+
+TEST_F(AdConfigOnDevice, ProvidersKeepEntryOrderAndOnlyValueOne) {
+  device->params["ad_provider"] = "admob=1;fb=0;own=1;vg=1;sld=true";
+  config().ParseProvider();
+  EXPECT_EQ(config().providers, (std::vector<std::string>{"admob", "own", "vg"}));
+  EXPECT_TRUE(config().isInit);
+  EXPECT_TRUE(sdk->IsShowProvider("own"));
+  EXPECT_FALSE(sdk->IsShowProvider("fb"));
+}
+
+TEST_F(AdConfigOnDevice, EmptyProviderTextLeavesItUninitialised) {
+  config().ParseProvider();
+  EXPECT_FALSE(config().isInit);
+  EXPECT_FALSE(sdk->IsAdConfInited());
+}
+
+TEST_F(AdConfigOnDevice, AdOptsSwitchesAndLimits) {
+  device->params["ad_opts"] = "banner_on=1;full_on=0;video_on=true; rewardedvideo_on=1";
+  device->params["full_opts_extra"] = "times=x;video_cap=5;full_seq=admob,own";
+  config().ParseAdOpts();
+  EXPECT_TRUE(config().showBanner);
+  EXPECT_FALSE(config().showInterstitial);
+  EXPECT_FALSE(config().showVideo);          // "true" is not "1"
+  EXPECT_FALSE(config().showRewardedVideo);  // the key has a blank before it
+  EXPECT_EQ(config().showInterval, 3);       // present but not a number
+  EXPECT_EQ(config().showVideoTimes, 5);
+  EXPECT_EQ(config().menuVideoInterval, 0);  // absent
+  EXPECT_EQ(config().delay, 0);
+  EXPECT_EQ(config().adSort, (std::vector<std::string>{"admob", "own"}));
+}
+
+TEST_F(AdConfigOnDevice, LaterParsesOnlyAddAndOverwrite) {
+  device->params["ad_opts"] = "banner_on=1";
+  config().ParseAdOpts();
+  device->params["ad_opts"] = "full_on=1";
+  config().ParseAdOpts();
+  EXPECT_TRUE(config().showBanner);
+  EXPECT_TRUE(config().showInterstitial);
+}
+
+TEST_F(AdConfigOnDevice, TheGatePollsUntilProvidersArrive) {
+  Frames(200);
+  EXPECT_FALSE(config().isInit);
+  device->params["ad_provider"] = "own=1";
+  Frames(70);
+  EXPECT_TRUE(config().isInit);
+  EXPECT_EQ(config().providers, (std::vector<std::string>{"own"}));
+  // Parsed once: a later change of the parameter is not picked up.
+  device->params["ad_provider"] = "admob=1";
+  Frames(130);
+  EXPECT_EQ(config().providers, (std::vector<std::string>{"own"}));
+}
+
+}  // namespace
+}  // namespace hexfit
