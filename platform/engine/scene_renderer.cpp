@@ -341,8 +341,7 @@ void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
 
 SDL_Texture* SceneRenderer::NativeTexture(ImageDraw& draw) {
   if (!draw.native) {
-    draw.native =
-        draw.sprite && draw.sprite->texture ? TextureFor(*draw.sprite->texture) : white_;
+    draw.native = draw.sprite && draw.sprite->texture ? TextureFor(*draw.sprite->texture) : white_;
     if (!draw.native) return nullptr;
     const Color& colour = draw.image.color;
     SDL_SetTextureColorMod(draw.native, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
@@ -435,8 +434,8 @@ bool SceneRenderer::DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src,
   const int tw = draw.tw, th = draw.th;
   bool wholeSprite = src.x == 0 && src.y == 0 && draw.sprite && src.w == tw && src.h == th;
   const Color& colour = draw.image.color;
-  uint32_t tint = (uint32_t{ToByte(colour.r)} << 16) | (uint32_t{ToByte(colour.g)} << 8) |
-                  ToByte(colour.b);
+  uint32_t tint =
+      (uint32_t{ToByte(colour.r)} << 16) | (uint32_t{ToByte(colour.g)} << 8) | ToByte(colour.b);
   if (!software_ || !wholeSprite || (w == tw && h == th && tint == 0xFFFFFF) || w <= 0 || h <= 0 ||
       w > 2048 || h > 2048) {
     return false;
@@ -538,7 +537,7 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
 // The text's texture as last made, or made anew when anything that changes its pixels has
 // changed; nullptr when it cannot be made. `width` is its rect's, in pixels.
 const SceneRenderer::CachedText* SceneRenderer::TextTextureFor(const Text& text, float width,
-                                                                float pxPerUnit) {
+                                                               float pxPerUnit) {
   int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pxPerUnit)));
   int wrapWidth = text.wrap && width > 1 ? static_cast<int>(width) : 0;
   std::string key = TextKey(text, width, pixelSize, wrapWidth);
@@ -559,8 +558,8 @@ bool SceneRenderer::MakeTextTexture(const Text& text, float width, float pxPerUn
   TTF_Font* font = fonts_.Get(pixelSize, text.bold);
   if (!font) return false;
   Color opaque = text.color.WithAlpha(1);
-  std::vector<TextRun> runs = text.richText ? ParseRichText(text.text, opaque)
-                                            : std::vector<TextRun>{{text.text, opaque}};
+  std::vector<TextRun> runs =
+      text.richText ? ParseRichText(text.text, opaque) : std::vector<TextRun>{{text.text, opaque}};
   if (text.bestFit && width > 1) {
     font = BestFitFont(text, width, pxPerUnit, runs, pixelSize, font);
     if (!font) return false;

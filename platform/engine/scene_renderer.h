@@ -86,8 +86,8 @@ class SceneRenderer final : public FrameRenderer {
   void DrawText(const Text& text, Frame& frame, float alpha);
   struct CachedText;
   const CachedText* TextTextureFor(const Text& text, float width, float pxPerUnit);
-  bool MakeTextTexture(const Text& text, float width, float pxPerUnit, int pixelSize,
-                       int wrapWidth, CachedText& cached);
+  bool MakeTextTexture(const Text& text, float width, float pxPerUnit, int pixelSize, int wrapWidth,
+                       CachedText& cached);
   TTF_Font* BestFitFont(const Text& text, float width, float pxPerUnit,
                         const std::vector<TextRun>& runs, int pixelSize, TTF_Font* font);
   void DrawTextShadow(const CachedText& cached, const SDL_FRect& sh, float alpha, double angle,
