@@ -4,15 +4,17 @@ why it may be (one table of data).
 
 Reads every source of the tree outside the folders that hold no shipped code, finds each
 function body (free functions, members defined in or out of their class, constructors with
-their initialiser lists) and each lambda that stands outside a function (in a table of handlers,
-say), and counts its lines from the first line of its declaration to its closing brace. A lambda
-inside a function counts towards that function. Prints one line per fault, naming the file,
-line, function and length, and exits 1. An allow-list entry that no longer matches a long
-function is a fault as well, so the list cannot outlive what it excuses.
+their initialiser lists) and each lambda that stands outside a function (in a table of
+handlers, say), and counts its lines from the line its declaration starts on (after any
+template prefix) to its closing brace. A lambda inside a function counts towards that
+function. Prints one line per fault, naming the file, line, function and length, and exits 1.
+An allow-list entry that no longer matches a long function is a fault as well, so the list
+cannot outlive what it excuses.
 
 It reads the code with a small tokenizer of its own (comments, strings, raw strings, digit
 separators and preprocessor lines are skipped) rather than pmccabe, which loses its way in
-headers with templates and counts some functions of a file into others.
+headers with templates and lambdas, reads some files as holding no function at all and counts
+the namespace around a `main` into it.
 
     function_length_check.py [REPO]
 """
@@ -26,13 +28,15 @@ SOURCE_SUFFIXES = (".h", ".cpp")
 # Folders that hold no shipped code (tests, benchmarks, fuzz targets) or that are generated.
 SKIPPED = ("tests", "bench", "fuzz", "build", ".git", "content", "docs", "scripts", "cmake", "dist")
 
-# "path:Function" -> why it may be longer. Only one table of data earns a place for good.
+# "path:Function" -> why it may be longer. Only a function that is one table of data earns a
+# place for good. A function is named as the check prints it: qualified as written, with its
+# class in front when it is defined inside the class, without namespaces.
 ALLOWED = {
     "screens/shell/ui_control.cpp:UIControl::OpenStartLevel": "being split on another branch",
 }
 
 IDENT = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
-NUMBER = re.compile(r"\.?[0-9](?:[eEpP][+-]|[0-9A-Za-z_.']|)*")
+NUMBER = re.compile(r"\.?[0-9](?:[eEpP][+-]|[0-9A-Za-z_.'])*")
 RAW_PREFIX = re.compile(r"(?:u8|u|U|L)?R")
 CLASS_KEYS = {"class", "struct", "union", "enum"}
 LAMBDA_SPECIFIERS = {"mutable", "constexpr", "consteval", "noexcept", "static"}
@@ -140,8 +144,11 @@ class Reader:
         self.scope(0, len(self.tok), "")
         return self.found
 
+    def at(self, k):
+        return self.tok[k] if 0 <= k < len(self.tok) else ""
+
     def ident(self, k):
-        return 0 <= k < len(self.tok) and IDENT.fullmatch(self.tok[k]) is not None
+        return IDENT.fullmatch(self.at(k)) is not None
 
     def record(self, name, first, brace):
         self.found.append((name, self.line[first], self.line[self.match[brace]]))
@@ -203,9 +210,9 @@ class Reader:
         head, k = [], start
         while k < brace:
             t = self.tok[k]
-            if t == "template" and self.tok[k + 1] == "<":
+            if t == "template" and self.at(k + 1) == "<":
                 k = self.past_angles(k + 1)
-            elif t == "[" and self.tok[k + 1] == "[":
+            elif t == "[" and self.at(k + 1) == "[":
                 k = self.match[k] + 1
             elif t == "requires":
                 k = self.past_requirement(k + 1)
@@ -232,14 +239,14 @@ class Reader:
     def past_requirement(self, k):
         """Past `A<T> && (B || C) && !D::value`, the constraint after `requires`."""
         while k < len(self.tok):
-            if self.tok[k] == "!":
+            if self.at(k) == "!":
                 k += 1
-            if self.tok[k] == "(":
+            if self.at(k) == "(":
                 k = self.match[k] + 1
             else:
-                while self.ident(k) or self.tok[k] == "::":
+                while self.ident(k) or self.at(k) == "::":
                     k += 1
-                    if self.tok[k] == "<":
+                    if self.at(k) == "<":
                         k = self.past_angles(k)
             if self.tok[k:k + 2] in (["&", "&"], ["|", "|"]):
                 k += 2
@@ -359,8 +366,9 @@ def sources(repo):
                 yield path, os.path.relpath(path, repo).replace(os.sep, "/")
 
 
-def main():
-    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
+def check(repo, allowed=None):
+    """Returns (faults, functions read, long ones allowed) for the tree at `repo`."""
+    allowed = ALLOWED if allowed is None else allowed
     faults, excused, count = [], set(), 0
     for path, rel in sources(repo):
         with open(path, encoding="utf-8", errors="replace") as source:
@@ -373,21 +381,27 @@ def main():
         for name, first, last in found:
             count += 1
             length = last - first + 1
+            key = f"{rel}:{name}"
             if length <= LIMIT:
                 continue
-            key = f"{rel}:{name}"
-            if key in ALLOWED:
+            if key in allowed:
                 excused.add(key)
                 continue
             faults.append(f"{rel}:{first}: {name} is {length} lines (at most {LIMIT})")
-    for key in sorted(set(ALLOWED) - excused):
+    for key in sorted(set(allowed) - excused):
         faults.append(f"{key}: allowed to be long but is not (or is gone); take it off the list")
+    return faults, count, len(excused)
+
+
+def main():
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
+    faults, count, excused = check(repo)
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} fault(s) of function length")
+        print(f"{len(faults)} function(s) too long for the rule of {LIMIT} lines")
         return 1
-    print(f"{count} functions, none over {LIMIT} lines but the {len(excused)} allowed")
+    print(f"{count} functions, none over {LIMIT} lines but the {excused} allowed")
     return 0
 
 
