@@ -3,6 +3,7 @@
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_user.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
 
@@ -42,6 +43,19 @@ void RateController::Rate(int star) {
   LogInfo("RateController Rate star = " + std::to_string(star));
   saveData.isRated = true;
   Save();
+}
+
+int RateController::RewardRating(int star) {
+  if (saveData.isRated) {
+    LogWarning("RateController: rated already; this rating pays nothing");
+    return 0;
+  }
+  GameSaveData::Transaction commit;
+  Rate(star);
+  DataGameUser* user = DataGameUser::Instance();
+  if (!user) return 0;
+  user->AddUserTipGifts(kRateGift);
+  return kRateGift;
 }
 
 void RateController::ShowRate() {

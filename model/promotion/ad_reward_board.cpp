@@ -5,6 +5,7 @@
 #include "foundation/messenger.h"
 #include "foundation/utils.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_user.h"
 #include "model/promotion/self_ad.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
@@ -159,21 +160,19 @@ AdRewardSave* AdRewardBoard::FindRecord(const std::string& appId) {
   return const_cast<AdRewardSave*>(Find(appId));
 }
 
-bool AdRewardBoard::CollectReward(const std::string& appId, int amount,
-                                  const std::function<void(int)>& pay) {
+std::optional<int> AdRewardBoard::CollectReward(const std::string& appId, int amount) {
   AdRewardSave* r = FindRecord(appId);
   if (!r || r->state != AdRewardSave::APP_STATE_INSTALLED) {
     // Paid already (a second tap, a row left over) or never installed: nothing to pay.
     LogWarning("AdRewardBoard: no reward to collect for " + OneLine(appId));
-    return false;
+    return std::nullopt;
   }
-  {
-    // The hints and the record that says they were paid reach the disk together or not at all.
-    GameSaveData::Transaction commit;
-    if (pay) pay(amount);
-    SetRewardGot(appId);
-  }
-  return true;
+  const int paid = amount > 0 ? amount : 0;
+  // The hints and the record that says they were paid reach the disk together or not at all.
+  GameSaveData::Transaction commit;
+  if (DataGameUser* user = DataGameUser::Instance(); user && paid > 0) user->AddUserTipGifts(paid);
+  SetRewardGot(appId);
+  return paid;
 }
 
 }  // namespace hexfit

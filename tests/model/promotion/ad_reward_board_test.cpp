@@ -122,7 +122,9 @@ TEST_F(RewardBoard, CollectingPaysOnceForGoodAndTheRowGoes) {
   Restart();
   AdRewardBoard& board = *AdRewardBoard::Instance();
   EXPECT_EQ(board.Find("com.a")->state, AdRewardSave::APP_STATE_REWARED);
-  EXPECT_FALSE(board.CollectReward("com.a", 5, [](int) { FAIL() << "paid twice"; }));
+  const int before = Hints();
+  EXPECT_EQ(board.CollectReward("com.a", 5), std::nullopt) << "paid twice";
+  EXPECT_EQ(Hints(), before);
 }
 
 TEST_F(RewardBoard, PlayNowOpensTheStorePageOnce) {

@@ -195,7 +195,7 @@ TEST(UIControlStartLevel, ABadStartLevelIsLoggedAndIgnored) {
     LogCapture log;
     ctx.Step(1.0 / 60);
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.says)) << c.says;
-    EXPECT_EQ(control.mPresentLevelId, 0) << c.says;
+    EXPECT_EQ(PlayState::Of(ctx).mPresentLevelId, 0) << c.says;
   }
 }
 
