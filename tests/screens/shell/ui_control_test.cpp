@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/engagement/fb_sdk.h"
+#include "model/progression/data_game_gifts.h"
+#include "uikit/navigator.h"
 #include "foundation/messenger.h"
 #include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
@@ -164,11 +166,21 @@ TEST_F(UIControlTest, AShareGiftTakesTheShareOffersOffEveryScreen) {
   EXPECT_FALSE(option->FBShareBtn->activeSelf());
 }
 
+// The screens' navigator while it lives; gone, it hears nothing more. A gift that arrives then
+// is still paid: the model pays, the controller only shows.
 TEST_F(UIControlTest, TheControllerStopsListeningWhenDestroyed) {
+  EXPECT_EQ(Navigator::Current(), static_cast<Navigator*>(control));
+  DataGameGifts& gifts = *DataGameGifts::Existing();
+  EXPECT_EQ(gifts.giftPaid.listenerCount(), 1u);
   ctx.Destroy(*canvas);
   Frames(1);
   EXPECT_EQ(gUIControl(), nullptr);
-  EXPECT_EQ(Messenger::ListenerCount("GET_GIFTS"), 0u);
+  EXPECT_EQ(Navigator::Current(), nullptr);
+  EXPECT_EQ(Messenger::ListenerCount("NEW_ACHIEVEMENT"), 0u);
+  EXPECT_EQ(gifts.giftPaid.listenerCount(), 0u);
+  const int hints = Hints();
+  Messenger::Broadcast("GET_GIFTS", 1);
+  EXPECT_EQ(Hints(), hints + 1);
 }
 
 // The developer's shortcut into a level, with chapters and levels that do not exist.
