@@ -4,6 +4,7 @@
 
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
+#include "platform/engine/live.h"
 #include "model/progression/data_game_user.h"
 #include "platform/services/log.h"
 
@@ -48,8 +49,8 @@ int DataGameGifts::PayGift(int hints) {
     return paid;
   }
   // Inside the broadcaster's transaction (a share) the dialog waits for the commit.
-  data->AfterCommit([this, paid, self = serial(), ctx = &context()] {
-    if (ctx->LiveComponent(self) == this) giftPaid.Invoke(paid);
+  data->AfterCommit([self = Live<DataGameGifts>(this), paid] {
+    if (self) self->giftPaid.Invoke(paid);
   });
   return paid;
 }

@@ -44,7 +44,8 @@ namespace {
 
 struct ControlState {
   UIControl* control = nullptr;
-  uint64_t serial = 0;
+  // A controller destroyed with its scene must not be handed out.
+  Live<UIControl> live;
   // The player has been told that saves fail; once a run is enough, as saving goes on trying.
   bool toldNoSave = false;
 };
@@ -64,10 +65,7 @@ const char* const kGiftText = "Congratulations!\nGot a gift!";
 UIControl* gUIControl() {
   if (!Context::HasCurrent()) return nullptr;
   ControlState& state = State(Context::Current());
-  if (!state.control) return nullptr;
-  // A controller destroyed with its scene must not be handed out.
-  if (Context::Current().LiveComponent(state.serial) != state.control) return nullptr;
-  return state.control;
+  return state.live.Is(state.control) ? state.control : nullptr;
 }
 
 // --- lifecycle
@@ -94,7 +92,7 @@ bool UIControl::ShowMoreGames() {
 
 bool UIControl::ShowPromotion(const SelfAdUnit& unit, std::function<void()> closed) {
   auto* window = dynamic_cast<SelfAdInterstitial*>(uiAdInterstitial);
-  if (window && context().LiveComponent(uiAdInterstitialSerial_) != window) window = nullptr;
+  if (window && !uiAdInterstitialAlive_.Is(window)) window = nullptr;
   GameObject* parent = canvas ? canvas : &gameObject();
   if (!window) window = parent->GetComponentInChildren<SelfAdInterstitial>(true);
   if (!window) {
@@ -105,7 +103,7 @@ bool UIControl::ShowPromotion(const SelfAdUnit& unit, std::function<void()> clos
     window->gameObject().SetActive(false);
   }
   uiAdInterstitial = window;
-  uiAdInterstitialSerial_ = window->serial();
+  uiAdInterstitialAlive_ = Live<UIDialog>(window);
   // While one shows, only who hears of its close changes: a new unit would make a tap open
   // another app than the one in the picture.
   if (!window->IsShowing()) window->SetAd(unit);
@@ -134,7 +132,7 @@ void UIControl::Start() {
   deviceType = Define::DeviceType::phone;
   ControlState& state = State(context());
   state.control = this;
-  state.serial = serial();
+  state.live = Live<UIControl>(this);
   Navigator::Install(context(), this);
   mAlpha = 0;
 
@@ -188,7 +186,7 @@ void UIControl::Start() {
 void UIControl::ListenForFailedSaves() {
   GameSaveData* data = GameSaveData::Instance();
   if (!data) return;
-  saveDataSerial_ = data->serial();
+  saveData_ = Live<GameSaveData>(data);
   saveFailedListener_ = data->saveFailed.AddListener([this] { noSaveNoticeDue_ = true; });
   // The managers save as they first come into being, which the home's first show does.
   if (data->HasSaveFailed()) noSaveNoticeDue_ = true;
@@ -199,19 +197,19 @@ void UIControl::ListenForGifts() {
   if (!gifts) return;
   // Made before the main scene loaded, its subscription went with the old scene's events.
   gifts->Listen();
-  giftsSerial_ = gifts->serial();
+  gifts_ = Live<DataGameGifts>(gifts);
   giftListener_ = gifts->giftPaid.AddListener([this](int hints) { ShowGetGiftAds(hints); });
 }
 
 void UIControl::StopListeningForGifts() {
-  DataGameGifts* gifts = DataGameGifts::Existing();
-  if (gifts && gifts->serial() == giftsSerial_) gifts->giftPaid.RemoveListener(giftListener_);
+  // At shutdown the payer may have gone first; only a live one is told.
+  if (DataGameGifts* gifts = gifts_.get()) gifts->giftPaid.RemoveListener(giftListener_);
   giftListener_ = 0;
 }
 
 void UIControl::StopListeningForFailedSaves() {
   // At shutdown the manager may have gone first; only a live one is told.
-  if (auto* data = dynamic_cast<GameSaveData*>(context().LiveComponent(saveDataSerial_))) {
+  if (GameSaveData* data = saveData_.get()) {
     data->saveFailed.RemoveListener(saveFailedListener_);
   }
   saveFailedListener_ = 0;

@@ -19,6 +19,8 @@
 
 namespace hexfit {
 
+class DataGameGifts;
+class GameSaveData;
 class UIAchievement;
 class UIBlockEditor;
 class UIBrainLevel;
@@ -205,15 +207,15 @@ class UIControl : public Behaviour, public AdScreens, public Navigator {
   void StopListeningForGifts();
 
   // The save-data manager listened to, and our listener on it.
-  uint64_t saveDataSerial_ = 0;
+  Live<GameSaveData> saveData_;
   int saveFailedListener_ = 0;
   // A failed save waiting to be told at the end of the frame, out of whatever handler saved.
   bool noSaveNoticeDue_ = false;
   // The gift payer listened to, and our listener on it.
-  uint64_t giftsSerial_ = 0;
+  Live<DataGameGifts> gifts_;
   int giftListener_ = 0;
   // Tells whether the promotion window made at run time is still there.
-  uint64_t uiAdInterstitialSerial_ = 0;
+  Live<UIDialog> uiAdInterstitialAlive_;
 };
 
 }  // namespace hexfit
