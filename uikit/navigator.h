@@ -80,8 +80,8 @@ class Navigator {
   virtual bool IsShown(Panel panel) const = 0;
   // The rotate mode's purchase offer for `modeId`.
   virtual void ShowUnlock(int modeId) = 0;
-  virtual void ShowTipAchievement(const std::string& title, const std::string& desc,
-                                  bool playAni, UIDialog* last, Callback cb) = 0;
+  virtual void ShowTipAchievement(const std::string& title, const std::string& desc, bool playAni,
+                                  UIDialog* last, Callback cb) = 0;
   // The login gift of the day just counted; `cb` runs once it has appeared (or at once when
   // there is none to show).
   virtual void ShowDailyLogin(bool playAni, UIDialog* last, Callback cb) = 0;

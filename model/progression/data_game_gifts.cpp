@@ -4,8 +4,8 @@
 
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
-#include "platform/engine/live.h"
 #include "model/progression/data_game_user.h"
+#include "platform/engine/live.h"
 #include "platform/services/log.h"
 
 namespace hexfit {

@@ -25,28 +25,50 @@ namespace hexfit {
 
 UIDialog* UIControl::PanelOf(Panel panel) const {
   switch (panel) {
-    case Panel::home: return uihome;
-    case Panel::menu: return uimenu;
-    case Panel::brainMenu: return uiBrainMenu;
-    case Panel::level: return uilevel;
-    case Panel::brainLevel: return uiBrainLevel;
-    case Panel::game: return uigame;
-    case Panel::option: return uioption;
-    case Panel::tipQuit: return uitipquit;
-    case Panel::tipScore: return uitipscore;
-    case Panel::tipScoreRotate: return uiTipRotateScore;
-    case Panel::tipRate: return uiTipRate;
-    case Panel::tipTop: return uiTipTop;
-    case Panel::daily: return uiDaily;
-    case Panel::achievement: return uiAchievement;
-    case Panel::tipLock: return uiTipLock;
-    case Panel::tipVideoUnavailable: return uiTipVideoUnavailable;
-    case Panel::tipVideoOpen: return uiTipVideoOpen;
-    case Panel::tipVideoAddHints: return uiTipVideoAddHints;
-    case Panel::tipRotateUnLock: return uiTipRotateUnLock;
-    case Panel::tipNoDiamond: return uiTipNoDiamond;
-    case Panel::tipGetGift: return uiTipGetGift;
-    case Panel::more: return uiMore;
+    case Panel::home:
+      return uihome;
+    case Panel::menu:
+      return uimenu;
+    case Panel::brainMenu:
+      return uiBrainMenu;
+    case Panel::level:
+      return uilevel;
+    case Panel::brainLevel:
+      return uiBrainLevel;
+    case Panel::game:
+      return uigame;
+    case Panel::option:
+      return uioption;
+    case Panel::tipQuit:
+      return uitipquit;
+    case Panel::tipScore:
+      return uitipscore;
+    case Panel::tipScoreRotate:
+      return uiTipRotateScore;
+    case Panel::tipRate:
+      return uiTipRate;
+    case Panel::tipTop:
+      return uiTipTop;
+    case Panel::daily:
+      return uiDaily;
+    case Panel::achievement:
+      return uiAchievement;
+    case Panel::tipLock:
+      return uiTipLock;
+    case Panel::tipVideoUnavailable:
+      return uiTipVideoUnavailable;
+    case Panel::tipVideoOpen:
+      return uiTipVideoOpen;
+    case Panel::tipVideoAddHints:
+      return uiTipVideoAddHints;
+    case Panel::tipRotateUnLock:
+      return uiTipRotateUnLock;
+    case Panel::tipNoDiamond:
+      return uiTipNoDiamond;
+    case Panel::tipGetGift:
+      return uiTipGetGift;
+    case Panel::more:
+      return uiMore;
   }
   return nullptr;
 }
@@ -57,11 +79,21 @@ bool UIControl::HasPanel(Panel panel) const {
 
 void UIControl::Show(Panel panel, bool playAni, UIDialog* last, Callback cb) {
   switch (panel) {
-    case Panel::tipScore: ShowTipScore(playAni, last, std::move(cb)); return;
-    case Panel::tipScoreRotate: ShowTipScoreRotate(playAni, last, std::move(cb)); return;
-    case Panel::tipRate: ShowTipRate(playAni, last, std::move(cb)); return;
-    case Panel::tipGetGift: ShowTipGetGift(playAni, last, std::move(cb)); return;
-    case Panel::tipVideoAddHints: ShowTipVideoAddHints(playAni, last, std::move(cb)); return;
+    case Panel::tipScore:
+      ShowTipScore(playAni, last, std::move(cb));
+      return;
+    case Panel::tipScoreRotate:
+      ShowTipScoreRotate(playAni, last, std::move(cb));
+      return;
+    case Panel::tipRate:
+      ShowTipRate(playAni, last, std::move(cb));
+      return;
+    case Panel::tipGetGift:
+      ShowTipGetGift(playAni, last, std::move(cb));
+      return;
+    case Panel::tipVideoAddHints:
+      ShowTipVideoAddHints(playAni, last, std::move(cb));
+      return;
     case Panel::tipRotateUnLock:
       // A login gift made on the same show of the home lies above every panel of the layout;
       // the notice comes later and must be seen over it.
@@ -91,8 +123,7 @@ void UIControl::ShowModeBanner(const std::string& desc) {
   if (uiTipTop) uiTipTop->SetDesc(desc);
 }
 
-bool UIControl::ShowGift(int giftnum, const std::string& desc, Callback confirmed,
-                         Callback shown) {
+bool UIControl::ShowGift(int giftnum, const std::string& desc, Callback confirmed, Callback shown) {
   if (!uiTipGetGift) return false;
   ShowTipGetGift(true, nullptr, std::move(shown));
   uiTipGetGift->SetGiftText(giftnum, desc);

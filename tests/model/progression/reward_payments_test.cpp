@@ -43,7 +43,7 @@ TEST_F(RewardPaymentsTest, EachRewardIsOneCommitThatPaysWhatItAnswers) {
     std::function<void()> ready;  // makes the reward due
     std::function<int()> take;    // the model's one operation; what it says it paid
     int pays;
-    int paysAgain;  // a second time, with nothing made due in between
+    int paysAgain;               // a second time, with nothing made due in between
     std::set<std::string> keys;  // written in the one commit
   };
   auto claim = [] {
@@ -127,8 +127,9 @@ TEST_F(RewardPaymentsTest, GiftsByTheEventArePaidOnceAndAnnouncedOnceStored) {
   Messenger::Broadcast("GET_GIFTS", 0);
   Messenger::Broadcast("GET_GIFTS", -4);
   EXPECT_EQ(Hints(), start + 4);
-  EXPECT_EQ(heard, (std::vector<std::string>{"1 with " + std::to_string(start + 1) + " stored as paid",
-                                             "3 with " + std::to_string(start + 4) + " stored as paid"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"1 with " + std::to_string(start + 1) + " stored as paid",
+                                      "3 with " + std::to_string(start + 4) + " stored as paid"}));
 }
 
 TEST_F(RewardPaymentsTest, AClaimOnlyPaysACompleteAchievementAndNeverTakesHints) {
