@@ -183,6 +183,26 @@ TEST_F(UIControlTest, TheControllerStopsListeningWhenDestroyed) {
   EXPECT_EQ(Hints(), hints + 1);
 }
 
+// A screen asks for the navigator each time and does nothing without one, as in a world built
+// without the controller: no button leaves the home, nothing else opens, nothing breaks.
+class UIControlNavigatorGone : public testing::GameWorld {};
+
+TEST_F(UIControlNavigatorGone, TheScreensDoNothingWithoutANavigator) {
+  Start({.loginToday = true});
+  Settle();
+  Navigator::Remove(ctx, control);
+  ASSERT_EQ(Navigator::Current(), nullptr);
+  for (const char* button : {"UIHome/Play", "UIHome/DailyTask", "UIHome/RotateMode",
+                             "UIHome/Option", "UIHome/ShowAchievement"}) {
+    Press(button);
+    EXPECT_TRUE(home->IsShow()) << button;
+    for (UIDialog* panel : canvas->GetComponentsInChildren<UIDialog>()) {
+      EXPECT_TRUE(panel == home || !panel->IsShow()) << button << " opened " << panel->TypeName();
+    }
+  }
+  EXPECT_EQ(Chosen().gameMode, Define::GameMode::normal) << "nothing was chosen";
+}
+
 // The developer's shortcut into a level, with chapters and levels that do not exist.
 TEST(UIControlStartLevel, ABadStartLevelIsLoggedAndIgnored) {
   struct Case {
