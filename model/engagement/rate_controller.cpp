@@ -1,5 +1,6 @@
 #include "model/engagement/rate_controller.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "model/monetization/ad_sdk.h"
@@ -45,7 +46,7 @@ void RateController::Rate(int star) {
 }
 
 void RateController::ShowRate() {
-  OpenUrl(std::string("market://details?id=") + AdSdk::kPackageName);
+  OpenUrl(std::string("market://details?id=") + kAppPackageName);
 }
 
 }  // namespace hexfit

@@ -72,10 +72,10 @@ struct DeviceRun {
     device = SimulatedDevice::Install(ctx, GateThrough(notification));
     sdk = AdSdk::Instance();
     sdk->Init(ctx.CreateObject("Canvas"));
-    for (int i = 0; i < 300 && sdk->gateState != AdSdk::GateState::adsOff; ++i) {
+    for (int i = 0; i < 300 && sdk->gate.state != AdStartGate::State::adsOff; ++i) {
       ctx.Step(1.0 / 60);
     }
-    EXPECT_EQ(sdk->gateState, AdSdk::GateState::adsOff);
+    EXPECT_EQ(sdk->gate.state, AdStartGate::State::adsOff);
   }
 };
 
@@ -115,7 +115,7 @@ class AlarmReceiverTest : public DeviceWorld {
  protected:
   void StartWith(const std::string& notification) {
     StartAds(GateThrough(notification));
-    ASSERT_TRUE(RunUntil([&] { return sdk->gateState == AdSdk::GateState::adsOff; }));
+    ASSERT_TRUE(RunUntil([&] { return sdk->gate.state == AdStartGate::State::adsOff; }));
   }
 };
 

@@ -248,7 +248,7 @@ TEST_F(Mediation, TheSwitchVideoTimeIsReadBackByTheNextRun) {
   EXPECT_EQ(ReadLastDT(), std::optional<DateTime>(at));
   sdk->ShowSwitchMenuVideo();
   EXPECT_EQ(sdk->lastDT, at);
-  EXPECT_NEAR(sdk->MinutesUntilSwitchVideo(), 5, 1e-9);
+  EXPECT_NEAR(sdk->mediation.MinutesUntilSwitchVideo(), 5, 1e-9);
   // A text that does not read back counts as none, and is kept aside.
   GameSaveData::Instance()->Save(kLastDTKey, std::string("next tuesday"));
   EXPECT_EQ(ReadLastDT(), std::nullopt);

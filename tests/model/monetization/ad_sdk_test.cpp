@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/app_identity.h"
 #include "model/monetization/adapters/ad_vungle.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
@@ -33,7 +34,7 @@ TEST_F(AdSdkDesktop, ReadersAnswerTheirNoConfigurationValues) {
   EXPECT_EQ(sdk->GetRedirectUrl(), "");
   EXPECT_TRUE(sdk->IsFilterIp());
   EXPECT_EQ(sdk->GetCheckUrl(), "");
-  EXPECT_EQ(sdk->GetFbShareUrl(), AdSdk::kDefaultShareUrl);
+  EXPECT_EQ(sdk->GetFbShareUrl(), kAppShareUrl);
   EXPECT_EQ(sdk->GetNotificationContent(), (std::vector<int>{24, 72, 120}));
   EXPECT_FALSE(sdk->canWatchVideo());
   EXPECT_FALSE(sdk->IsShowSelfAd());
@@ -147,7 +148,7 @@ TEST_F(AdSdkOnDevice, ShareUrlTakesTheLastMatch) {
   device->params["fb_share"] = "url=http://one;url=http://two";
   EXPECT_EQ(sdk->GetFbShareUrl(), "http://two");
   device->params["fb_share"] = "other=1";
-  EXPECT_EQ(sdk->GetFbShareUrl(), AdSdk::kDefaultShareUrl);
+  EXPECT_EQ(sdk->GetFbShareUrl(), kAppShareUrl);
 }
 
 TEST_F(AdSdkOnDevice, IpFilter) {
