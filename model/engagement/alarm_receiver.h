@@ -1,7 +1,8 @@
 // Decides which reminders a run leaves on the device: one per delay of the remote configuration
 // (24, 72 and 120 hours by default), reminder i for delay i. An earlier reminder says something
-// friendly picked at random; one 120 hours away or more says that new game modes are waiting. Nothing is remembered or cancelled: every run schedules
-// reminders 0, 1, 2 … afresh from its own moment.
+// friendly picked at random; one 120 hours away or more says that new game modes are waiting.
+// Nothing is remembered or cancelled: every run schedules reminders 0, 1, 2 … afresh from its
+// own moment.
 //
 // The start-up gate calls SetNotifications once per run, when the ad parameters are in; only a
 // run with the Android bridge has a gate, so the desktop schedules nothing. The delays come

@@ -33,8 +33,8 @@ AdBase* AdMediation::Draw(const std::string& what, const std::function<bool(AdBa
 }
 
 void AdMediation::DrawBanner() {
-  AdBase* ad = Draw("IsBannerLoaded", [](AdBase& a) { return a.IsBannerLoaded(); },
-                    &AdBase::priorityBanner);
+  AdBase* ad = Draw(
+      "IsBannerLoaded", [](AdBase& a) { return a.IsBannerLoaded(); }, &AdBase::priorityBanner);
   if (!ad) return;
   const std::string current = currentBanner ? currentBanner->ToString() : std::string();
   if (ad->ToString() == current) return;
@@ -86,8 +86,9 @@ void AdMediation::ShowSmartInterstitial(int times) {
 
 void AdMediation::ShowInterstitial() {
   if (!config) return;
-  AdBase* ad = Draw("IsInterstitalLoaded", [](AdBase& a) { return a.IsInterstitalLoaded(); },
-                    &AdBase::priorityInterstitial);
+  AdBase* ad = Draw(
+      "IsInterstitalLoaded", [](AdBase& a) { return a.IsInterstitalLoaded(); },
+      &AdBase::priorityInterstitial);
   if (ad && startRoutine) startRoutine(DelayShowInterstitial(ad));
 }
 
@@ -113,8 +114,8 @@ void AdMediation::ShowRewardedVideo() {
   LogInfo(std::string("adConfg.showRewardedVideo: ") + TrueFalse(config->showRewardedVideo) +
           "\n adConfg.showVideoTimes: " + std::to_string(config->showVideoTimes));
   if (!config->showRewardedVideo || PopVideoTimes > config->showVideoTimes) return;
-  AdBase* ad = Draw("IsVideoLoaded", [](AdBase& a) { return a.IsVideoLoaded(); },
-                    &AdBase::priorityVideo);
+  AdBase* ad = Draw(
+      "IsVideoLoaded", [](AdBase& a) { return a.IsVideoLoaded(); }, &AdBase::priorityVideo);
   if (!ad) return;
   currentVideo = ad;
   currentVideo->videoFinish = false;

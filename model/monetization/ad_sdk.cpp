@@ -39,7 +39,9 @@ std::vector<int> ReminderHours() {
 }  // namespace
 
 AdSdk::AdSdk(const AdSdk& other)
-    : Singleton<AdSdk>(other), showSelfAd(other.showSelfAd), uiMoreDialogShow(other.uiMoreDialogShow) {
+    : Singleton<AdSdk>(other),
+      showSelfAd(other.showSelfAd),
+      uiMoreDialogShow(other.uiMoreDialogShow) {
   PopVideoTimes = other.PopVideoTimes;
 }
 

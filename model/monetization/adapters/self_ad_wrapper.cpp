@@ -50,9 +50,8 @@ void SelfAdWrapper::ShowInterstitial(const SelfAdUnit* adUnit) {
   }
   AdScreens* screens = host ? host->Screens() : nullptr;
   // The screens make the promotion window from its template when the scene has none.
-  if (!screens || !screens->ShowPromotion(*adUnit, [this] {
-        SafeCallback(AdEvent::interstitial_closed);
-      })) {
+  if (!screens ||
+      !screens->ShowPromotion(*adUnit, [this] { SafeCallback(AdEvent::interstitial_closed); })) {
     LogWarning("SelfAdWrapper: this scene cannot show a promotion");
     return;
   }

@@ -187,6 +187,15 @@ TEST_F(AlarmReceiverTest, DelaysInThePastOrBeyondTheReceiversSecondsAreNotSet) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "reminder 2 at"));
 }
 
+TEST_F(AlarmReceiverTest, WithoutAnAdManagerToSayTheDelaysNothingIsSet) {
+  // The reminders know nothing of ads: the manager that makes them says where the hours are.
+  Install(ProfileWith({{"notification", "exe=1;timespan=1"}}));
+  LogCapture log;
+  AlarmReceiver::Instance()->SetNotifications();
+  EXPECT_TRUE(device->alarms().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "SetNotifications: nothing says when"));
+}
+
 TEST(AlarmReceiverSeconds, TheMinutesPassThroughAFloat) {
   struct Case {
     int hours;

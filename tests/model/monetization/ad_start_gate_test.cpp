@@ -40,7 +40,8 @@ class AdGateWorld : public DeviceWorld {
         {{"ad_provider", "admob=1"}, {"ad_opts", "banner_on=1"}, {"ip_filter", ipFilter}});
   }
   bool Decided() const {
-    return sdk->gate.state == AdStartGate::State::adsOn || sdk->gate.state == AdStartGate::State::adsOff;
+    return sdk->gate.state == AdStartGate::State::adsOn ||
+           sdk->gate.state == AdStartGate::State::adsOff;
   }
   bool AdsOn() const { return sdk->gate.state == AdStartGate::State::adsOn; }
 };
