@@ -83,7 +83,6 @@ void FBSdk::UseShareDialog(std::shared_ptr<ShareDialog> dialog) {
 }
 
 void FBSdk::Awake() {
-  alive_ = std::make_shared<int>(0);
   std::shared_ptr<ShareDialog>& chosen = context().Global<ShareDialogSlot>().dialog;
   if (!chosen) {
     if (ShareSdk* sdk = context().sdks().Share()) {
@@ -97,7 +96,6 @@ void FBSdk::Awake() {
 }
 
 void FBSdk::OnDestroy() {
-  alive_.reset();
   Singleton<FBSdk>::OnDestroy();
 }
 
@@ -109,20 +107,21 @@ void FBSdk::Share() {
   }
   AdSdk* sdk = AdSdk::Instance();
   std::string url = sdk ? sdk->GetFbShareUrl() : kAppShareUrl;
-  std::weak_ptr<int> alive = alive_;
   // One request, one outcome: an SDK that answered twice must not pay twice.
   auto answered = std::make_shared<bool>(false);
-  dialog_->ShareLink(url, "", "", std::nullopt, [this, alive, answered](const ShareResult& result) {
+  dialog_->ShareLink(url, "", "", std::nullopt, [self = Live<FBSdk>(this), answered](
+                                                    const ShareResult& result) {
     if (*answered) {
       LogWarning("FB.ShareLink: second result for one share ignored");
       return;
     }
     *answered = true;
-    if (alive.expired()) {
+    // An SDK may answer after the manager is gone (the app shutting down).
+    if (!self) {
       LogWarning("FB.ShareLink: result after the share manager was gone");
       return;
     }
-    OnShareResult(result);
+    self->OnShareResult(result);
   });
   Report("Enter");
 }

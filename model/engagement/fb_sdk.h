@@ -87,9 +87,6 @@ class FBSdk : public Singleton<FBSdk> {
  private:
   void OnShareResult(const ShareResult& result);
   std::shared_ptr<ShareDialog> dialog_;
-  // Lives exactly as long as this manager: an SDK that answers after the manager is gone
-  // (the app shutting down) must not reach it.
-  std::shared_ptr<int> alive_;
 };
 
 }  // namespace hexfit

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/live.h"
+
 namespace hexfit {
 
 class AdConfig;
@@ -108,16 +110,13 @@ class AdBase {
   // `fn` as a handler that does nothing once this adapter is gone: an SDK may answer after.
   template <class Fn>
   auto Guarded(Fn fn) const {
-    std::weak_ptr<int> alive = alive_;
-    return [alive, fn = std::move(fn)](const auto&... args) {
-      if (!alive.expired()) fn(args...);
-    };
+    return lifetime_.Guard(std::move(fn));
   }
   // A line for the mediation debugger's list of recent ad events.
   void Note(const std::string& what) const;
 
  private:
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  Lifetime lifetime_;
 };
 
 // "True" or "False", as the ad logs write bools.

@@ -126,11 +126,9 @@ void SelfAd::FetchIconPicture(size_t index) {
     icon.isLoaded = true;
     return;
   }
-  Context& ctx = context();
-  const uint64_t self = serial();
   const std::string remote = icon.iconUrl;
-  downloader->StartDownload(remote, [&ctx, self, index, remote](const std::string& path) {
-    auto* ad = dynamic_cast<SelfAd*>(ctx.LiveComponent(self));
+  downloader->StartDownload(remote, [self = Live<SelfAd>(this), index, remote](const std::string& path) {
+    SelfAd* ad = self.get();
     if (!ad || index >= ad->selfAdIconList.size()) return;
     SelfAdIconData& done = ad->selfAdIconList[index];
     if (done.iconUrl != remote) return;
@@ -151,11 +149,9 @@ void SelfAd::FetchAppPicture(size_t app, size_t asset) {
     picture.isLoaded = true;
     return;
   }
-  Context& ctx = context();
-  const uint64_t self = serial();
   const std::string remote = picture.assetUrl;
-  downloader->StartDownload(remote, [&ctx, self, app, asset, remote](const std::string& path) {
-    auto* ad = dynamic_cast<SelfAd*>(ctx.LiveComponent(self));
+  downloader->StartDownload(remote, [self = Live<SelfAd>(this), app, asset, remote](const std::string& path) {
+    SelfAd* ad = self.get();
     if (!ad || app >= ad->selfAdUnitList.size() ||
         asset >= ad->selfAdUnitList[app].assetsPortrait.size()) {
       return;

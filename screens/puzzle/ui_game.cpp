@@ -396,7 +396,7 @@ void UIGame::ListenToWallet() {
   if (wallet_.listener) return;
   DataGameUser* user = DataGameUser::Instance();
   if (!user) return;
-  wallet_.walletSerial = user->serial();
+  wallet_.wallet = Live<DataGameUser>(user);
   wallet_.listener =
       user->tipGiftsChanged.AddListener([this](int tipGifts) { OnTipGiftsChanged(tipGifts); });
 }
@@ -422,7 +422,7 @@ void UIGame::OnEnable() {
 
 void UIGame::OnDestroy() {
   // At shutdown the wallet may have gone first; only a live one is told.
-  auto* user = dynamic_cast<DataGameUser*>(context().LiveComponent(wallet_.walletSerial));
+  DataGameUser* user = wallet_.wallet.get();
   if (user && wallet_.listener) user->tipGiftsChanged.RemoveListener(wallet_.listener);
   wallet_.listener = 0;
 }

@@ -39,6 +39,7 @@
 
 namespace hexfit {
 
+class DataGameUser;
 class Text;
 class UIBlock;
 class UIBlockBoardControl;
@@ -123,7 +124,7 @@ class UIGame : public UIDialog {
   // The wallet this screen listens to. A copy of the screen starts unconnected: the listener
   // belongs to the original.
   struct WalletLink {
-    uint64_t walletSerial = 0;
+    Live<DataGameUser> wallet;
     int listener = 0;
     WalletLink() = default;
     WalletLink(const WalletLink&) {}

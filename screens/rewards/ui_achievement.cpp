@@ -65,7 +65,6 @@ void UIAchievement::HideOtherDialogs() {
   // what it hid the first time, or closing it would leave the player on an empty canvas.
   if (!open_) {
     uiDialogs.clear();
-    dialogSerials_.clear();
   }
   open_ = true;
   GameObject* canvas = CanvasOf(gameObject());
@@ -74,8 +73,7 @@ void UIAchievement::HideOtherDialogs() {
     if (dialog == this || dynamic_cast<UITipTopNewAchievement*>(dialog)) continue;
     if (!dialog->IsShow()) continue;
     dialog->gameObject().SetActive(false);
-    uiDialogs.push_back(dialog);
-    dialogSerials_.push_back(dialog->serial());
+    uiDialogs.emplace_back(dialog);
   }
 }
 
@@ -114,15 +112,14 @@ void UIAchievement::AfterClose() {
 }
 
 void UIAchievement::RestoreDialogs() {
-  for (size_t i = 0; i < uiDialogs.size(); ++i) {
-    UIDialog* dialog = uiDialogs[i];
+  for (const Live<UIDialog>& hidden : uiDialogs) {
+    UIDialog* dialog = hidden.get();
     // A dialog made from a template may have been removed while we were open.
-    if (context().LiveComponent(dialogSerials_[i]) != dialog) continue;
+    if (!dialog) continue;
     if (dynamic_cast<UITipTopNewAchievement*>(dialog) || dynamic_cast<UITipTop*>(dialog)) continue;
     dialog->gameObject().SetActive(true);
   }
   uiDialogs.clear();
-  dialogSerials_.clear();
   open_ = false;
 }
 

@@ -45,7 +45,8 @@ namespace {
 
 struct ControlState {
   UIControl* control = nullptr;
-  uint64_t serial = 0;
+  // A controller destroyed with its scene must not be handed out.
+  Live<UIControl> live;
   std::optional<UIControl::StartLevel> startLevel;
   bool startEditor = false;
   // The player has been told that saves fail; once a run is enough, as saving goes on trying.
@@ -67,10 +68,7 @@ const char* const kGiftText = "Congratulations!\nGot a gift!";
 UIControl* gUIControl() {
   if (!Context::HasCurrent()) return nullptr;
   ControlState& state = State(Context::Current());
-  if (!state.control) return nullptr;
-  // A controller destroyed with its scene must not be handed out.
-  if (Context::Current().LiveComponent(state.serial) != state.control) return nullptr;
-  return state.control;
+  return state.live.Is(state.control) ? state.control : nullptr;
 }
 
 void UIControl::SetStartLevel(Context& context, std::optional<StartLevel> level) {
@@ -105,7 +103,7 @@ bool UIControl::ShowMoreGames() {
 
 bool UIControl::ShowPromotion(const SelfAdUnit& unit, std::function<void()> closed) {
   auto* window = dynamic_cast<SelfAdInterstitial*>(uiAdInterstitial);
-  if (window && context().LiveComponent(uiAdInterstitialSerial_) != window) window = nullptr;
+  if (window && !uiAdInterstitialAlive_.Is(window)) window = nullptr;
   GameObject* parent = canvas ? canvas : &gameObject();
   if (!window) window = parent->GetComponentInChildren<SelfAdInterstitial>(true);
   if (!window) {
@@ -116,7 +114,7 @@ bool UIControl::ShowPromotion(const SelfAdUnit& unit, std::function<void()> clos
     window->gameObject().SetActive(false);
   }
   uiAdInterstitial = window;
-  uiAdInterstitialSerial_ = window->serial();
+  uiAdInterstitialAlive_ = Live<UIDialog>(window);
   // While one shows, only who hears of its close changes: a new unit would make a tap open
   // another app than the one in the picture.
   if (!window->IsShowing()) window->SetAd(unit);
@@ -145,7 +143,7 @@ void UIControl::Start() {
   deviceType = Define::DeviceType::phone;
   ControlState& state = State(context());
   state.control = this;
-  state.serial = serial();
+  state.live = Live<UIControl>(this);
   mAlpha = 0;
 
   for (UIDialog* panel : std::initializer_list<UIDialog*>{uiLogin,
@@ -198,7 +196,7 @@ void UIControl::Start() {
 void UIControl::ListenForFailedSaves() {
   GameSaveData* data = GameSaveData::Instance();
   if (!data) return;
-  saveDataSerial_ = data->serial();
+  saveData_ = Live<GameSaveData>(data);
   saveFailedListener_ = data->saveFailed.AddListener([this] { noSaveNoticeDue_ = true; });
   // The managers save as they first come into being, which the home's first show does.
   if (data->HasSaveFailed()) noSaveNoticeDue_ = true;
@@ -206,7 +204,7 @@ void UIControl::ListenForFailedSaves() {
 
 void UIControl::StopListeningForFailedSaves() {
   // At shutdown the manager may have gone first; only a live one is told.
-  if (auto* data = dynamic_cast<GameSaveData*>(context().LiveComponent(saveDataSerial_))) {
+  if (GameSaveData* data = saveData_.get()) {
     data->saveFailed.RemoveListener(saveFailedListener_);
   }
   saveFailedListener_ = 0;

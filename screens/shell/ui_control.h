@@ -17,6 +17,7 @@
 
 namespace hexfit {
 
+class GameSaveData;
 class UIAchievement;
 class UIBlockEditor;
 class UIBrainLevel;
@@ -181,12 +182,12 @@ class UIControl : public Behaviour, public AdScreens {
   void StopListeningForFailedSaves();
 
   // The save-data manager listened to, and our listener on it.
-  uint64_t saveDataSerial_ = 0;
+  Live<GameSaveData> saveData_;
   int saveFailedListener_ = 0;
   // A failed save waiting to be told at the end of the frame, out of whatever handler saved.
   bool noSaveNoticeDue_ = false;
   // Tells whether the promotion window made at run time is still there.
-  uint64_t uiAdInterstitialSerial_ = 0;
+  Live<UIDialog> uiAdInterstitialAlive_;
 };
 
 }  // namespace hexfit

@@ -145,11 +145,9 @@ void UIHome::RollOverDay() {
   UIControl* control = gUIControl();
   if (!control) return;
   mCanClick = false;
-  // The gift calls back frames later; the serial tells whether this home is still there.
-  uint64_t self = serial();
-  Context* ctx = &context();
-  control->ShowDailyLogin(true, nullptr, [self, ctx] {
-    if (auto* home = dynamic_cast<UIHome*>(ctx->LiveComponent(self))) home->mCanClick = true;
+  // The gift calls back frames later, when this home may be gone.
+  control->ShowDailyLogin(true, nullptr, [home = Live<UIHome>(this)] {
+    if (home) home->mCanClick = true;
   });
 }
 
