@@ -1,5 +1,6 @@
 #include "model/engagement/fb_sdk.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "model/monetization/ad_sdk.h"
@@ -106,7 +107,7 @@ void FBSdk::Share() {
     return;
   }
   AdSdk* sdk = AdSdk::Instance();
-  std::string url = sdk ? sdk->GetFbShareUrl() : AdSdk::kDefaultShareUrl;
+  std::string url = sdk ? sdk->GetFbShareUrl() : kAppShareUrl;
   // One request, one outcome: an SDK that answered twice must not pay twice.
   auto answered = std::make_shared<bool>(false);
   dialog_->ShareLink(url, "", "", std::nullopt, [self = Live<FBSdk>(this), answered](

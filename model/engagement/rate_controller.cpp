@@ -1,5 +1,6 @@
 #include "model/engagement/rate_controller.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "model/monetization/ad_sdk.h"
@@ -59,7 +60,7 @@ int RateController::RewardRating(int star) {
 }
 
 void RateController::ShowRate() {
-  OpenUrl(std::string("market://details?id=") + AdSdk::kPackageName);
+  OpenUrl(std::string("market://details?id=") + kAppPackageName);
 }
 
 }  // namespace hexfit

@@ -1,10 +1,10 @@
 #include "model/promotion/ad_reward_board.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/callback.h"
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "foundation/utils.h"
-#include "model/monetization/ad_sdk.h"
 #include "model/progression/data_game_user.h"
 #include "model/promotion/self_ad.h"
 #include "platform/services/log.h"
@@ -66,7 +66,7 @@ AdRewardSave AdRewardBoard::MakeRecord(const SelfAdUnitData& app,
   r.version = "1.0";
   r.title = app.title;
   r.desc = app.desc;
-  r.url = app.url + "&utm_source=" + AdSdk::kPackageName + "&utm_campaign=more";
+  r.url = app.url + "&utm_source=" + kAppPackageName + "&utm_campaign=more";
   r.icon = icon ? icon->iconUrl : "";
   r.reward = app.reward;
   return r;
