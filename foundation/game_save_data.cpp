@@ -13,15 +13,13 @@ PreferenceStore& GameSaveData::store() {
 GameSaveData::Transaction::Transaction() {
   GameSaveData* data = GameSaveData::Instance();
   if (!data) return;  // shutting down: saves go nowhere anyway
-  context_ = &data->context();
-  manager_ = data->serial();
+  manager_ = Live<GameSaveData>(data);
   ++data->transactionDepth_;
 }
 
 GameSaveData::Transaction::~Transaction() {
-  if (!context_) return;
   // The manager may have gone while the transaction was open; it committed as it went.
-  auto* data = dynamic_cast<GameSaveData*>(context_->LiveComponent(manager_));
+  GameSaveData* data = manager_.get();
   if (!data || data->transactionDepth_ == 0) return;
   if (--data->transactionDepth_ == 0) data->Commit();
 }

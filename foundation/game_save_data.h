@@ -77,8 +77,7 @@ class GameSaveData : public Singleton<GameSaveData> {
     Transaction& operator=(const Transaction&) = delete;
 
    private:
-    Context* context_ = nullptr;
-    uint64_t manager_ = 0;
+    Live<GameSaveData> manager_;
   };
 
   // Durable when it returns true (inside a transaction: once the transaction has committed),

@@ -24,15 +24,16 @@
 #include "platform/engine/component.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/live.h"
 
 namespace hexfit {
 
 template <class T>
 struct SingletonState {
   T* _instance = nullptr;
-  // The component's serial, so a manager freed without its OnDestroy (one found inactive in
-  // the scene and never awoken) is noticed before the pointer is used.
-  uint64_t instanceSerial = 0;
+  // Tells a manager freed without its OnDestroy (one found inactive in the scene and never
+  // awoken) before the pointer is used.
+  Live<T> live;
   std::recursive_mutex _lock;
   bool applicationIsQuitting = false;
 };
@@ -54,7 +55,7 @@ class Singleton : public Behaviour {
     Context& ctx = Context::Current();
     SingletonState<T>& state = State(ctx);
     if (state.applicationIsQuitting) return nullptr;
-    return Live(ctx, state) ? state._instance : nullptr;
+    return IsLive(state) ? state._instance : nullptr;
   }
   static T* Instance() {
     if (!Context::HasCurrent()) {
@@ -68,7 +69,7 @@ class Singleton : public Behaviour {
       return nullptr;
     }
     std::lock_guard<std::recursive_mutex> hold(state._lock);
-    if (Live(ctx, state)) return state._instance;
+    if (IsLive(state)) return state._instance;
     if (state._instance) {
       // Its object is on its way out (destroyed this frame, removed at the end of it). Its
       // OnDestroy is about to say "quitting"; making a second manager now would leave one that
@@ -123,13 +124,12 @@ class Singleton : public Behaviour {
 
   static void Adopt(SingletonState<T>& state, T* manager) {
     state._instance = manager;
-    state.instanceSerial = manager->serial();
+    state.live = Live<T>(manager);
   }
 
-  static bool Live(Context& ctx, const SingletonState<T>& state) {
-    if (!state._instance) return false;
-    Component* live = ctx.LiveComponent(state.instanceSerial);
-    return live == state._instance && !live->isDestroyed() && !live->gameObject().isDestroyed();
+  static bool IsLive(const SingletonState<T>& state) {
+    if (!state.live.Is(state._instance)) return false;
+    return !state._instance->isDestroyed() && !state._instance->gameObject().isDestroyed();
   }
 
   // Every live manager of class T in the scene and among the persistent objects, hidden ones

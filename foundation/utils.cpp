@@ -104,7 +104,7 @@ std::string Utils::LocalPathOf(const std::string& textureLocalUrl) {
 Routine Utils::SetTexture(Image* uiImage, std::string textureLocalUrl) {
   if (!uiImage) co_return;
   Context& ctx = uiImage->context();
-  const uint64_t serial = uiImage->serial();
+  const Live<Image> image(uiImage);
   std::string url = textureLocalUrl.find(kFilePrefix) == std::string::npos
                         ? std::string(kFilePrefix) + textureLocalUrl
                         : textureLocalUrl;
@@ -117,7 +117,7 @@ Routine Utils::SetTexture(Image* uiImage, std::string textureLocalUrl) {
     co_return;
   }
   LogInfo("SetTexture: loaded " + url);
-  if (ctx.LiveComponent(serial) != uiImage) co_return;  // the image went while we waited
+  if (!image) co_return;  // the image went while we waited
   auto sprite = std::make_unique<Sprite>();
   sprite->name = path.substr(path.rfind('/') + 1);
   sprite->width = picture->width;

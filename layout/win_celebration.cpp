@@ -79,7 +79,7 @@ void WinCelebration::Begin() {
     for (UIBlock* cell : piece->uiBlocksList) {
       Image& image = Pooled(glintPool_, glints_.size(), "g_cell_flash", "Glint");
       float a = Along(ToLayer(cell->gameObject().position()));
-      glints_.push_back({&image, cell->serial(), a});
+      glints_.push_back({&image, Live<UIBlock>(cell), a});
       lo = any ? std::min(lo, a) : a;
       hi = any ? std::max(hi, a) : a;
       any = true;
@@ -124,7 +124,7 @@ void WinCelebration::Sweep() {
   Vec2 layerScale = layer->lossyScale();
   for (Glint& g : glints_) {
     GameObject& o = g.image->gameObject();
-    auto* cell = dynamic_cast<UIBlock*>(context().LiveComponent(g.cell));
+    UIBlock* cell = g.cell.get();
     if (!cell || !cell->gameObject().activeInHierarchy() || t >= 1.0f) {
       if (o.activeSelf()) o.SetActive(false);
       continue;

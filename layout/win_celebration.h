@@ -14,6 +14,7 @@
 namespace hexfit {
 
 class Image;
+class UIBlock;
 class UIGame;
 
 class WinCelebration : public Behaviour {
@@ -35,7 +36,7 @@ class WinCelebration : public Behaviour {
  private:
   struct Glint {
     Image* image = nullptr;
-    uint64_t cell = 0;  // the serial of the cell it lies on: cells go with their level
+    Live<UIBlock> cell;  // the cell it lies on: cells go with their level
     float along = 0;    // where the cell stood in the picture, across the sweep
   };
   struct Spark {

@@ -17,7 +17,7 @@ void UIScrollRectController::Awake() {
   if (containVertical && mScrollRect) {
     listenerId_ =
         mScrollRect->onValueChanged.AddListener([this](Vec2 pos) { SetPageItemsVisible(pos); });
-    listenerScrollSerial_ = mScrollRect->serial();
+    listenerScroll_ = Live<ScrollView>(mScrollRect);
   }
   SetPageNum(static_cast<int>(verticalScrollAreas.size()));
   StartRoutine(DoMoveToPageIndex(0));
@@ -26,7 +26,7 @@ void UIScrollRectController::Awake() {
 void UIScrollRectController::OnDestroy() {
   // The scroll view may outlive us; it must not call into a destroyed controller.
   if (listenerId_ == 0) return;
-  if (auto* scroll = dynamic_cast<ScrollView*>(context().LiveComponent(listenerScrollSerial_))) {
+  if (ScrollView* scroll = listenerScroll_.get()) {
     scroll->onValueChanged.RemoveListener(listenerId_);
   }
   listenerId_ = 0;
@@ -45,7 +45,7 @@ void UIScrollRectController::RemapReferences(const ReferenceMap& map) {
     mScrollRect->onValueChanged.RemoveListener(listenerId_);
   }
   listenerId_ = 0;
-  listenerScrollSerial_ = 0;
+  listenerScroll_.reset();
 }
 
 GameObject* UIScrollRectController::PageArea(int index) const {

@@ -66,7 +66,7 @@ class UIScrollRectController : public Behaviour,
 
   // Our position-changed listener on mScrollRect, so it can be taken off again.
   int listenerId_ = 0;
-  uint64_t listenerScrollSerial_ = 0;
+  Live<ScrollView> listenerScroll_;
 };
 
 }  // namespace hexfit

@@ -1,6 +1,6 @@
 // The share link. The player shares the game's link through a share dialog; a completed share
-// pays two hints (through "GET_GIFTS") and marks today as the share day, which hides the share
-// offers until the day of the month changes.
+// marks today as the share day, which hides the share offers until the day of the month
+// changes, and pays two hints through "GET_GIFTS" (DataGameGifts pays them), in one commit.
 //
 //   FBSdk::Instance()->Share();   // made on the first share of the run
 //
@@ -80,6 +80,8 @@ class FBSdk : public Singleton<FBSdk> {
   void ShareOnSuccess(const std::string& msg);
   void ShareOnCancel(const std::string& msg);
   void ShareOnError(const std::string& msg);
+  // The share day and the share's gift, in one commit: answers the hints paid.
+  int PayShareGift();
 
   void Awake() override;
   void OnDestroy() override;
@@ -87,9 +89,6 @@ class FBSdk : public Singleton<FBSdk> {
  private:
   void OnShareResult(const ShareResult& result);
   std::shared_ptr<ShareDialog> dialog_;
-  // Lives exactly as long as this manager: an SDK that answers after the manager is gone
-  // (the app shutting down) must not reach it.
-  std::shared_ptr<int> alive_;
 };
 
 }  // namespace hexfit

@@ -1,8 +1,9 @@
-// The base of every ad-network adapter. An adapter reads its identifiers and weights from the
-// online parameters, loads its ads through its network's SDK (found through the context's SDK
-// provider; none on the desktop, so nothing loads there), says which kinds are ready, shows
-// them when the ad manager asks, retries failed loads a bounded number of times, and reports
-// what happened through one callback into the manager.
+// The base of every ad-network adapter. An adapter takes its identifiers and weights from the
+// parsed configuration it is handed, loads its ads through its network's SDK (found through
+// the context's SDK provider; none on the desktop, so nothing loads there), says which kinds
+// are ready, shows them when the ad manager asks, retries failed loads a bounded number of
+// times, and reports what happened through one callback into the manager (and notes for the
+// debugger through its host).
 //
 //   state      ids, weights, loaded flags, failure counts, the last video's outcome
 //   overrides  ToString, ChangeParent, Init, Request*, Show*/Hide*, Is*Loaded
@@ -14,9 +15,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/live.h"
+
 namespace hexfit {
 
 class AdConfig;
+class AdHost;
 class GameObject;
 class SdkProvider;
 
@@ -43,6 +47,8 @@ class AdBase {
   AdBase& operator=(const AdBase&) = delete;
 
   EventCallback eventCallback;
+  // Who started the adapter; set before Init, null for one made on its own.
+  AdHost* host = nullptr;
   int priorityBanner = 0;
   int priorityInterstitial = 0;
   int priorityVideo = 0;
@@ -104,16 +110,13 @@ class AdBase {
   // `fn` as a handler that does nothing once this adapter is gone: an SDK may answer after.
   template <class Fn>
   auto Guarded(Fn fn) const {
-    std::weak_ptr<int> alive = alive_;
-    return [alive, fn = std::move(fn)](const auto&... args) {
-      if (!alive.expired()) fn(args...);
-    };
+    return lifetime_.Guard(std::move(fn));
   }
   // A line for the mediation debugger's list of recent ad events.
   void Note(const std::string& what) const;
 
  private:
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  Lifetime lifetime_;
 };
 
 // "True" or "False", as the ad logs write bools.

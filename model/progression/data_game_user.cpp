@@ -47,8 +47,8 @@ void DataGameUser::AddUserTipGifts(int giftnum) {
     return;
   }
   // Inside a transaction (a win, a reward) listeners hear once it has been stored.
-  data->AfterCommit([this, tipGifts, self = serial(), ctx = &context()] {
-    if (ctx->LiveComponent(self) == this) tipGiftsChanged.Invoke(tipGifts);
+  data->AfterCommit([self = Live<DataGameUser>(this), tipGifts] {
+    if (self) self->tipGiftsChanged.Invoke(tipGifts);
   });
 }
 

@@ -68,12 +68,9 @@ void AssetDownloader::DownloadAsset() {
   taskList.pop_front();
   const std::string url = currentTask.url;
   LogInfo("AssetDownloader start download: " + OneLine(url));
-  Context& ctx = context();
-  const uint64_t self = serial();
-  ctx.http().Get(url, [&ctx, self, url](const HttpResponse& resp) {
+  context().http().Get(url, [self = Live<AssetDownloader>(this), url](const HttpResponse& resp) {
     // The manager may be gone by the time the answer is handed over (the world closing).
-    auto* downloader = dynamic_cast<AssetDownloader*>(ctx.LiveComponent(self));
-    if (downloader) downloader->OnDownlaodCompleted(url, resp);
+    if (self) self->OnDownlaodCompleted(url, resp);
   });
 }
 

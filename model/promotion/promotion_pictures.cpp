@@ -38,7 +38,7 @@ Routine LoadPromotionPicture(Image* image, std::string file, PictureLoad& result
   result = {};
   if (!image) co_return;
   Context& ctx = image->context();
-  const uint64_t serial = image->serial();
+  const Live<Image> shown(image);
   const std::string path = Utils::LocalPathOf(file);
   PromotionPictures& pictures = ctx.Global<PromotionPictures>();
   auto known = pictures.sprites.find(path);
@@ -62,7 +62,7 @@ Routine LoadPromotionPicture(Image* image, std::string file, PictureLoad& result
         Texture::Make(job->picture->width, job->picture->height, std::move(job->picture->rgba));
     known = pictures.sprites.emplace(path, std::move(sprite)).first;
   }
-  if (ctx.LiveComponent(serial) != image) co_return;  // the image went while we waited
+  if (!shown) co_return;  // the image went while we waited
   image->sprite = known->second.get();
   // Shown as it is, whatever colour stood in for it before it came.
   image->color = Color::White();

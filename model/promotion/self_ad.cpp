@@ -1,8 +1,9 @@
 #include "model/promotion/self_ad.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/messenger.h"
 #include "foundation/utils.h"
-#include "model/monetization/ad_sdk.h"
+#include "model/monetization/ad_base.h"
 #include "model/monetization/ad_weighted_pick.h"
 #include "model/promotion/ad_reward_board.h"
 #include "model/promotion/asset_downloader.h"
@@ -34,7 +35,7 @@ void SelfAd::StartFetchConfig() {
 std::string SelfAd::ConfigAddress() const {
   if (!confUrl.empty()) return confUrl;
   const std::string folder = SelfAdDefine::conf_url();
-  return folder.empty() ? std::string() : folder + AdSdk::kPackageName + ".conf";
+  return folder.empty() ? std::string() : folder + kAppPackageName + ".conf";
 }
 
 Routine SelfAd::FetchConfig() {
@@ -125,11 +126,9 @@ void SelfAd::FetchIconPicture(size_t index) {
     icon.isLoaded = true;
     return;
   }
-  Context& ctx = context();
-  const uint64_t self = serial();
   const std::string remote = icon.iconUrl;
-  downloader->StartDownload(remote, [&ctx, self, index, remote](const std::string& path) {
-    auto* ad = dynamic_cast<SelfAd*>(ctx.LiveComponent(self));
+  downloader->StartDownload(remote, [self = Live<SelfAd>(this), index, remote](const std::string& path) {
+    SelfAd* ad = self.get();
     if (!ad || index >= ad->selfAdIconList.size()) return;
     SelfAdIconData& done = ad->selfAdIconList[index];
     if (done.iconUrl != remote) return;
@@ -150,11 +149,9 @@ void SelfAd::FetchAppPicture(size_t app, size_t asset) {
     picture.isLoaded = true;
     return;
   }
-  Context& ctx = context();
-  const uint64_t self = serial();
   const std::string remote = picture.assetUrl;
-  downloader->StartDownload(remote, [&ctx, self, app, asset, remote](const std::string& path) {
-    auto* ad = dynamic_cast<SelfAd*>(ctx.LiveComponent(self));
+  downloader->StartDownload(remote, [self = Live<SelfAd>(this), app, asset, remote](const std::string& path) {
+    SelfAd* ad = self.get();
     if (!ad || app >= ad->selfAdUnitList.size() ||
         asset >= ad->selfAdUnitList[app].assetsPortrait.size()) {
       return;

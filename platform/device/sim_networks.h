@@ -8,6 +8,7 @@
 
 #include "platform/device/device_profile.h"
 #include "platform/device/simulated_device.h"
+#include "platform/engine/live.h"
 
 namespace hexfit {
 
@@ -75,17 +76,14 @@ class SimulatedAdObject {
   // of ads whose owners may let go of them while they are shown).
   template <class Fn>
   auto Guarded(Fn fn) const {
-    std::weak_ptr<int> alive = alive_;
-    return [alive, fn = std::move(fn)](const auto&... args) {
-      if (!alive.expired()) fn(args...);
-    };
+    return lifetime_.Guard(std::move(fn));
   }
 
   std::weak_ptr<SimulatedDevice> device_;
   std::string network_;
 
  private:
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  Lifetime lifetime_;
 };
 
 std::string BoolText(bool b);

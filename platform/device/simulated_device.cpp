@@ -15,8 +15,7 @@ std::shared_ptr<SimulatedDevice> SimulatedDevice::Install(Context& context, Devi
                                                           const TestAdLook& look) {
   auto device = std::make_shared<SimulatedDevice>(context, std::move(profile));
   TestAdOverlay& overlay = TestAdOverlay::Create(context, look);
-  device->overlay_ = &overlay;
-  device->overlaySerial_ = overlay.serial();
+  device->overlay_ = Live<TestAdOverlay>(&overlay);
   context.SetBridge(std::make_unique<SimulatedBridge>(device));
   context.SetSdks(std::make_unique<SimulatedSdks>(device));
   // The context owns the bridge that owns the device; the hook must not keep it alive past it.
@@ -48,8 +47,7 @@ SimulatedDevice::~SimulatedDevice() {
 }
 
 TestAdOverlay* SimulatedDevice::overlay() const {
-  if (!overlay_ || context_.LiveComponent(overlaySerial_) != overlay_) return nullptr;
-  return overlay_;
+  return overlay_.get();
 }
 
 void SimulatedDevice::SetParam(const std::string& name, const std::string& text) {

@@ -98,8 +98,7 @@ class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice> {
   std::vector<Alarm> alarms_;
   std::vector<Task> tasks_;
   uint64_t nextOrder_ = 0;
-  TestAdOverlay* overlay_ = nullptr;
-  uint64_t overlaySerial_ = 0;
+  Live<TestAdOverlay> overlay_;
   uint64_t urlHandler_ = 0;
 };
 

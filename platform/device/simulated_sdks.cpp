@@ -26,10 +26,7 @@ void SimulatedAdObject::Record(const std::string& javaClass, const std::string& 
 void SimulatedAdObject::Later(double seconds, std::function<void()> fn) const {
   std::shared_ptr<SimulatedDevice> device = device_.lock();
   if (!device) return;
-  std::weak_ptr<int> alive = alive_;
-  device->After(seconds, [alive, fn = std::move(fn)] {
-    if (!alive.expired()) fn();
-  });
+  device->After(seconds, Guarded(std::move(fn)));
 }
 
 TestAdOverlay* SimulatedAdObject::Overlay() const {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/live.h"
+
 namespace hexfit {
 
 class GameObject;
@@ -45,6 +47,8 @@ class Component {
   GameObject& gameObject() const { return *gameObject_; }
   Context& context() const;
   uint64_t serial() const { return serial_; }
+  // Ends when the component leaves the scene: what holds a Live of it across frames sees that.
+  const Lifetime& lifetime() const { return lifetime_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -93,6 +97,7 @@ class Component {
   bool started_ = false;
   bool onEnableCalled_ = false;
   bool destroyed_ = false;
+  Lifetime lifetime_;
 };
 
 // Behaviour is the name game code derives from; it is a component like any other.

@@ -269,6 +269,7 @@ void Context::RegisterComponent(Component& component) {
 void Context::UnregisterComponent(Component& component) {
   if (scheduler_) scheduler_->StopAllOf(component);
   liveComponents_.erase(component.serial_);
+  component.lifetime_.End();
 }
 
 Component* Context::LiveComponent(uint64_t serial) const {

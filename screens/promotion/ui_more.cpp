@@ -11,7 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
 #include "screens/rewards/ui_tip_top_new_achievement.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_scroll_rect_controller.h"
 #include "screens/shell/ui_tip_top.h"
 
@@ -19,7 +19,7 @@ namespace hexfit {
 namespace {
 
 GameObject* CanvasOf(const GameObject& panel) {
-  if (UIControl* control = gUIControl(); control && control->canvas) return control->canvas;
+  if (Navigator* nav = Navigator::Current(); nav && nav->Canvas()) return nav->Canvas();
   for (GameObject* o = panel.parent(); o; o = o->parent()) {
     if (o->name() == "Canvas") return o;
   }
@@ -105,7 +105,6 @@ void UIMore::HideOtherDialogs() {
   // Shown again while open, the list keeps what it hid the first time.
   if (!open_) {
     uiDialogs.clear();
-    dialogSerials_.clear();
   }
   open_ = true;
   GameObject* canvas = CanvasOf(gameObject());
@@ -113,19 +112,17 @@ void UIMore::HideOtherDialogs() {
   for (UIDialog* dialog : canvas->GetComponentsInChildren<UIDialog>()) {
     if (dialog == this || !dialog->IsShow()) continue;
     dialog->gameObject().SetActive(false);
-    uiDialogs.push_back(dialog);
-    dialogSerials_.push_back(dialog->serial());
+    uiDialogs.emplace_back(dialog);
   }
 }
 
 void UIMore::RestoreDialogs() {
-  for (size_t i = 0; i < uiDialogs.size(); ++i) {
-    UIDialog* dialog = uiDialogs[i];
-    if (context().LiveComponent(dialogSerials_[i]) != dialog || IsNotice(dialog)) continue;
+  for (const Live<UIDialog>& hidden : uiDialogs) {
+    UIDialog* dialog = hidden.get();
+    if (!dialog || IsNotice(dialog)) continue;
     dialog->gameObject().SetActive(true);
   }
   uiDialogs.clear();
-  dialogSerials_.clear();
   open_ = false;
 }
 

@@ -26,7 +26,9 @@ class UIMore : public UIDialog {
   int rewardRate = 0;             // the rewards' multiplier; 0 counts as 1
 
   std::vector<UIMoreListItem*> moreItemList;
-  std::vector<UIDialog*> uiDialogs;
+  // The dialogs hidden while the list shows (one made from a template may be removed while it
+  // is hidden here).
+  std::vector<Live<UIDialog>> uiDialogs;
 
   void CloseWindow();
   void RemoveItem(UIMoreListItem* item);
@@ -46,8 +48,6 @@ class UIMore : public UIDialog {
   UIMoreListItem* MakeRow();
   RoutineHandle rowRoutine_;
   bool open_ = false;
-  // Parallel to uiDialogs: tells whether a hidden dialog still exists when it is restored.
-  std::vector<uint64_t> dialogSerials_;
 };
 
 }  // namespace hexfit

@@ -10,7 +10,7 @@
 #include "model/progression/data_game_achievement.h"
 #include "screens/rewards/ui_achievement_item.h"
 #include "screens/rewards/ui_tip_top_new_achievement.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_scroll_rect_controller.h"
 #include "screens/shell/ui_tip_top.h"
 
@@ -18,7 +18,7 @@ namespace hexfit {
 namespace {
 
 GameObject* CanvasOf(const GameObject& panel) {
-  if (UIControl* control = gUIControl(); control && control->canvas) return control->canvas;
+  if (Navigator* nav = Navigator::Current(); nav && nav->Canvas()) return nav->Canvas();
   for (GameObject* o = panel.parent(); o; o = o->parent()) {
     if (o->name() == "Canvas") return o;
   }
@@ -65,7 +65,6 @@ void UIAchievement::HideOtherDialogs() {
   // what it hid the first time, or closing it would leave the player on an empty canvas.
   if (!open_) {
     uiDialogs.clear();
-    dialogSerials_.clear();
   }
   open_ = true;
   GameObject* canvas = CanvasOf(gameObject());
@@ -74,8 +73,7 @@ void UIAchievement::HideOtherDialogs() {
     if (dialog == this || dynamic_cast<UITipTopNewAchievement*>(dialog)) continue;
     if (!dialog->IsShow()) continue;
     dialog->gameObject().SetActive(false);
-    uiDialogs.push_back(dialog);
-    dialogSerials_.push_back(dialog->serial());
+    uiDialogs.emplace_back(dialog);
   }
 }
 
@@ -102,7 +100,7 @@ void UIAchievement::CloseWindow() {
   Close(true, false, [this] {
     filling_ = false;
     RestoreDialogs();
-    if (UIControl* control = gUIControl()) control->UpdateAchievementData();
+    if (Navigator* nav = Navigator::Current()) nav->UpdateAchievementData();
   });
 }
 
@@ -114,15 +112,14 @@ void UIAchievement::AfterClose() {
 }
 
 void UIAchievement::RestoreDialogs() {
-  for (size_t i = 0; i < uiDialogs.size(); ++i) {
-    UIDialog* dialog = uiDialogs[i];
+  for (const Live<UIDialog>& hidden : uiDialogs) {
+    UIDialog* dialog = hidden.get();
     // A dialog made from a template may have been removed while we were open.
-    if (context().LiveComponent(dialogSerials_[i]) != dialog) continue;
+    if (!dialog) continue;
     if (dynamic_cast<UITipTopNewAchievement*>(dialog) || dynamic_cast<UITipTop*>(dialog)) continue;
     dialog->gameObject().SetActive(true);
   }
   uiDialogs.clear();
-  dialogSerials_.clear();
   open_ = false;
 }
 

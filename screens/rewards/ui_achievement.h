@@ -27,8 +27,9 @@ class UIAchievement : public UIDialog {
 
   // The rows, made once ("UIAchievementItem1" ...), in the order of the manager's records.
   std::vector<UIAchievementItem*> uiAchievementItemList;
-  // The dialogs hidden while the screen is open.
-  std::vector<UIDialog*> uiDialogs;
+  // The dialogs hidden while the screen is open (one made from a template may be removed while
+  // it is hidden here).
+  std::vector<Live<UIDialog>> uiDialogs;
 
   // Makes one row per achievement; does nothing once the rows exist.
   void CreatAchievementItem();
@@ -51,8 +52,6 @@ class UIAchievement : public UIDialog {
   // Between the first BeforeShow and the end of the close.
   bool open_ = false;
   RoutineHandle fillRoutine_;
-  // Parallel to uiDialogs: tells whether a hidden dialog still exists when it is restored.
-  std::vector<uint64_t> dialogSerials_;
 };
 
 }  // namespace hexfit
