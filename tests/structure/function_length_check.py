@@ -32,7 +32,7 @@ SKIPPED = ("tests", "bench", "fuzz", "build", ".git", "content", "docs", "script
 # place for good. A function is named as the check prints it: qualified as written, with its
 # class in front when it is defined inside the class, without namespaces.
 ALLOWED = {
-    "screens/shell/ui_control.cpp:UIControl::OpenStartLevel": "being split on another branch",
+    # e.g. "layout/level_table.cpp:BuildLevelTable": "one table of data: the chapters' levels",
 }
 
 IDENT = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
