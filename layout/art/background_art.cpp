@@ -60,8 +60,8 @@ std::array<float, kTileW * kTileH> LatticeTile() {
 // Whatever depends on the column alone is worked out once, so the row loop is plain
 // arithmetic over arrays.
 struct BackgroundColumns {
-  std::array<float, kW> dx2{};       // squared distance across from the glow, in its radius
-  std::vector<float> lineRows;       // the tile's line strength along every row, kTileH rows
+  std::array<float, kW> dx2{};         // squared distance across from the glow, in its radius
+  std::vector<float> lineRows;         // the tile's line strength along every row, kTileH rows
   std::array<float, 4 * kW> dither{};  // the threshold of every pixel of 4 rows
 };
 
