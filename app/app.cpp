@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_folder_lock.h"
 #include "app/device_run.h"
 #include "app/script_preparation.h"
 #include "layout/demo_scene.h"
@@ -223,6 +225,17 @@ void LoadGame(Context& ctx, const std::filesystem::path& cache, bool sound) {
   RegisterGameScenes(ctx);
 }
 
+// A second copy on a folder the first one uses: one line, and in a window a message box too,
+// since a player who started it from the menu sees no terminal.
+void SayAlreadyRunning(const Options& opts) {
+  std::fprintf(stderr, "%s\n", DataFolderLock::kAlreadyRunning);
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!opts.headless && display) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Hexfit", DataFolderLock::kAlreadyRunning,
+                             nullptr);
+  }
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -231,6 +244,12 @@ int RunApp(int argc, char** argv) {
   const Options& opts = plan.opts;
   // Without a data folder the game still runs; it only cannot keep anything on disk.
   std::optional<std::filesystem::path> folder = EnsureDataFolder(opts.dataDir);
+  std::optional<DataFolderLock> lock;
+  if (folder) lock.emplace(*folder);
+  if (lock && lock->state() == DataFolderLock::State::HeldElsewhere) {
+    SayAlreadyRunning(opts);
+    return 1;
+  }
   if (folder) log::OpenFile(*folder / "hexfit.log");
 
   SdlSession sdl;
@@ -240,7 +259,7 @@ int RunApp(int argc, char** argv) {
   }
   // What the game draws and synthesizes for itself is kept there, so a later start only reads
   // it. Sound is made only where it can be heard; it overlaps the opening of the window.
-  const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
+  const std::filesystem::path cache = folder ? UsableCacheFolder(*folder) : std::filesystem::path();
   WorkersSettled workersSettled;
   PrepareUiImages(cache);
   if (!opts.headless) PrepareSounds(cache);

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=build-asan
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXFIT_SANITIZE=ON -DHEXFIT_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXFIT_SANITIZE=ON -DHEXFIT_BENCH=OFF \
+  -DHEXFIT_WERROR=ON >/dev/null
 cmake --build "$build" --parallel
 bash scripts/fuzz.sh --smoke
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

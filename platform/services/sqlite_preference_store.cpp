@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/services/log.h"
@@ -74,7 +76,69 @@ StepResult RunAll(sqlite3* db, const char* sql) {
   return result;
 }
 
+// A file name as a URI path: SQLite reads "?" and "#" there as the start of the query, and "%"
+// as an escape.
+std::string UriPath(const std::string& file) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char ch : file) {
+    if (std::isalnum(ch) || std::strchr("/-._~", ch)) {
+      out += static_cast<char>(ch);
+    } else {
+      out += '%';
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
+    }
+  }
+  return out;
+}
+
+bool HasJournalContent(const std::string& file) {
+  std::error_code ec;
+  return std::filesystem::file_size(file + "-wal", ec) > 0 && !ec;
+}
+
 }  // namespace
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenReadOnly(const std::string& file) {
+  if (HasForeignContent(file)) return {nullptr, OpenError::Damaged, "file is not a database"};
+  std::string note;
+  // First as a reader among writers, which sees the journal's newest saves; it needs the
+  // journal's index beside the file, which a read-only folder may not let it make. Then as a
+  // file nobody changes, which reads the main file alone (only the lock file keeps a second
+  // copy of the game from writing to it meanwhile).
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + UriPath(file) + query;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db, 1);
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
+      StepResult check = RunAll(db, "PRAGMA quick_check");
+      rc = check.rc;
+      if (rc == SQLITE_OK && check.firstRow != "ok") {
+        sqlite3_close_v2(db);
+        return {nullptr, OpenError::Damaged, "integrity check: " + check.firstRow};
+      }
+    }
+    if (rc == SQLITE_OK) {
+      OpenResult opened = Finish(db, file);
+      if (opened.store) opened.store->readOnly_ = true;
+      if (opened.store && query[1] == 'i' && HasJournalContent(file)) {
+        opened.reason = "the newest saves in " + file + "-wal cannot be read from this folder";
+      }
+      return opened;
+    }
+    if (IsDamage(rc)) {
+      std::string why = db ? sqlite3_errmsg(db) : "damaged";
+      sqlite3_close_v2(db);
+      return {nullptr, OpenError::Damaged, why};
+    }
+    note = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+  }
+  return {nullptr, OpenError::Unusable, note};
+}
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& file) {
   const bool inMemory = file == ":memory:";
@@ -89,6 +153,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     return result;
   };
   if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "out of memory");
+  // SQLite opens a file it may not write for reading only, without a word: every save would
+  // then fail however often it was tried again. Such a file is for OpenReadOnly.
+  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
@@ -116,6 +183,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     if (step.rc != SQLITE_OK) return fail(step.rc, sqlite3_errmsg(db));
   }
 
+  return Finish(db, file);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Finish(sqlite3* db,
+                                                                const std::string& file) {
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db, file));
   std::string reason;
   if (!store->PrepareStatements(&reason)) return {nullptr, OpenError::Unusable, reason};
