@@ -83,10 +83,14 @@ std::unique_ptr<PreferenceStore> ForReadingOnly(const std::filesystem::path& fil
                                                 const std::string& whyNotWritable) {
   SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::OpenReadOnly(file.string());
   if (!opened.store) return nullptr;
+  std::optional<PreferenceStore::Entries> stored = opened.store->ReadEverything();
+  if (!stored) return nullptr;
+  opened.store.reset();
   LogError("Preference store " + file.string() + " cannot be written (" + whyNotWritable +
            "); the stored progress is read from it, and saves are tried again until they work");
-  if (!opened.reason.empty()) LogWarning("Preference store: " + opened.reason);
-  return std::make_unique<ReadOnlyPreferenceStore>(file, std::move(opened.store));
+  const bool sawEverything = opened.reason.empty();
+  if (!sawEverything) LogError("Preference store: " + opened.reason);
+  return std::make_unique<ReadOnlyPreferenceStore>(file, *stored, sawEverything);
 }
 
 }  // namespace

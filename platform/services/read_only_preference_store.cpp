@@ -6,20 +6,22 @@
 
 namespace hexfit {
 
-ReadOnlyPreferenceStore::ReadOnlyPreferenceStore(std::filesystem::path file,
-                                                 std::unique_ptr<SqlitePreferenceStore> reader)
-    : file_(std::move(file)), store_(std::move(reader)) {}
+ReadOnlyPreferenceStore::ReadOnlyPreferenceStore(std::filesystem::path file, const Entries& stored,
+                                                 bool mayWriteLater)
+    : file_(std::move(file)), stored_(stored.begin(), stored.end()), mayWriteLater_(mayWriteLater) {}
 
 ReadOnlyPreferenceStore::~ReadOnlyPreferenceStore() = default;
 
 bool ReadOnlyPreferenceStore::Reopen() {
   if (writable_) return true;
-  std::string reason = NotARegularFile(file_);
-  if (reason.empty()) {
+  std::string reason = mayWriteLater_ ? NotARegularFile(file_)
+                                      : "its newest saves could not be read, so this run keeps off it";
+  if (mayWriteLater_ && reason.empty()) {
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(file_.string());
     if (opened.store) {
       store_ = std::move(opened.store);
       writable_ = true;
+      stored_.clear();
       LogWarning("Preference store " + file_.string() +
                  " can be written again; what this run could not save is saved now");
       return true;
@@ -35,11 +37,13 @@ bool ReadOnlyPreferenceStore::Reopen() {
 }
 
 std::optional<std::string> ReadOnlyPreferenceStore::Read(const std::string& key) {
-  return store_->Read(key);
+  if (writable_) return store_->Read(key);
+  auto it = stored_.find(key);
+  return it == stored_.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
 bool ReadOnlyPreferenceStore::Exists(const std::string& key) {
-  return store_->Exists(key);
+  return writable_ ? store_->Exists(key) : stored_.contains(key);
 }
 
 bool ReadOnlyPreferenceStore::Write(const std::string& key, const std::string& value) {

@@ -107,7 +107,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenReadOnly(const std:
   // journal's index beside the file, which a read-only folder may not let it make. Then as a
   // file nobody changes, which reads the main file alone (only the lock file keeps a second
   // copy of the game from writing to it meanwhile).
+  // Without a journal the main file is all there is, and reading it as unchanging makes no
+  // journal files (a reader would make them with the file's own read-only permissions, and
+  // they would stop writes once the file is writable again).
+  const bool journal = HasJournalContent(file);
   for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    if (!journal && query[1] == 'm') continue;
     sqlite3* db = nullptr;
     const std::string uri = "file:" + UriPath(file) + query;
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -124,7 +129,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenReadOnly(const std:
     if (rc == SQLITE_OK) {
       OpenResult opened = Finish(db, file);
       if (opened.store) opened.store->readOnly_ = true;
-      if (opened.store && query[1] == 'i' && HasJournalContent(file)) {
+      if (opened.store && query[1] == 'i' && journal) {
         opened.reason = "the newest saves in " + file + "-wal cannot be read from this folder";
       }
       return opened;
@@ -176,9 +181,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     return fail(SQLITE_ERROR,
                 "cannot use a WAL journal (journal mode stays " + journal.firstRow + ")");
   }
+  // The last two find out at once whether the journal can be written: a journal left read-only
+  // beside a writable file would otherwise fail every save of the run.
   for (const char* sql : {"PRAGMA synchronous=FULL",
                           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT "
-                          "NULL)"}) {
+                          "NULL)",
+                          "BEGIN IMMEDIATE", "ROLLBACK"}) {
     StepResult step = RunAll(db, sql);
     if (step.rc != SQLITE_OK) return fail(step.rc, sqlite3_errmsg(db));
   }
@@ -295,6 +303,25 @@ bool SqlitePreferenceStore::WriteAll(const Entries& entries) {
     return false;
   }
   return true;
+}
+
+std::optional<PreferenceStore::Entries> SqlitePreferenceStore::ReadEverything() {
+  sqlite3_stmt* stmt = nullptr;
+  Entries entries;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &stmt, nullptr);
+  while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* key = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+    const auto* value = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
+    entries.emplace_back(
+        key ? std::string(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0))) : "",
+        value ? std::string(value, static_cast<size_t>(sqlite3_column_bytes(stmt, 1))) : "");
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    LogFailure("read", "(every key)");
+    return std::nullopt;
+  }
+  return entries;
 }
 
 bool SqlitePreferenceStore::Exists(const std::string& key) {

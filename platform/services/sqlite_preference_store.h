@@ -47,6 +47,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void Flush() override {}
   // Opened by OpenReadOnly: every write fails.
   bool ReadOnly() const { return readOnly_; }
+  // Every key with its text; nothing (logged) when the table cannot be read.
+  std::optional<Entries> ReadEverything();
 
  private:
   SqlitePreferenceStore(sqlite3* db, std::string file);
