@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,11 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const O
   auto headless =
       std::make_unique<HeadlessFrontEnd>(ctx, fonts, opts.frames >= 0 ? opts.frames : 180);
   if (!headless->ready()) return nullptr;
+  // Tests of the limit itself set a shorter one than a script's five minutes.
+  if (const char* limit = std::getenv("HEXFIT_SCRIPT_SECONDS")) {
+    const int seconds = std::atoi(limit);
+    if (seconds > 0) headless->maxScriptTime = std::chrono::seconds(seconds);
+  }
   return headless;
 }
 

@@ -9,9 +9,7 @@
 # cmake/package.cmake makes a Debian package of the same tree.
 # Games go to <prefix>/games on Debian (/usr/games is on every user's PATH there); the levels
 # are found from the program's folder wherever that is.
-if(NOT DEFINED CMAKE_INSTALL_BINDIR)
-  set(CMAKE_INSTALL_BINDIR games CACHE PATH "Where the program is installed, below the prefix")
-endif()
+set(HEXFIT_INSTALL_BINDIR games CACHE STRING "Where the program is installed, below the prefix")
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -25,18 +23,18 @@ set(HEXFIT_ICON_SIZES 32 48 64 128 256)
 set(HEXFIT_INSTALL_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/hexfit/content)
 if(IS_ABSOLUTE ${HEXFIT_INSTALL_CONTENT_DIR})
   set(hexfit_content_from_bin ${HEXFIT_INSTALL_CONTENT_DIR})
-elseif(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR})
-  message(FATAL_ERROR "CMAKE_INSTALL_BINDIR must be relative to the prefix for the game to "
+elseif(IS_ABSOLUTE ${HEXFIT_INSTALL_BINDIR})
+  message(FATAL_ERROR "HEXFIT_INSTALL_BINDIR must be relative to the prefix for the game to "
                       "find its levels beside it")
 else()
-  file(RELATIVE_PATH hexfit_content_from_bin /prefix/${CMAKE_INSTALL_BINDIR}
+  file(RELATIVE_PATH hexfit_content_from_bin /prefix/${HEXFIT_INSTALL_BINDIR}
        /prefix/${HEXFIT_INSTALL_CONTENT_DIR})
 endif()
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/engine/content_folder.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS HEXFIT_INSTALLED_CONTENT="${hexfit_content_from_bin}"
              HEXFIT_BUILD_DIR="${CMAKE_BINARY_DIR}")
 
-install(TARGETS hexfit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS hexfit RUNTIME DESTINATION ${HEXFIT_INSTALL_BINDIR})
 install(DIRECTORY ${HEXFIT_CONTENT_DIR}/ DESTINATION ${HEXFIT_INSTALL_CONTENT_DIR}
         FILES_MATCHING PATTERN "*.txt")
 
@@ -47,7 +45,7 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/${HEXFIT_APP_ID}.metainfo.xml.in
 # whatever PATH holds. A tree moved afterwards keeps the old path in it.
 install(CODE "
   file(READ \"${CMAKE_SOURCE_DIR}/dist/${HEXFIT_APP_ID}.desktop\" entry)
-  string(REPLACE \"Exec=hexfit\" \"Exec=\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/hexfit\"
+  string(REPLACE \"Exec=hexfit\" \"Exec=\${CMAKE_INSTALL_PREFIX}/${HEXFIT_INSTALL_BINDIR}/hexfit\"
          entry \"\${entry}\")
   file(WRITE \"${CMAKE_BINARY_DIR}/dist/${HEXFIT_APP_ID}.desktop\" \"\${entry}\")
 ")

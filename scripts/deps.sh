@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth python3
   libcpp-httplib-dev libssl-dev openssl libxxhash-dev time
-  clang libclang-rt-dev desktop-file-utils appstream
+  clang libclang-rt-dev desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do
