@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "app"))
 import idle_cpu  # noqa: E402
+import long_session  # noqa: E402
 import startup  # noqa: E402
 
 MIN_TIME = "0.05"  # seconds per benchmark (Google Benchmark 1.7 reads a plain number)
@@ -70,6 +71,12 @@ def main():
             rows.append(("idle_cpu.py", what, f"{cores:.3f} cores ({ratio:.2f} x floor)"))
     except idle_cpu.BenchError as e:
         failures.append(f"idle_cpu.py: {e}")
+    try:
+        session = long_session.measure(build)
+        rows.append(("long_session.py", "window: MB resident / open files every 20 levels",
+                     " ".join(f"{mb:.0f}/{files}" for _, mb, files in session)))
+    except idle_cpu.BenchError as e:
+        failures.append(f"long_session.py: {e}")
 
     width = [max([len(r[i]) for r in rows] + [len(h)]) for i, h in
              enumerate(("program", "measurement"))]
