@@ -139,9 +139,12 @@ for d in $sdl_dirs; do sdl_srcs+=("$sdl/$d"/*.c); done
     "$ft"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,autofit/autofit,psnames/psnames}.c \
     "$ft"/src/raster/raster.c
   lib SDL2_ttf "-I$sdl/include -I$ft/include -DTTF_USE_HARFBUZZ=0" "$ttf/SDL_ttf.c"
-  # stb_image reads PNG and JPEG and miniz writes PNG: neither libpng nor libjpeg is needed.
+  # stb_image reads PNG and JPEG and miniz writes PNG: neither libpng nor libjpeg is needed. The
+  # other formats' files give the stubs that say they are not there.
+  img_srcs=()
+  for f in "$img"/IMG*.c; do [ "$(basename "$f")" = IMG_WIC.c ] || img_srcs+=("$f"); done
   lib SDL2_image "-I$sdl/include -DUSE_STBIMAGE -DLOAD_PNG -DLOAD_JPG -DSDL_IMAGE_SAVE_JPG=0" \
-    "$img"/{IMG,IMG_png,IMG_jpg,IMG_stb}.c
+    "${img_srcs[@]}"
   lib sqlite3 "-DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0" \
     "$sq/sqlite3.c"
 } >>"$ninja_file"
