@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/context.h"
+#include "platform/engine/graphic.h"
 #include "platform/engine/game_object.h"
 #include "screens/puzzle/level_solver.h"
 #include "screens/puzzle/ui_block_container.h"
@@ -61,6 +62,18 @@ EMSCRIPTEN_KEEPALIVE const char* hexfit_layout_point(const char* path) {
   static std::string answer;
   hexfit::GameObject* o = hexfit::Shown(path);
   answer = o ? hexfit::LayoutText(hexfit::Centre(*o)) : "";
+  return answer.c_str();
+}
+
+// The text the shown object on PATH (or the first text below it) shows; "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* hexfit_text(const char* path) {
+  static std::string answer;
+  answer.clear();
+  if (hexfit::GameObject* o = hexfit::Shown(path)) {
+    hexfit::Text* text = o->GetComponent<hexfit::Text>();
+    if (!text) text = o->GetComponentInChildren<hexfit::Text>();
+    if (text) answer = text->text;
+  }
   return answer.c_str();
 }
 

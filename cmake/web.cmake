@@ -107,7 +107,7 @@ target_link_options(hexfit PRIVATE
   -sENVIRONMENT=web,worker
   -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS']"
-  "-sEXPORTED_FUNCTIONS=['_main','_hexfit_shown','_hexfit_layout_point','_hexfit_next_drag','_hexfit_frames']")
+  "-sEXPORTED_FUNCTIONS=['_main','_hexfit_shown','_hexfit_layout_point','_hexfit_text','_hexfit_next_drag','_hexfit_frames']")
 
 # The icons of the desktop install, drawn by the same tool, run under node at build time.
 hexfit_layer_sources(icongen icongen_srcs)

@@ -1,6 +1,9 @@
 // What the game's web front end asks of the page (platform/web/web_page.h declares these). All of
 // them run on the page's main thread, where the game's frames run too.
 mergeInto(LibraryManager.library, {
+  // SDL's browser audio and callbacks call these helpers of Emscripten's by name, so they must
+  // be in the page although nothing of ours calls them.
+  hexfit_storage_ready__deps: ['$autoResumeAudioContext', '$dynCall'],
   // 1 when the player's data folder (/data) was mounted on the browser's persistent storage and
   // read back before the game started (pre.js), 0 when the browser refused it.
   hexfit_storage_ready: function () {

@@ -1,0 +1,304 @@
+// The game in a real browser (Debian's Chromium, headless, driven by puppeteer-core): as a phone
+// (360 × 640 CSS pixels at device scale 2, touch) and as a desktop (mouse). The page is served
+// the way scripts/web.sh serves it. Each part plays through the browser's own input events:
+//   phone    the loading scene reaches the home; a level is played by touch drags to the score
+//            dialog; a reload right after the winning drop keeps the star; the page starts again
+//            offline from its service worker; frames per second over 5 s of play
+//   desktop  the same level played with the mouse
+//   refused  a browser that keeps no data: the game plays and says progress can't be saved
+// and no page logs an error. Screenshots of the home and the play screen go to OUT.
+//
+//   node browser_test.js PAGE_DIR OUT_DIR
+// Exit status 0 passed, 1 failed, 77 skipped (Chromium cannot start here: one line says why).
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const [pageDir, outDir] = process.argv.slice(2);
+const SKIP = 77;
+const CHROMIUM = process.env.HEXFIT_CHROMIUM || '/usr/bin/chromium';
+
+let puppeteer;
+try {
+  puppeteer = require('puppeteer-core');
+} catch (e) {
+  console.error('puppeteer-core is not installed (scripts/test.sh installs it): ' + e.message);
+  process.exit(1);
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const failures = [];
+function check(ok, what) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+// --- the page's server, as scripts/web.sh runs it
+function startServer() {
+  const portFile = path.join(os.tmpdir(), `hexfit-web-port-${process.pid}`);
+  const server = childProcess.spawn('python3', [
+    path.join(__dirname, '../../scripts/web_serve.py'), '--root', pageDir, '--port', '0',
+    '--port-file', portFile], { stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, HEXFIT_SERVE_QUIET: '1' } });
+  return new Promise((resolve, reject) => {
+    const started = Date.now();
+    const poll = () => {
+      if (fs.existsSync(portFile) && fs.readFileSync(portFile, 'utf8').trim()) {
+        const port = fs.readFileSync(portFile, 'utf8').trim();
+        fs.unlinkSync(portFile);
+        resolve({ server, url: `http://127.0.0.1:${port}/` });
+      } else if (Date.now() - started > 10000) {
+        reject(new Error('the page server did not start'));
+      } else {
+        setTimeout(poll, 50);
+      }
+    };
+    poll();
+  });
+}
+
+// --- the game, asked through the page
+const shown = (page, p) => page.evaluate((q) => Module.ccall('hexfit_shown', 'number', ['string'], [q]) === 1, p);
+const textOf = (page, p) => page.evaluate((q) => Module.ccall('hexfit_text', 'string', ['string'], [q]), p);
+
+async function waitShown(page, p, timeout = 15000) {
+  try {
+    await page.waitForFunction((q) => window.Module && Module.calledRun &&
+      Module.ccall('hexfit_shown', 'number', ['string'], [q]) === 1, { timeout, polling: 20 }, p);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+// A screen takes taps once its opening animation has played, as a player would wait for it.
+async function waitReady(page, p, timeout) {
+  if (!(await waitShown(page, p, timeout))) return false;
+  await sleep(1000);
+  return true;
+}
+
+// Page (CSS) pixels of a layout point: the canvas fills the page and the 720 × 1280 layout is
+// letterboxed into it.
+async function toPage(page, x, y) {
+  return page.evaluate((lx, ly) => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    const s = Math.min(r.width / 720, r.height / 1280);
+    return { x: r.left + (r.width - 720 * s) / 2 + lx * s, y: r.top + (r.height - 1280 * s) / 2 + ly * s };
+  }, x, y);
+}
+
+async function pointOf(page, p) {
+  const text = await page.evaluate((q) => Module.ccall('hexfit_layout_point', 'string', ['string'], [q]), p);
+  if (!text) return null;
+  const [x, y] = text.split(' ').map(Number);
+  return toPage(page, x, y);
+}
+
+// One tap of the input this page has: a finger on a phone, the mouse's button on a desktop.
+async function tap(page, p, touch) {
+  const at = await pointOf(page, p);
+  if (!at) return check(false, `${p} is shown to be tapped`);
+  if (touch) {
+    await page.touchscreen.touchStart(at.x, at.y);
+    await sleep(60);
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await sleep(60);
+    await page.mouse.up();
+  }
+  await sleep(400);
+  return true;
+}
+
+// Drags every piece of the level on the play screen onto its cells, as a player would; true
+// when no piece is left in the tray.
+async function playLevel(page, touch) {
+  for (let piece = 0; piece < 20; piece++) {
+    const plan = await page.evaluate(() => Module.ccall('hexfit_next_drag', 'string', [], []));
+    if (!plan) return true;
+    const [x1, y1, x2, y2] = plan.split(' ').map(Number);
+    const from = await toPage(page, x1, y1);
+    const to = await toPage(page, x2, y2);
+    if (touch) await page.touchscreen.touchStart(from.x, from.y);
+    else {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+    }
+    await sleep(50);
+    for (let i = 1; i <= 12; i++) {
+      const x = from.x + ((to.x - from.x) * i) / 12;
+      const y = from.y + ((to.y - from.y) * i) / 12;
+      if (touch) await page.touchscreen.touchMove(x, y);
+      else await page.mouse.move(x, y);
+      await sleep(20);
+    }
+    await sleep(80);
+    if (touch) await page.touchscreen.touchEnd();
+    else await page.mouse.up();
+    await sleep(120);
+  }
+  return false;
+}
+
+function watchConsole(page, name, errors) {
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`${name}: console error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => errors.push(`${name}: page error: ${e.message || e}`));
+}
+
+async function openGame(context, url, device, name, errors, before) {
+  const page = await context.newPage();
+  watchConsole(page, name, errors);
+  if (device) await page.emulate(device);
+  if (before) await page.evaluateOnNewDocument(before);
+  const t0 = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  const home = await waitShown(page, 'UIHome');
+  return { page, home, ms: Date.now() - t0 };
+}
+
+// The daily gift greets a first start of the day; its OK leaves the home.
+async function toHome(page, touch) {
+  if (await waitReady(page, 'UITipDailyLogin/OKBtn', 3000)) await tap(page, 'UITipDailyLogin/OKBtn', touch);
+  await sleep(500);
+  return (await shown(page, 'UIHome/Play')) && !(await shown(page, 'UITipDailyLogin'));
+}
+
+async function toFirstLevel(page, touch) {
+  await tap(page, 'UIHome/Play', touch);
+  if (!check(await waitReady(page, 'UIMenuVertical', 5000), 'the mode menu opens')) return false;
+  await tap(page, 'UIMenuVertical/UIMenuItemVertical1/OnClick', touch);
+  if (!check(await waitReady(page, 'UILevel', 5000), 'the level list opens')) return false;
+  await tap(page, 'UILevel/UILevelItem1/OnClick', touch);
+  return check(await waitReady(page, 'UIGame', 5000), 'the play screen opens');
+}
+
+// Frames a second over `ms` of what `during` does: the browser's animation frames and the
+// game's own frames.
+async function measureFps(page, ms, during) {
+  const counting = page.evaluate((span) => new Promise((resolve) => {
+    const frames0 = Module.ccall('hexfit_frames', 'number', [], []);
+    const t0 = performance.now();
+    let n = 0;
+    const step = () => {
+      n++;
+      const t = performance.now() - t0;
+      if (t < span) requestAnimationFrame(step);
+      else resolve({ raf: (n * 1000) / t, game: ((Module.ccall('hexfit_frames', 'number', [], []) - frames0) * 1000) / t });
+    };
+    requestAnimationFrame(step);
+  }), ms);
+  await during();
+  return counting;
+}
+
+async function phone(browser, url, errors) {
+  const device = { viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36' };
+  const context = await browser.createBrowserContext();
+  const { page, home, ms } = await openGame(context, url, device, 'phone', errors);
+  if (!check(home, `phone: the loading scene reaches the home (${ms} ms)`)) return;
+  check(await toHome(page, true), 'phone: the daily gift closes by touch onto the home');
+  await page.screenshot({ path: path.join(outDir, 'web-phone-home.png') });
+  if (!(await toFirstLevel(page, true))) return;
+  await page.screenshot({ path: path.join(outDir, 'web-phone-play.png') });
+  let solved = false;
+  const fps = await measureFps(page, 5000, async () => {
+    solved = await playLevel(page, true);
+    // The rest of the five seconds: the solved board falls away.
+  });
+  check(solved, 'phone: every piece is dragged onto the board by touch');
+  // The win was stored in the frame the board filled; the reload comes soon after.
+  await page.reload({ waitUntil: 'load' });
+  check(await waitShown(page, 'UIHome'), 'phone: the reload after the win reaches the home');
+  await toHome(page, true);
+  await tap(page, 'UIHome/Play', true);
+  await waitReady(page, 'UIMenuVertical', 5000);
+  check((await textOf(page, 'UIMenuVertical/mStarNum')) === '1', 'phone: the star won before the reload is kept');
+  console.log(`fps over 5 s of play: ${fps.raf.toFixed(1)} animation frames, ${fps.game.toFixed(1)} game frames a second`);
+  check(fps.game >= 30, 'phone: the game runs at least 30 frames a second (goal 60)');
+  // The service worker keeps the page's files: it starts with the network gone.
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  check(await waitShown(page, 'UIHome'), 'phone: offline, the page starts from its service worker');
+  await page.setOfflineMode(false);
+  await context.close();
+}
+
+async function scoreDialog(page, touch, name) {
+  if (!(await toFirstLevel(page, touch))) return;
+  check(await playLevel(page, touch), `${name}: every piece is dragged onto the board`);
+  check(await waitShown(page, 'UITipScore', 8000), `${name}: the score dialog follows the win`);
+}
+
+async function desktop(browser, url, errors) {
+  const device = { viewport: { width: 1280, height: 800, deviceScaleFactor: 1 },
+    userAgent: 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130 Safari/537.36' };
+  const context = await browser.createBrowserContext();
+  const { page, home, ms } = await openGame(context, url, device, 'desktop', errors);
+  if (!check(home, `desktop: the loading scene reaches the home (${ms} ms)`)) return;
+  check(await toHome(page, false), 'desktop: the daily gift closes by mouse onto the home');
+  await page.screenshot({ path: path.join(outDir, 'web-desktop-home.png') });
+  await scoreDialog(page, false, 'desktop');
+  await context.close();
+}
+
+async function refused(browser, url, errors) {
+  const context = await browser.createBrowserContext();
+  const refuse = () => {
+    IDBFactory.prototype.open = function () {
+      throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+    };
+  };
+  const device = { viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' };
+  const { page, home } = await openGame(context, url, device, 'refused', errors, refuse);
+  if (!check(home, 'refused storage: the game still reaches the home')) return;
+  check(await waitShown(page, 'UITipNoSave', 5000), 'refused storage: the notice says progress can\'t be saved');
+  await context.close();
+}
+
+async function main() {
+  if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
+    console.error(`no page in ${pageDir}: build it with bash scripts/web.sh --build`);
+    process.exit(1);
+  }
+  fs.mkdirSync(outDir, { recursive: true });
+  let browser;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hexfit-chromium-'));
+  try {
+    browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profile,
+      args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'] });
+  } catch (e) {
+    console.log(`web tests skipped: Chromium cannot start here (${String(e.message || e).split('\n')[0]})`);
+    process.exit(SKIP);
+  }
+  const { server, url } = await startServer();
+  const errors = [];
+  try {
+    await phone(browser, url, errors);
+    await desktop(browser, url, errors);
+    await refused(browser, url, errors);
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  for (const e of errors) console.log(e);
+  check(errors.length === 0, 'no page logged an error');
+  console.log(failures.length ? `${failures.length} failed` : 'all passed');
+  process.exit(failures.length ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
