@@ -107,6 +107,15 @@
     window.addEventListener(name, allow, { capture: true });
   });
 
-  // Tests (and only code running in the page) may hand the game its command line.
+  // Tests (and only code running in the page, never an address) may hand the game its command
+  // line and files to read, such as a simulated device's profile.
   if (window.hexfitArguments) Module.arguments = window.hexfitArguments;
+  if (window.hexfitFiles) {
+    Module.preRun.push(function () {
+      Object.keys(window.hexfitFiles).forEach(function (name) {
+        FS.mkdirTree(name.substring(0, name.lastIndexOf('/')) || '/');
+        FS.writeFile(name, window.hexfitFiles[name]);
+      });
+    });
+  }
 })();

@@ -6,9 +6,12 @@
 //            offline from its service worker; frames per second over 5 s of play
 //   desktop  the same level played with the mouse
 //   refused  a browser that keeps no data: the game plays and says progress can't be saved
+//   http     a simulated device's start-up check and cross-promotion over the browser's fetch,
+//            from a server that allows the page (CORS) and from one that does not
 // and no page logs an error. Screenshots of the home and the play screen go to OUT.
 //
-//   node browser_test.js PAGE_DIR OUT_DIR
+//   node browser_test.js PAGE_DIR OUT_DIR [PROMOTION_DIR]
+// (the http part runs with the sample promotion of a native build, PROMOTION_DIR)
 // Exit status 0 passed, 1 failed, 77 skipped (Chromium cannot start here: one line says why).
 'use strict';
 
@@ -17,7 +20,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const [pageDir, outDir] = process.argv.slice(2);
+const [pageDir, outDir, promoDir] = process.argv.slice(2);
 const SKIP = 77;
 const CHROMIUM = process.env.HEXFIT_CHROMIUM || '/usr/bin/chromium';
 
@@ -37,13 +40,21 @@ function check(ok, what) {
   return ok;
 }
 
-// --- the page's server, as scripts/web.sh runs it
-function startServer() {
-  const portFile = path.join(os.tmpdir(), `hexfit-web-port-${process.pid}`);
-  const server = childProcess.spawn('python3', [
-    path.join(__dirname, '../../scripts/web_serve.py'), '--root', pageDir, '--port', '0',
-    '--port-file', portFile], { stdio: ['ignore', 'ignore', 'inherit'],
-    env: { ...process.env, HEXFIT_SERVE_QUIET: '1' } });
+// --- servers on 127.0.0.1: the page's, as scripts/web.sh runs it, and a simulated device's
+let serverCount = 0;
+function startServer(script = path.join(__dirname, '../../scripts/web_serve.py'),
+                     args = ['--root', pageDir, '--port', '0']) {
+  const portFile = path.join(os.tmpdir(), `hexfit-web-port-${process.pid}-${serverCount++}`);
+  const server = childProcess.spawn('python3', [script, ...args, '--port-file', portFile],
+    { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, HEXFIT_SERVE_QUIET: '1' } });
+  server.requests = [];
+  server.stderr.setEncoding('utf8');
+  server.stderr.on('data', (text) => {
+    for (const line of text.split('\n')) {
+      if (line.startsWith('promo_server: ')) server.requests.push(line);
+      else if (line.trim()) process.stderr.write(line + '\n');
+    }
+  });
   return new Promise((resolve, reject) => {
     const started = Date.now();
     const poll = () => {
@@ -266,6 +277,74 @@ async function refused(browser, url, errors) {
   await context.close();
 }
 
+// A simulated device whose check and cross-promotion go to `server`; the game's log lines that
+// the page prints go to `lines`.
+async function deviceRun(browser, server, lines, errors, name) {
+  const profile = JSON.stringify({
+    params: { ad_provider: 'own=1', ad_opts: 'banner_on=0;full_on=1;video_on=0;rewardedvideo_on=0',
+      full_opts_extra: 'times=1;delay=0', full_opts: 'own_f=100', ip_filter: `exe=1;check=${server}/check/0` },
+    promo_server: `${server}/static/`, packages: ['com.velmar.hexfit'] });
+  const context = await browser.createBrowserContext();
+  const before = (files) => {
+    window.hexfitFiles = files;
+    window.hexfitArguments = ['--device', '/device/profile.json'];
+  };
+  const page = await context.newPage();
+  watchConsole(page, name, errors);
+  page.on('console', (m) => lines.push(m.text()));
+  await page.evaluateOnNewDocument(before, { '/device/profile.json': profile });
+  await page.goto(pageUrl, { waitUntil: 'load' });
+  const home = await waitShown(page, 'UIHome');
+  return { context, page, home };
+}
+
+// The debugger (F9) says what cross-promotion has; `want` is the text waited for.
+async function promotionSays(page, want, timeout) {
+  await page.keyboard.press('F9');
+  const said = await page.waitForFunction((w) =>
+    Module.ccall('hexfit_text', 'string', ['string'], ['AdDebugger/Promotion']) === w,
+  { timeout, polling: 100 }, want).then(() => true, () => false);
+  const text = await textOf(page, 'AdDebugger/Promotion');
+  await page.keyboard.press('F9');
+  return { said, text };
+}
+
+async function http(browser, errors) {
+  if (!promoDir || !fs.existsSync(path.join(promoDir, 'remote_config'))) {
+    check(false, `http: the sample promotion is in ${promoDir} (a native build draws it)`);
+    return;
+  }
+  const script = path.join(__dirname, 'promo_server.py');
+  const allowing = await startServer(script, ['--root', promoDir, '--cors']);
+  const refusing = await startServer(script, ['--root', promoDir]);
+  try {
+    let lines = [];
+    let run = await deviceRun(browser, allowing.url.replace(/\/$/, ''), lines, errors, 'http');
+    if (check(run.home, 'http: the game on a simulated device reaches the home')) {
+      const { said, text } = await promotionSays(run.page, '7 of 7 pictures, 6 of 6 icons cached', 20000);
+      check(said, `http: from a server that allows the page, every picture and icon is fetched and cached ("${text}")`);
+      check(allowing.server.requests.some((r) => /GET \/check\/0\S* 200/.test(r)), 'http: the start-up check was sent');
+    }
+    await run.context.close();
+    lines = [];
+    const pageErrors = [];
+    run = await deviceRun(browser, refusing.url.replace(/\/$/, ''), lines, pageErrors, 'http refused');
+    if (check(run.home, 'http: with a server that does not allow the page, the game still reaches the home')) {
+      for (let i = 0; i < 100 && !lines.some((l) => l.includes('CORS')); i++) await sleep(100);
+      check(lines.some((l) => l.includes('CORS')), 'http: the log says the server does not allow this page (CORS)');
+      check(refusing.server.requests.length > 0, 'http: the requests did reach that server');
+    }
+    await run.context.close();
+    // The browser itself reports each refused answer as an error; those are what was asked for.
+    for (const e of pageErrors) if (!/CORS|Access-Control|net::ERR_FAILED/.test(e)) errors.push(e);
+  } finally {
+    allowing.server.kill();
+    refusing.server.kill();
+  }
+}
+
+let pageUrl = '';
+
 async function main() {
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`no page in ${pageDir}: build it with bash scripts/web.sh --build`);
@@ -282,11 +361,13 @@ async function main() {
     process.exit(SKIP);
   }
   const { server, url } = await startServer();
+  pageUrl = url;
   const errors = [];
   try {
     await phone(browser, url, errors);
     await desktop(browser, url, errors);
     await refused(browser, url, errors);
+    await http(browser, errors);
   } finally {
     await browser.close();
     server.kill();
