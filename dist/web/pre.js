@@ -100,8 +100,8 @@
   var allow = function () {
     Module.hexfitSoundAllowed = true;
     // SDL's audio context waits, suspended, for a gesture like this one.
-    if (typeof SDL2 !== 'undefined' && SDL2.audioContext && SDL2.audioContext.resume)
-      SDL2.audioContext.resume();
+    var sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.resume) sdl.audioContext.resume();
   };
   ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
     window.addEventListener(name, allow, { capture: true });
