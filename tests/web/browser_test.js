@@ -258,6 +258,19 @@ async function desktop(browser, url, errors) {
   if (!check(home, `desktop: the loading scene reaches the home (${ms} ms)`)) return;
   check(await toHome(page, false), 'desktop: the daily gift closes by mouse onto the home');
   await page.screenshot({ path: path.join(outDir, 'web-desktop-home.png') });
+  // The back key: Escape, and the browser's back button. The game holds it back while the
+  // first achievement's banner lies over the screen.
+  await page.waitForFunction(() => Module.ccall('hexfit_shown', 'number', ['string'],
+    ['UITipTopNewAchievement']) === 0, { timeout: 15000, polling: 50 });
+  for (const [how, press] of [['Escape', () => page.keyboard.press('Escape')],
+    ['the browser\'s back button', () => page.evaluate(() => history.back())]]) {
+    await tap(page, 'UIHome/Play', false);
+    await waitReady(page, 'UIMenuVertical', 5000);
+    await press();
+    await sleep(1000);
+    check(!(await shown(page, 'UIMenuVertical')) && (await shown(page, 'UIHome/Play')),
+      `desktop: ${how} leads back from the mode menu to the home`);
+  }
   await scoreDialog(page, false, 'desktop');
   await context.close();
 }
@@ -364,10 +377,12 @@ async function main() {
   pageUrl = url;
   const errors = [];
   try {
-    await phone(browser, url, errors);
-    await desktop(browser, url, errors);
-    await refused(browser, url, errors);
-    await http(browser, errors);
+    // HEXFIT_WEB_PARTS=desktop,http runs only those parts (while working on one).
+    const parts = (process.env.HEXFIT_WEB_PARTS || 'phone,desktop,refused,http').split(',');
+    if (parts.includes('phone')) await phone(browser, url, errors);
+    if (parts.includes('desktop')) await desktop(browser, url, errors);
+    if (parts.includes('refused')) await refused(browser, url, errors);
+    if (parts.includes('http')) await http(browser, errors);
   } finally {
     await browser.close();
     server.kill();
