@@ -20,6 +20,9 @@ add_link_options(-pthread -fexceptions)
 # would stand in for the real SDL2 of the prefix; and it predefines `unix`, a name the game uses.
 add_compile_options(-sUSE_SDL=0 -Uunix)
 add_link_options(-sUSE_SDL=0)
+# Memory grows as the game needs it (a phone may not give a large block up front); the linker's
+# note that JavaScript then reads shared memory a little slower is known.
+add_link_options(-Wno-pthreads-mem-growth)
 # This Emscripten's C++ library has coroutines only as <experimental/coroutine>; cmake/web/include
 # has the <coroutine> that maps them, and the compiler's warning about finding them there says
 # nothing about the game.
