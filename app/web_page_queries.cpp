@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/engine/context.h"
-#include "platform/engine/graphic.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/graphic.h"
 #include "screens/puzzle/level_solver.h"
 #include "screens/puzzle/ui_block_container.h"
 #include "screens/puzzle/ui_game.h"
@@ -95,7 +95,8 @@ EMSCRIPTEN_KEEPALIVE const char* hexfit_next_drag() {
     if (region < 0 || region >= static_cast<int>(game->blockCombinationInBoardList.size())) break;
     std::optional<Vec2> from = LevelSolver::PressPoint(*gPageContext, *piece);
     if (!from) break;
-    Vec2 to = LevelSolver::DropPoint(*gPageContext, *piece, game->blockCombinationInBoardList[region]);
+    Vec2 to =
+        LevelSolver::DropPoint(*gPageContext, *piece, game->blockCombinationInBoardList[region]);
     answer = LayoutText(*from) + " " + LayoutText(to);
     break;
   }

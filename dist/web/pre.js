@@ -11,6 +11,8 @@
     scheduled: false,
     syncs: 0,
     failures: 0,
+    requestedAt: 0,      // when the oldest request still waiting for its sync came
+    slowestSyncMs: 0,    // the longest a request has waited for its sync to finish
   };
   Module.hexfitStorage = storage;
 
@@ -21,8 +23,11 @@
       return;
     }
     storage.syncing = true;
+    var asked = storage.requestedAt;
+    storage.requestedAt = 0;
     FS.syncfs(false, function (error) {
       storage.syncing = false;
+      if (asked) storage.slowestSyncMs = Math.max(storage.slowestSyncMs, performance.now() - asked);
       if (error) {
         storage.failures++;
         console.warn('hexfit: progress could not be written to the browser\'s storage: ' + error);
@@ -38,7 +43,9 @@
   // Several commits in one frame, or while a sync runs, share one sync; none waits longer than
   // the frame it came in plus the sync before it.
   storage.requestSync = function () {
-    if (!storage.ready || storage.scheduled) return;
+    if (!storage.ready) return;
+    if (!storage.requestedAt) storage.requestedAt = performance.now();
+    if (storage.scheduled) return;
     storage.scheduled = true;
     setTimeout(runSync, 0);
   };
@@ -65,6 +72,9 @@
         }
         storage.ready = true;
         removeRunDependency('hexfit-storage');
+        // What the game's workers write there (downloaded pictures, the drawn image set) needs
+        // no commit to follow it: it reaches the storage within ten seconds anyway.
+        setInterval(runSync, 10000);
       });
     } catch (e) {
       refused(e);

@@ -37,8 +37,8 @@ std::unique_ptr<WebAudio> WebAudio::Open() {
   want.callback = &WebAudio::Mix;
   want.userdata = audio.get();
   // The browser's own rate is taken as it is; the clips are converted to it.
-  audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &audio->spec_,
-                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  audio->device_ =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &audio->spec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (audio->device_ == 0 || audio->spec_.format != AUDIO_F32SYS || audio->spec_.channels == 0) {
     LogWarning(std::string("audio: cannot open the browser's sound, playing silently: ") +
                SDL_GetError());

@@ -33,7 +33,8 @@ std::unique_ptr<WebFrontEnd> WebFrontEnd::Open(Context& context, FontLibrary& fo
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   StageSize stage = Stage();
-  int w = std::max(1, static_cast<int>(stage.width)), h = std::max(1, static_cast<int>(stage.height));
+  int w = std::max(1, static_cast<int>(stage.width)),
+      h = std::max(1, static_cast<int>(stage.height));
   SDL_Window* window = SDL_CreateWindow("Hexfit", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                         w, h, SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {

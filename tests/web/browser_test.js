@@ -153,9 +153,40 @@ async function playLevel(page, touch) {
     await sleep(80);
     if (touch) await page.touchscreen.touchEnd();
     else await page.mouse.up();
-    await sleep(120);
+    // The piece snaps in at the next frame; after the last one the caller may reload at once.
+    await sleep(100);
   }
   return false;
+}
+
+// A finger (or the mouse) holding the first piece of the tray and moving it about for `ms`,
+// then letting it go where it was taken, so it goes back to the tray.
+async function holdAPiece(page, touch, ms) {
+  const plan = await page.evaluate(() => Module.ccall('hexfit_next_drag', 'string', [], []));
+  if (!plan) return;
+  const [x1, y1] = plan.split(' ').map(Number);
+  const from = await toPage(page, x1, y1);
+  if (touch) await page.touchscreen.touchStart(from.x, from.y);
+  else {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+  }
+  const t0 = Date.now();
+  for (let i = 0; Date.now() - t0 < ms; i++) {
+    const x = from.x + 30 * Math.cos(i / 8);
+    const y = from.y + 20 * Math.sin(i / 8);
+    if (touch) await page.touchscreen.touchMove(x, y);
+    else await page.mouse.move(x, y);
+    await sleep(16);
+  }
+  if (touch) {
+    await page.touchscreen.touchMove(from.x, from.y);
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.up();
+  }
+  await sleep(500);
 }
 
 function watchConsole(page, name, errors) {
@@ -211,6 +242,46 @@ async function measureFps(page, ms, during) {
   return counting;
 }
 
+// The loudest sample the game's sound output gave over `ms` (SDL's audio node, listened to).
+async function soundLevel(page, ms) {
+  return page.evaluate((span) => new Promise((resolve) => {
+    const sdl = Module.SDL2;
+    if (!sdl || !sdl.audio || !sdl.audio.scriptProcessorNode) return resolve(-1);
+    const analyser = sdl.audioContext.createAnalyser();
+    analyser.fftSize = 2048;
+    sdl.audio.scriptProcessorNode.connect(analyser);
+    const samples = new Float32Array(analyser.fftSize);
+    let peak = 0;
+    const t0 = performance.now();
+    const timer = setInterval(() => {
+      analyser.getFloatTimeDomainData(samples);
+      for (const v of samples) peak = Math.max(peak, Math.abs(v));
+      if (performance.now() - t0 > span) {
+        clearInterval(timer);
+        sdl.audio.scriptProcessorNode.disconnect(analyser);
+        resolve(peak);
+      }
+    }, 20);
+  }), ms);
+}
+
+// One tap is one press, though a browser may report a touch twice (as a touch and as a mouse):
+// the music switch flips once per tap, and the music follows it.
+async function musicSwitch(page) {
+  await tap(page, 'UIHome/Option', true);
+  if (!check(await waitReady(page, 'UIOption', 5000), 'phone: the options open')) return;
+  check((await soundLevel(page, 600)) > 0.01, 'phone: the music plays');
+  await tap(page, 'UIOption/ToggleMusic', true);
+  check(!(await shown(page, 'UIOption/ToggleMusic/On')), 'phone: one tap turns the music switch off, once');
+  await sleep(600);  // the tap's click sound ends
+  check((await soundLevel(page, 600)) === 0, 'phone: with the switch off, no music sounds');
+  await tap(page, 'UIOption/ToggleMusic', true);
+  check(await shown(page, 'UIOption/ToggleMusic/On'), 'phone: the next tap turns it on again');
+  check((await soundLevel(page, 600)) > 0.01, 'phone: and the music plays again');
+  await tap(page, 'UIOption/DoClose', true);
+  check(await waitReady(page, 'UIHome/Play', 5000), 'phone: the options close onto the home');
+}
+
 async function phone(browser, url, errors) {
   const device = { viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36' };
@@ -219,21 +290,22 @@ async function phone(browser, url, errors) {
   if (!check(home, `phone: the loading scene reaches the home (${ms} ms)`)) return;
   check(await toHome(page, true), 'phone: the daily gift closes by touch onto the home');
   await page.screenshot({ path: path.join(outDir, 'web-phone-home.png') });
+  await musicSwitch(page);
   if (!(await toFirstLevel(page, true))) return;
   await page.screenshot({ path: path.join(outDir, 'web-phone-play.png') });
-  let solved = false;
-  const fps = await measureFps(page, 5000, async () => {
-    solved = await playLevel(page, true);
-    // The rest of the five seconds: the solved board falls away.
-  });
-  check(solved, 'phone: every piece is dragged onto the board by touch');
-  // The win was stored in the frame the board filled; the reload comes soon after.
+  const fps = await measureFps(page, 5000, () => holdAPiece(page, true, 4800));
+  check(await playLevel(page, true), 'phone: every piece is dragged onto the board by touch');
+  // The win was stored in the frame the board filled, a tenth of a second ago: the page is
+  // reloaded before the result even shows.
+  const slowest = await page.evaluate(() => Module.hexfitStorage.slowestSyncMs);
   await page.reload({ waitUntil: 'load' });
   check(await waitShown(page, 'UIHome'), 'phone: the reload after the win reaches the home');
   await toHome(page, true);
   await tap(page, 'UIHome/Play', true);
   await waitReady(page, 'UIMenuVertical', 5000);
-  check((await textOf(page, 'UIMenuVertical/mStarNum')) === '1', 'phone: the star won before the reload is kept');
+  check((await textOf(page, 'UIMenuVertical/mStarNum')) === '1',
+    'phone: the star won just before the reload is kept');
+  console.log(`the longest a commit waited for the browser's storage: ${slowest.toFixed(1)} ms`);
   console.log(`fps over 5 s of play: ${fps.raf.toFixed(1)} animation frames, ${fps.game.toFixed(1)} game frames a second`);
   check(fps.game >= 30, 'phone: the game runs at least 30 frames a second (goal 60)');
   // The service worker keeps the page's files: it starts with the network gone.
