@@ -2,6 +2,7 @@
 
 #include "layout/ad_debugger_layout.h"
 #include "layout/image_set.h"
+#include "model/monetization/ad_sdk.h"
 #include "screens/monetization/ui_ad_debugger.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/context.h"
@@ -35,6 +36,8 @@ bool RunDeviceCommand(Context& context, SimulatedDevice& device,
       return false;
     }
     device.SetParam(args[1], args.size() > 2 ? args[2] : "");
+    // The agent's word that its parameters changed, so the game reads them anew.
+    if (AdSdk* sdk = AdSdk::Existing()) sdk->OnlineParamsChanged();
     return true;
   }
   if (what == "install" || what == "remove") {

@@ -4,12 +4,15 @@
 // The promises: every entry is one key and one value with no separator in either, no more entries
 // than items, the list written back reads as the same list; the first and last match of a key
 // are the first and last entry with it; a value read as a number either falls back to the
-// default or is that number; a value split at commas joins back to itself.
+// default or is that number; a value split at commas joins back to itself. The ad
+// configuration parsed once from that text (as every parameter at once) names only providers
+// switched on by "1", and hands each network the weights and ids the text gives it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/utils.h"
@@ -35,6 +38,37 @@ void CheckValue(const std::string& value) {
   Require(joined == value, "the parts of a value join to another");
 }
 
+// Every parameter holds the input's text.
+class SameTextEverywhere final : public ParamSource {
+ public:
+  explicit SameTextEverywhere(std::string text) : text_(std::move(text)) {}
+  std::string Text(const std::string&) override { return text_; }
+  ParamList List(const std::string&) override { return AdConfig::ParserParams(text_); }
+
+ private:
+  std::string text_;
+};
+
+void CheckConfiguration(const std::string& text, const ParamList& list) {
+  SameTextEverywhere source(text);
+  AdConfig config(&source);
+  config.Init();
+  config.ParseNetworks();
+  Require(config.isInit == !text.empty(), "a provider text that is there makes the configuration");
+  for (const std::string& name : config.providers) {
+    bool on = false;
+    for (const auto& [key, value] : list) on = on || (key == name && value == "1");
+    Require(on, "a provider that no entry switches on by 1");
+    const AdNetworkConf net = config.Network(name);
+    Require(net.priorityBanner == 0 || AdConfig::LastMatch(list, name + "_b"),
+            "a weight that no entry gives");
+    bool given = net.idVideo.empty();
+    for (const auto& [key, value] : list)
+      given = given || (key == name + "_v" && value == net.idVideo);
+    Require(given, "an id that no entry gives");
+  }
+}
+
 }  // namespace
 }  // namespace hexfit
 
@@ -54,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckValue(value);
   }
   Require(AdConfig::ParserParams(written) == list, "the list written back reads as another");
+  if (list.size() <= 64) CheckConfiguration(text, list);
   // The matches of the first few keys (enough to meet repeats, few enough to stay quick).
   for (size_t i = 0; i < list.size() && i < 32; ++i) {
     const std::string& key = list[i].first;

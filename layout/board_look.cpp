@@ -9,7 +9,7 @@
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_block_board_control.h"
 #include "screens/puzzle/ui_game.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -51,11 +51,11 @@ Image& BoardLook::Pooled(std::vector<Image*>& pool, GameObject& layer, size_t in
 void BoardLook::LateUpdate() {
   if (!game || !hintRims || !hintGlows) return;
   size_t used = 0;
-  UIControl* control = gUIControl();
+  Navigator* nav = Navigator::Current();
   // With the cell's own colour at the controller's alpha (0.2 to 0.6) the ring pulses in step,
   // from clearly there to full strength; the glow beneath stays, so that even at its faintest
   // the cell shows its piece's colour rather than the dark of the socket.
-  float alpha = std::min(1.0f, 0.45f + (control ? control->mAlpha : 0.6f));
+  float alpha = std::min(1.0f, 0.45f + (nav ? nav->HintAlpha() : 0.6f));
   for (const auto& region : game->blockCombinationInBoardList) {
     for (const UIBlock* cell : region) {
       if (!cell->mTip || cell->mState == Define::BlockState::isFilled) continue;

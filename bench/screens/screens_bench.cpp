@@ -23,6 +23,7 @@
 #include "screens/rewards/ui_daily.h"
 #include "screens/shell/ui_brain_level.h"
 #include "screens/shell/ui_brain_menu_vertical.h"
+#include "model/progression/play_state.h"
 #include "screens/shell/ui_control.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_level.h"
@@ -39,7 +40,7 @@ struct MainScene {
     // Past the home's first show and the login gift, then every panel hidden again.
     control = &bench::BuildBareMainScene(ctx, 600);
     ctx.Step(1.0 / 60);
-    control->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(25);  // 100 levels
+    PlayState::Current()->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(25);  // 100 levels
   }
 
   // One show of `panel`: `frames` is the number of frames until its show animation has ended,
@@ -71,9 +72,9 @@ struct MainScene {
 void ShowScreen(benchmark::State& state, std::function<UIDialog*(UIControl&)> pick,
                 Define::GameMode mode) {
   MainScene scene;
-  scene.control->gameMode = mode;
+  PlayState::Current()->gameMode = mode;
   if (mode == Define::GameMode::rotate) {
-    scene.control->mPresentMode = *DataGameProgress::Instance()->GetRotateGameModeData(25);
+    PlayState::Current()->mPresentMode = *DataGameProgress::Instance()->GetRotateGameModeData(25);
   }
   UIDialog* panel = pick(*scene.control);
   if (!panel) {

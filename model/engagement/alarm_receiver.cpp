@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/engagement/notification_util.h"
 #include "foundation/utils.h"
-#include "model/monetization/ad_sdk.h"
+#include "model/engagement/notification_util.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
@@ -18,10 +17,13 @@ double AlarmReceiver::SecondsOf(int hours) {
 }
 
 void AlarmReceiver::SetNotifications() {
-  AdSdk* sdk = AdSdk::Instance();
   NotificationUtil* util = NotificationUtil::Instance();
-  if (!sdk || !util) return;
-  const std::vector<int> delays = sdk->GetNotificationContent();
+  if (!util) return;
+  if (!delaySource) {
+    LogWarning("SetNotifications: nothing says when the reminders are due; none is set");
+    return;
+  }
+  const std::vector<int> delays = delaySource();
   LogInfo("SetNotifications timespan count: " + std::to_string(delays.size()));
   const std::string title = kProductName;
   for (size_t n = 0; n < delays.size(); ++n) {

@@ -1,15 +1,20 @@
 // Decides which reminders a run leaves on the device: one per delay of the remote configuration
-// (AdSdk::GetNotificationContent, 24, 72 and 120 hours by default), reminder i for delay i. An
-// earlier reminder says something friendly picked at random; one 120 hours away or more says
-// that new game modes are waiting. Nothing is remembered or cancelled: every run schedules
-// reminders 0, 1, 2 … afresh from its own moment.
+// (24, 72 and 120 hours by default), reminder i for delay i. An earlier reminder says something
+// friendly picked at random; one 120 hours away or more says that new game modes are waiting.
+// Nothing is remembered or cancelled: every run schedules reminders 0, 1, 2 … afresh from its
+// own moment.
 //
 // The start-up gate calls SetNotifications once per run, when the ad parameters are in; only a
-// run with the Android bridge has a gate, so the desktop schedules nothing.
+// run with the Android bridge has a gate, so the desktop schedules nothing. The delays come
+// from `delaySource`, which the ad manager sets when it makes this manager: the reminders know
+// nothing of ads.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
+#include "foundation/app_identity.h"
 #include "foundation/singleton.h"
 
 namespace hexfit {
@@ -18,7 +23,7 @@ class AlarmReceiver : public Singleton<AlarmReceiver> {
   HEXFIT_COMPONENT(AlarmReceiver)
  public:
   // The name under the app's icon; every reminder carries it as its title.
-  static constexpr const char* kProductName = "Hexfit";
+  static constexpr const char* kProductName = kAppProductName;
   // From this many hours on a player who comes back has modes to open.
   static constexpr int kUnlockHours = 120;
   static constexpr std::array<const char*, 4> kFriendlyTexts = {
@@ -28,6 +33,9 @@ class AlarmReceiver : public Singleton<AlarmReceiver> {
       "You got a gift, come to check it out.",
   };
   static constexpr const char* kUnlockText = "There are new game mode unlocked, come to play it!";
+
+  // The reminders' delays in hours; without one nothing is scheduled.
+  std::function<std::vector<int>()> delaySource;
 
   void SetNotifications();
 

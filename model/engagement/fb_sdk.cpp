@@ -1,5 +1,6 @@
 #include "model/engagement/fb_sdk.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "model/monetization/ad_sdk.h"
@@ -8,6 +9,7 @@
 #include "platform/services/sdk_provider.h"
 #include "platform/services/share_sdk.h"
 #include "platform/services/url_opener.h"
+#include "model/progression/data_game_gifts.h"
 #include "model/progression/data_game_user.h"
 
 namespace hexfit {
@@ -105,7 +107,7 @@ void FBSdk::Share() {
     return;
   }
   AdSdk* sdk = AdSdk::Instance();
-  std::string url = sdk ? sdk->GetFbShareUrl() : AdSdk::kDefaultShareUrl;
+  std::string url = sdk ? sdk->GetFbShareUrl() : kAppShareUrl;
   // One request, one outcome: an SDK that answered twice must not pay twice.
   auto answered = std::make_shared<bool>(false);
   dialog_->ShareLink(url, "", "", std::nullopt, [self = Live<FBSdk>(this), answered](
@@ -141,14 +143,24 @@ void FBSdk::OnShareResult(const ShareResult& result) {
 void FBSdk::ShareOnSuccess(const std::string& msg) {
   LogInfo("ShareOnSuccess msg = " + msg);
   shareSuccess = true;
-  {
-    // The day of the share and its gift, which the gift's opener credits as the event
-    // arrives, are stored together: a share is never marked rewarded without its hints.
-    GameSaveData::Transaction commit;
-    if (DataGameUser* user = DataGameUser::Instance()) user->SetUserShareTime();
-    Messenger::Broadcast("GET_GIFTS", kShareGift);
-  }
+  PayShareGift();
   Report("Success");
+}
+
+int FBSdk::PayShareGift() {
+  DataGameUser* user = DataGameUser::Instance();
+  if (!user) return 0;
+  // Whoever pays the event's gifts must be there to hear this one.
+  DataGameGifts::Instance();
+  const int before = user->GetDataGameUser().tipGifts;
+  {
+    // The day of the share and its gift are stored together: a share is never marked
+    // rewarded without its hints, nor paid without being marked.
+    GameSaveData::Transaction commit;
+    user->SetUserShareTime();
+    Messenger::Broadcast(DataGameGifts::kGiftsEvent, kShareGift);
+  }
+  return user->GetDataGameUser().tipGifts - before;
 }
 
 void FBSdk::ShareOnCancel(const std::string& msg) {

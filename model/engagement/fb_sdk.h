@@ -1,6 +1,6 @@
 // The share link. The player shares the game's link through a share dialog; a completed share
-// pays two hints (through "GET_GIFTS") and marks today as the share day, which hides the share
-// offers until the day of the month changes.
+// marks today as the share day, which hides the share offers until the day of the month
+// changes, and pays two hints through "GET_GIFTS" (DataGameGifts pays them), in one commit.
 //
 //   FBSdk::Instance()->Share();   // made on the first share of the run
 //
@@ -80,6 +80,8 @@ class FBSdk : public Singleton<FBSdk> {
   void ShareOnSuccess(const std::string& msg);
   void ShareOnCancel(const std::string& msg);
   void ShareOnError(const std::string& msg);
+  // The share day and the share's gift, in one commit: answers the hints paid.
+  int PayShareGift();
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,8 +1,10 @@
 #include "model/engagement/rate_controller.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_user.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
 
@@ -44,8 +46,21 @@ void RateController::Rate(int star) {
   Save();
 }
 
+int RateController::RewardRating(int star) {
+  if (saveData.isRated) {
+    LogWarning("RateController: rated already; this rating pays nothing");
+    return 0;
+  }
+  GameSaveData::Transaction commit;
+  Rate(star);
+  DataGameUser* user = DataGameUser::Instance();
+  if (!user) return 0;
+  user->AddUserTipGifts(kRateGift);
+  return kRateGift;
+}
+
 void RateController::ShowRate() {
-  OpenUrl(std::string("market://details?id=") + AdSdk::kPackageName);
+  OpenUrl(std::string("market://details?id=") + kAppPackageName);
 }
 
 }  // namespace hexfit

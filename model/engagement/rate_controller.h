@@ -1,5 +1,6 @@
 // Decides when to ask the player for a store rating: every n-th won chapter level (n from the
-// online parameter "rate_pop"), until the player has rated once.
+// online parameter "rate_pop"), until the player has rated once. A rating pays two hints, with
+// the record that says the player has rated.
 #pragma once
 
 #include <limits>
@@ -26,6 +27,8 @@ class RateController : public Singleton<RateController> {
   HEXFIT_COMPONENT(RateController)
  public:
   static constexpr const char* kSaveKey = "RateCtrlSaveDate";
+  // Hints for any rating.
+  static constexpr int kRateGift = 2;
 
   RateCtrlSaveDate saveData;
 
@@ -34,6 +37,9 @@ class RateController : public Singleton<RateController> {
   bool IsShowRate();
   // Records a rating of 1..5 stars; 4 and 5 open the store page.
   void Rate(int star);
+  // The player's rating (Rate) and its gift credited to the wallet, in one commit; answers the
+  // hints paid. Only the first rating pays: once rated, nothing is recorded or paid again.
+  int RewardRating(int star);
   // Opens the app's page in the store.
   void ShowRate();
 

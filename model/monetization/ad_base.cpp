@@ -2,7 +2,7 @@
 
 #include "foundation/utils.h"
 #include "model/monetization/ad_config.h"
-#include "model/monetization/ad_sdk.h"
+#include "model/monetization/ad_host.h"
 #include "platform/engine/context.h"
 #include "platform/services/log.h"
 
@@ -52,7 +52,7 @@ SdkProvider& AdBase::Sdks() {
 }
 
 void AdBase::Note(const std::string& what) const {
-  if (AdSdk* sdk = AdSdk::Existing()) sdk->NoteAdEvent(ToString() + " " + what);
+  if (host) host->NoteAdEvent(ToString() + " " + what);
 }
 
 void AdBase::Init(GameObject* go, AdConfig* conf, EventCallback callback) {
@@ -63,18 +63,11 @@ void AdBase::Init(GameObject* go, AdConfig* conf, EventCallback callback) {
   adConf = conf;
   if (!conf) return;
   GetPriority(conf);
-  const std::string name = ToString();
-  for (const auto& [key, value] : conf->GetAdConfiguration(name + "_ids")) {
-    // An empty value never wipes an identifier an earlier entry gave.
-    if (value.empty()) continue;
-    if (key == name + "_b") {
-      idBanner = value;
-    } else if (key == name + "_f") {
-      idInterstitail = value;
-    } else if (key == name + "_v") {
-      idVideo = value;
-    }
-  }
+  const AdNetworkConf net = conf->Network(ToString());
+  // An id the configuration leaves empty keeps the one the adapter has.
+  if (!net.idBanner.empty()) idBanner = net.idBanner;
+  if (!net.idInterstitail.empty()) idInterstitail = net.idInterstitail;
+  if (!net.idVideo.empty()) idVideo = net.idVideo;
   LogInfo(std::string("conf.showBanner: ") + TrueFalse(conf->showBanner) +
           "\nconf.showInterstitial: " + TrueFalse(conf->showInterstitial) +
           "\nconf.showVideo: " + TrueFalse(conf->showVideo) +
@@ -94,15 +87,10 @@ void AdBase::SafeCallback(AdEvent adEvent) {
 
 void AdBase::GetPriority(AdConfig* conf) {
   const std::string name = ToString();
-  for (const auto& [key, value] : conf->GetBannerOpts()) {
-    if (key == name + "_b") priorityBanner = Utils::ParserInt(value, 0);
-  }
-  for (const auto& [key, value] : conf->GetInterstitialOpts()) {
-    if (key == name + "_f") priorityInterstitial = Utils::ParserInt(value, 0);
-  }
-  for (const auto& [key, value] : conf->GetVideoOpts()) {
-    if (key == name + "_v") priorityVideo = Utils::ParserInt(value, 0);
-  }
+  const AdNetworkConf net = conf->Network(name);
+  priorityBanner = net.priorityBanner;
+  priorityInterstitial = net.priorityInterstitial;
+  priorityVideo = net.priorityVideo;
   LogInfo("GetPriority " + name + " priorityBanner = " + std::to_string(priorityBanner) +
           ", priorityInterstitial = " + std::to_string(priorityInterstitial) +
           " priorityVideo = " + std::to_string(priorityVideo));

@@ -1,8 +1,9 @@
-// The base of every ad-network adapter. An adapter reads its identifiers and weights from the
-// online parameters, loads its ads through its network's SDK (found through the context's SDK
-// provider; none on the desktop, so nothing loads there), says which kinds are ready, shows
-// them when the ad manager asks, retries failed loads a bounded number of times, and reports
-// what happened through one callback into the manager.
+// The base of every ad-network adapter. An adapter takes its identifiers and weights from the
+// parsed configuration it is handed, loads its ads through its network's SDK (found through
+// the context's SDK provider; none on the desktop, so nothing loads there), says which kinds
+// are ready, shows them when the ad manager asks, retries failed loads a bounded number of
+// times, and reports what happened through one callback into the manager (and notes for the
+// debugger through its host).
 //
 //   state      ids, weights, loaded flags, failure counts, the last video's outcome
 //   overrides  ToString, ChangeParent, Init, Request*, Show*/Hide*, Is*Loaded
@@ -19,6 +20,7 @@
 namespace hexfit {
 
 class AdConfig;
+class AdHost;
 class GameObject;
 class SdkProvider;
 
@@ -45,6 +47,8 @@ class AdBase {
   AdBase& operator=(const AdBase&) = delete;
 
   EventCallback eventCallback;
+  // Who started the adapter; set before Init, null for one made on its own.
+  AdHost* host = nullptr;
   int priorityBanner = 0;
   int priorityInterstitial = 0;
   int priorityVideo = 0;

@@ -1,16 +1,10 @@
 #include "model/monetization/ad_config.h"
 
 #include "foundation/utils.h"
-#include "model/monetization/ad_sdk.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
 namespace {
-
-std::string Param(const std::string& name) {
-  AdSdk* sdk = AdSdk::Instance();
-  return sdk ? sdk->GetOnlineParam(name) : std::string();
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -22,6 +16,13 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     begin = end + 1;
   }
   return parts;
+}
+
+// The weight of `key` in a weight table: the last entry with it, 0 when it is not a number.
+void ReadWeight(const ParamList& table, const std::string& key, int& weight) {
+  for (const auto& [k, value] : table) {
+    if (k == key) weight = Utils::ParserInt(value, 0);
+  }
 }
 
 }  // namespace
@@ -51,8 +52,16 @@ const std::string* AdConfig::LastMatch(const ParamList& list, const std::string&
   return found;
 }
 
+std::string AdConfig::Text(const std::string& name) {
+  return source_ ? source_->Text(name) : std::string();
+}
+
+ParamList AdConfig::List(const std::string& name) {
+  return source_ ? source_->List(name) : ParamList();
+}
+
 void AdConfig::ParseProvider() {
-  std::string text = Param("ad_provider");
+  std::string text = Text("ad_provider");
   LogInfo("ParseProvider providerStr = " + text);
   if (text.empty()) return;
   for (const auto& [name, on] : ParserParams(text)) {
@@ -62,7 +71,7 @@ void AdConfig::ParseProvider() {
 }
 
 void AdConfig::ParseAdOpts() {
-  std::string opts = Param("ad_opts");
+  std::string opts = Text("ad_opts");
   LogInfo("ParseAdOpts adOptStr = " + opts);
   for (const auto& [key, value] : ParserParams(opts)) {
     bool on = value == "1";
@@ -76,7 +85,7 @@ void AdConfig::ParseAdOpts() {
       showRewardedVideo = on;
     }
   }
-  std::string extra = Param("full_opts_extra");
+  std::string extra = Text("full_opts_extra");
   LogInfo("ParseAdOpts adOptExtraStr = " + extra);
   for (const auto& [key, value] : ParserParams(extra)) {
     if (key == "times") {
@@ -98,36 +107,83 @@ void AdConfig::Init() {
   ParseAdOpts();
 }
 
+AdNetworkConf AdConfig::ReadNetwork(const std::string& name) {
+  AdNetworkConf net;
+  ReadWeight(List("banner_opts"), name + "_b", net.priorityBanner);
+  ReadWeight(List("full_opts"), name + "_f", net.priorityInterstitial);
+  ReadWeight(List("video_opts"), name + "_v", net.priorityVideo);
+  for (const auto& [key, value] : List(name + "_ids")) {
+    // An empty value never wipes an identifier an earlier entry gave.
+    if (value.empty()) continue;
+    if (key == name + "_b") {
+      net.idBanner = value;
+    } else if (key == name + "_f") {
+      net.idInterstitail = value;
+    } else if (key == name + "_v") {
+      net.idVideo = value;
+    }
+  }
+  return net;
+}
+
+void AdConfig::ParseNetworks() {
+  networks_.clear();
+  for (const std::string& name : providers) networks_[name] = ReadNetwork(name);
+}
+
+AdNetworkConf AdConfig::Network(const std::string& name) {
+  auto it = networks_.find(name);
+  return it != networks_.end() ? it->second : ReadNetwork(name);
+}
+
+std::vector<std::string> AdConfig::RequestKeywords() {
+  std::vector<std::string> keywords;
+  for (const auto& [key, value] : List("ad_build")) {
+    // "children" is accepted and asks for nothing.
+    if (key != "keyword") continue;
+    for (std::string& k : Utils::SplitStr(value).value_or(std::vector<std::string>{})) {
+      keywords.push_back(std::move(k));
+    }
+  }
+  return keywords;
+}
+
+std::string AdConfig::OwnConfUrl() {
+  ParamList opts = List("own_opts");
+  const std::string* url = LastMatch(opts, "conf");
+  return url ? *url : "";
+}
+
 ParamList AdConfig::GetAdConfiguration(const std::string& provider) {
-  return ParserParams(Param(provider));
+  return List(provider);
 }
 ParamList AdConfig::GetBannerOpts() {
-  return ParserParams(Param("banner_opts"));
+  return List("banner_opts");
 }
 ParamList AdConfig::GetInterstitialOpts() {
-  return ParserParams(Param("full_opts"));
+  return List("full_opts");
 }
 ParamList AdConfig::GetVideoOpts() {
-  return ParserParams(Param("video_opts"));
+  return List("video_opts");
 }
 ParamList AdConfig::GetAdBuildOpts() {
-  return ParserParams(Param("ad_build"));
+  return List("ad_build");
 }
 ParamList AdConfig::GetOwnOpts() {
-  return ParserParams(Param("own_opts"));
+  return List("own_opts");
 }
 ParamList AdConfig::GetFBShareOpts() {
-  return ParserParams(Param("fb_share"));
+  return List("fb_share");
 }
 ParamList AdConfig::GetNotification() {
-  return ParserParams(Param("notification"));
+  return List("notification");
 }
 ParamList AdConfig::GetAppOpts() {
-  return ParserParams(Param("app_opts"));
+  return List("app_opts");
 }
 
 ParamList AdConfig::GetIpFilterOpts() {
-  std::string text = Param("ip_filter");
+  std::string text = Text("ip_filter");
   LogInfo("GetIpFilterOpts adConfStr: " + text);
   return ParserParams(text);
 }

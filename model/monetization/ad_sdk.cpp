@@ -1,12 +1,9 @@
 #include "model/monetization/ad_sdk.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
 
+#include "foundation/app_identity.h"
 #include "model/engagement/alarm_receiver.h"
-#include "foundation/utils.h"
-#include "model/monetization/ad_weighted_pick.h"
 #include "model/monetization/adapters/ad_admob.h"
 #include "model/monetization/adapters/ad_facebook.h"
 #include "model/monetization/adapters/ad_iron_src.h"
@@ -17,10 +14,8 @@
 #include "model/promotion/self_ad.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
-#include "platform/services/http_client.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
-#include "model/progression/data_statistics.h"
 
 namespace hexfit {
 namespace {
@@ -35,17 +30,20 @@ std::unique_ptr<AdBase> MakeAdapter(const std::string& name) {
   return nullptr;
 }
 
-std::string NameOf(const AdBase* ad) {
-  return ad ? ad->ToString() : std::string();
+// The reminders' delays: the configuration's while the ad manager lives.
+std::vector<int> ReminderHours() {
+  AdSdk* sdk = AdSdk::Existing();
+  return sdk ? sdk->GetNotificationContent() : OnlineParams::DefaultNotificationHours();
 }
 
 }  // namespace
 
 AdSdk::AdSdk(const AdSdk& other)
     : Singleton<AdSdk>(other),
-      PopVideoTimes(other.PopVideoTimes),
       showSelfAd(other.showSelfAd),
-      uiMoreDialogShow(other.uiMoreDialogShow) {}
+      uiMoreDialogShow(other.uiMoreDialogShow) {
+  PopVideoTimes = other.PopVideoTimes;
+}
 
 DateTime AdSdk::Now() const {
   return context().clock().Local();
@@ -70,65 +68,32 @@ void AdSdk::Init(GameObject& go) {
   }
   isInited = true;
   canvasGo = &go;
+  mediation.startRoutine = [this](Routine routine) { StartRoutine(std::move(routine)); };
+  mediation.note = [this](const std::string& what) { NoteAdEvent(what); };
   AndroidBridge& bridge = context().bridge();
-  if (bridge.IsAvailable()) {
-    activity = bridge.CurrentActivity();
-    bridge.CallStatic(kUmengAgentClass, "init", {activity});
-    bridge.CallStatic(kUmengAgentClass, "setDebugMode", {true});
-    umengClass = true;
-    onlineConf = bridge.CallStatic(kOnlineConfigClass, "getInstance").AsObject();
-    if (onlineConf) {
-      onlineConf->Call("updateOnlineConfig", {activity});
-      onlineConf->Call("setDebugMode", {true});
-    }
-    adConfg = std::make_unique<AdConfig>();
-    StartRoutine(DelayInitAdConf());
-  }
+  if (bridge.IsAvailable()) StartAndroidParts(bridge);
   // Made on every platform; only the gate, which runs where the bridge is, schedules anything.
-  AlarmReceiver::Instance();
+  if (AlarmReceiver* reminders = AlarmReceiver::Instance()) reminders->delaySource = ReminderHours;
 }
 
-void AdSdk::ScheduleReminders() {
-  if (AlarmReceiver* reminders = AlarmReceiver::Instance()) reminders->SetNotifications();
+void AdSdk::StartAndroidParts(AndroidBridge& bridge) {
+  activity = bridge.CurrentActivity();
+  analytics.Start(bridge, activity);
+  umengClass = true;
+  onlineConf = params.Start(bridge, activity);
+  adConfg = std::make_unique<AdConfig>(&params);
+  mediation.config = adConfg.get();
+  StartRoutine(DelayInitAdConf());
 }
 
 Routine AdSdk::DelayInitAdConf() {
-  gateState = GateState::waitingForParams;
-  gateDetail = "polling \"ad_provider\" every second";
-  while (true) {
-    co_await WaitSeconds(1);
-    adConfg->ParseProvider();
-    adConfg->ParseAdOpts();
-    if (adConfg->isInit) break;
-  }
-  ScheduleReminders();
-
-  bool showAds = false;
-  const std::string check = GetCheckUrl();
-  if (IsFilterIp() && !check.empty()) {
-    // Appended as it is: the address is the configuration's, the package name our own.
-    const std::string url = check + "?req=" + kPackageName;
-    gateState = GateState::checkSent;
-    gateDetail = url;
-    NoteAdEvent("gate: check sent");
-    // The HTTP client's time-outs end a check that never answers, as a failure: ads stay off.
-    std::shared_ptr<HttpFetch> fetch = context().http().Fetch(url);
-    while (!fetch->IsDone()) co_await WaitSeconds(0.1);
-    if (!fetch->Error().empty()) {
-      LogWarning("DelayInitAdConf: the check request failed: " + fetch->Error());
-    }
-    const std::string body = fetch->Error().empty() ? fetch->Text() : std::string();
-    const int answer = Utils::ParserInt(body, -1);
-    LogInfo("DelayInitAdConf chekcUrl resp: " + std::to_string(answer));
-    showAds = answer == 0;
-    gateDetail = "check answered " + std::to_string(answer) +
-                 (fetch->Error().empty() ? "" : " (" + OneLine(fetch->Error()) + ")");
-  } else {
-    gateDetail = IsFilterIp() ? "no check address" : "filter switched off: no check";
-  }
-  gateState = showAds ? GateState::adsOn : GateState::adsOff;
-  NoteAdEvent(showAds ? "gate: ads on" : "gate: ads off");
-  if (showAds) StartRoutine(InitAds());
+  AdStartGate::Steps steps;
+  steps.scheduleReminders = [] {
+    if (AlarmReceiver* reminders = AlarmReceiver::Instance()) reminders->SetNotifications();
+  };
+  steps.startAds = [this] { StartRoutine(InitAds()); };
+  steps.note = [this](const std::string& what) { NoteAdEvent(what); };
+  co_await gate.Run(*adConfg, params, std::move(steps));
 }
 
 Routine AdSdk::InitAds() {
@@ -137,14 +102,19 @@ Routine AdSdk::InitAds() {
     LogInfo("InitAds ad = " + name);
     if (name == "own") showSelfAd = true;
     if (std::unique_ptr<AdBase> ad = MakeAdapter(name)) {
-      AdBase* raw = ad.get();
-      raw->Init(canvasGo, adConfg.get(),
-                [this](AdBase& from, AdBase::AdEvent e) { OnAdEvent(from, e); });
+      ad->host = this;
+      ad->Init(canvasGo, adConfg.get(),
+               [this](AdBase& from, AdBase::AdEvent e) { OnAdEvent(from, e); });
       adList.push_back(std::move(ad));
       NoteAdEvent(name + " started");
     }
     co_await WaitSeconds(0.1);
   }
+}
+
+void AdSdk::OnlineParamsChanged() {
+  params.Changed();
+  if (adConfg && adConfg->isInit) adConfg->ParseNetworks();
 }
 
 void AdSdk::OnAdEvent(AdBase& /*ad*/, AdBase::AdEvent adEvent) {
@@ -154,10 +124,7 @@ void AdSdk::OnAdEvent(AdBase& /*ad*/, AdBase::AdEvent adEvent) {
       ShowBanner();
       break;
     case AdBase::AdEvent::interstitial_opened:
-      if (currentBanner) {
-        currentBanner->HideBanner();
-        currentBanner = nullptr;
-      }
+      mediation.HideBanner();
       break;
     case AdBase::AdEvent::banner_loaded:
       if (!currentBanner) ShowBanner();
@@ -167,18 +134,13 @@ void AdSdk::OnAdEvent(AdBase& /*ad*/, AdBase::AdEvent adEvent) {
   }
 }
 
-void AdSdk::CallUmeng(const std::string& method, const BridgeArgs& args) {
-  if (!umengClass) return;
-  context().bridge().CallStatic(kUmengAgentClass, method, args);
-}
-
 void AdSdk::OnPause() {
-  CallUmeng("onPause", {activity});
+  analytics.OnPause();
   pauseDT = Now();
 }
 
 void AdSdk::OnResume() {
-  CallUmeng("onResume", {activity});
+  analytics.OnResume();
   if (!adConfg) return;
   if (MinutesBetween(pauseDT, Now()) >= adConfg->menuVideoInterval) ShowSwitchMenuVideo();
 }
@@ -186,133 +148,46 @@ void AdSdk::OnResume() {
 // --- analytics
 
 void AdSdk::UmengStartLevel(const std::string& umengid) {
-  CallUmeng("startLevel", {umengid});
+  analytics.StartLevel(umengid);
 }
 void AdSdk::UmengFinishLevel(const std::string& umengid) {
-  CallUmeng("finishLevel", {umengid});
+  analytics.FinishLevel(umengid);
 }
 void AdSdk::UmengFailLevel(const std::string& umengid) {
-  CallUmeng("failLevel", {umengid});
+  analytics.FailLevel(umengid);
 }
 void AdSdk::UmengOnEvent(const std::string& key, const std::string& value) {
-  CallUmeng("onEvent", {activity, key, value});
+  analytics.OnEvent(key, value);
 }
 void AdSdk::UmengOnEvent(const std::string& key) {
-  CallUmeng("onEvent", {activity, key});
+  analytics.OnEvent(key);
 }
 
 // --- ads
 
 void AdSdk::ShowSwitchMenuVideo() {
-  if (!adConfg) return;
-  LogInfo(std::string("Enter ShowSwitchMenuVideo\nSwitch = ") + TrueFalse(adConfg->showVideo));
-  if (std::optional<DateTime> stored = ReadLastDT()) lastDT = *stored;
-  if (!(MinutesBetween(lastDT, Now()) > adConfg->menuVideoInterval) || !adConfg->showVideo ||
-      !IsVideoReady()) {
-    return;
-  }
-  lastDT = Now();
-  WriteLastDT(lastDT);
-  NoteAdEvent("switch video");
-  ShowRewardedVideo();
+  mediation.ShowSwitchMenuVideo();
 }
-
-
 void AdSdk::ShowSmartInterstitial(int times) {
-  if (!adConfg || adConfg->showInterval < 1 || times % adConfg->showInterval != 0) return;
-  struct Entry {
-    AdBase* ad;
-    bool video;
-  };
-  std::vector<Entry> entries;
-  WeightedPick pick;
-  for (auto& ad : adList) {
-    const bool interstitial = ad->IsInterstitalLoaded();
-    const bool video = ad->IsVideoLoaded();
-    LogInfo("ShowSmartInterstitial ad: " + ad->ToString() + ", IsInterstitalLoaded: " +
-            TrueFalse(interstitial) + ", IsVideoLoaded: " + TrueFalse(video));
-    if (adConfg->showInterstitial && interstitial) {
-      pick.Add(true, ad->priorityInterstitial);
-      entries.push_back({ad.get(), false});
-    }
-    if (adConfg->showVideo && video) {
-      pick.Add(true, ad->priorityVideo);
-      entries.push_back({ad.get(), true});
-    }
-  }
-  const int chosen = pick.Draw("ShowSmartInterstitial ");
-  if (chosen < 0) return;
-  const Entry& e = entries[static_cast<size_t>(chosen)];
-  NoteAdEvent("smart interstitial: " + e.ad->ToString() + (e.video ? " video" : " interstitial"));
-  if (e.video) {
-    e.ad->ShowVideo();
-  } else {
-    StartRoutine(DelayShowInterstitial(e.ad));
-  }
+  mediation.ShowSmartInterstitial(times);
 }
-
 void AdSdk::ShowInterstitial() {
-  if (!adConfg) return;
-  WeightedPick pick;
-  for (auto& ad : adList) {
-    const bool loaded = ad->IsInterstitalLoaded();
-    const int total = pick.Add(loaded, ad->priorityInterstitial);
-    LogInfo("ad = " + ad->ToString() + ", IsInterstitalLoaded = " + TrueFalse(loaded) +
-            ", priority = " + std::to_string(ad->priorityInterstitial) +
-            ", total = " + std::to_string(total));
-  }
-  const int chosen = pick.Draw("");
-  if (chosen >= 0) StartRoutine(DelayShowInterstitial(adList[static_cast<size_t>(chosen)].get()));
+  mediation.ShowInterstitial();
 }
-
-Routine AdSdk::DelayShowInterstitial(AdBase* ad) {
-  if (adConfg->delay <= 0) {
-    co_await NextFrame();
-  } else {
-    co_await WaitSeconds(Utils::GetRandomInt(adConfg->delay));
-  }
-  ad->ShowInterstitial();
-}
-
-Routine AdSdk::DelayShowVideo(AdBase* ad) {
-  co_await WaitSeconds(Utils::GetRandomInt(2));
-  ad->ShowVideo();
-}
-
 void AdSdk::ShowRewardedVideo() {
-  if (!adConfg) {
-    LogInfo("adConfg.showRewardedVideo: False\n adConfg.showVideoTimes: 0");
-    return;
-  }
-  LogInfo(std::string("adConfg.showRewardedVideo: ") + TrueFalse(adConfg->showRewardedVideo) +
-          "\n adConfg.showVideoTimes: " + std::to_string(adConfg->showVideoTimes));
-  if (!adConfg->showRewardedVideo || PopVideoTimes > adConfg->showVideoTimes) return;
-  WeightedPick pick;
-  for (auto& ad : adList) {
-    const bool loaded = ad->IsVideoLoaded();
-    const int total = pick.Add(loaded, ad->priorityVideo);
-    LogInfo("ad = " + ad->ToString() + ", IsVideoLoaded = " + TrueFalse(loaded) + ", priority = " +
-            std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
-  }
-  const int chosen = pick.Draw("");
-  if (chosen < 0) return;
-  currentVideo = adList[static_cast<size_t>(chosen)].get();
-  currentVideo->videoFinish = false;
-  NoteAdEvent("rewarded video: " + currentVideo->ToString());
-  currentVideo->ShowRewardedVideo();
-  ++PopVideoTimes;
+  mediation.ShowRewardedVideo();
 }
-
 bool AdSdk::canWatchVideo() {
-  // Without a configuration no video can come, so the player is told so.
-  return adConfg && adConfg->showVideoTimes >= PopVideoTimes;
+  return mediation.canWatchVideo();
 }
-
 bool AdSdk::IsVideoReady() {
-  for (auto& ad : adList) {
-    if (ad->IsVideoLoaded()) return true;
-  }
-  return false;
+  return mediation.IsVideoReady();
+}
+void AdSdk::HideBanner() {
+  mediation.HideBanner();
+}
+void AdSdk::DeleteCurrentVideo() {
+  mediation.DeleteCurrentVideo();
 }
 
 bool AdSdk::IsShowingQuitDialog() {
@@ -331,35 +206,10 @@ void AdSdk::ShowBanner() {
   LogInfo(std::string("AfterClose cbDialogClose before, IsShowingQuitDialog = ") +
           TrueFalse(quitShowing));
   if (!adConfg || !adConfg->showBanner || quitShowing || IsShowingMoreDialog()) return;
-  WeightedPick pick;
-  for (auto& ad : adList) {
-    const bool loaded = ad->IsBannerLoaded();
-    const int total = pick.Add(loaded, ad->priorityBanner);
-    LogInfo("ad = " + ad->ToString() + ", IsBannerLoaded = " + TrueFalse(loaded) + ", priority = " +
-            std::to_string(ad->priorityBanner) + ", total = " + std::to_string(total));
-  }
-  const int chosen = pick.Draw("");
-  if (chosen < 0) return;
-  AdBase* ad = adList[static_cast<size_t>(chosen)].get();
-  if (ad->ToString() == NameOf(currentBanner)) return;
-  LogInfo("Refresh banner hide current banner");
-  if (currentBanner) currentBanner->HideBanner();
-  currentBanner = ad;
-  NoteAdEvent(ad->ToString() + " banner shown");
-  ad->ShowBanner();
+  mediation.DrawBanner();
 }
 
-void AdSdk::HideBanner() {
-  if (!currentBanner) return;
-  currentBanner->HideBanner();
-  currentBanner = nullptr;
-}
-
-void AdSdk::DeleteCurrentVideo() {
-  if (!currentVideo) return;
-  currentVideo->videoFinish = false;
-  currentVideo = nullptr;
-}
+// --- promotion
 
 void AdSdk::ShowSelfAd(const SelfAdIconData& iconData) {
   SelfAd* selfAd = SelfAd::Existing();
@@ -383,10 +233,7 @@ void AdSdk::ShowQuit() {
   std::optional<SelfAdUnit> unit =
       selfAd && selfAd->inited ? selfAd->GetAvaiableAd("quit", true) : std::nullopt;
   if (unit && screens) {
-    if (currentBanner) {
-      currentBanner->HideBanner();
-      currentBanner = nullptr;
-    }
+    mediation.HideBanner();
     if (screens->ShowPromotionQuit(*unit, [this] { ShowBanner(); })) {
       NoteAdEvent("own quit dialog: " + unit->assetName);
       return;
@@ -406,7 +253,7 @@ void AdSdk::ShowMore() {
 }
 
 void AdSdk::ShowRate() {
-  OpenUrl(std::string("market://details?id=") + kPackageName);
+  OpenUrl(std::string("market://details?id=") + kAppPackageName);
 }
 
 bool AdSdk::IsShowSelfAd() {
@@ -432,105 +279,43 @@ bool AdSdk::IsAdConfInited() {
   return adConfg && adConfg->isInit;
 }
 
-// --- pacing
-
-int AdSdk::GamesUntilInterstitial() {
-  if (!adConfg || adConfg->showInterval < 1) return -1;
-  DataStatistics* stats = DataStatistics::Existing();
-  const int played = stats ? stats->playTimes() : 0;
-  // The win of game `played` (if it is being played) is the next to ask.
-  const int r = played % adConfg->showInterval;
-  return r == 0 ? 0 : adConfg->showInterval - r;
-}
-
-int AdSdk::VideosLeftUnderCap() {
-  if (!adConfg) return 0;
-  return std::max(0, adConfg->showVideoTimes + 1 - PopVideoTimes);
-}
-
-double AdSdk::MinutesUntilSwitchVideo() {
-  if (!adConfg) return 0;
-  return std::max(0.0, adConfg->menuVideoInterval - MinutesBetween(lastDT, Now()));
-}
-
 // --- online parameters
 
 std::string AdSdk::GetOnlineParam(const std::string& key) {
-  if (!onlineConf) return "";
-  return onlineConf->Call("getConfigParams", {activity, key}).AsString().value_or("");
+  return params.Text(key);
 }
 
 ParamList AdSdk::GetRemoteConfig(const std::string& key) {
   if (!adConfg) return {};
-  return AdConfig::ParserParams(GetOnlineParam(key));
+  return params.List(key);
 }
 
 std::string AdSdk::GetFbShareUrl() {
-  if (!adConfg) return kDefaultShareUrl;
-  ParamList opts = adConfg->GetFBShareOpts();
-  const std::string* url = AdConfig::LastMatch(opts, "url");
-  return url ? *url : kDefaultShareUrl;
+  return adConfg ? params.FbShareUrl() : kAppShareUrl;
 }
 
 std::vector<int> AdSdk::GetNotificationContent() {
-  std::vector<int> hours{24, 72, 120};
-  if (!adConfg) return hours;
-  bool enabled = false;
-  for (const auto& [key, value] : adConfg->GetNotification()) {
-    if (key == "exe") {
-      enabled = value == "1";
-    } else if (key == "timespan" && enabled) {
-      // A strict read: an item that is not a whole number is skipped with a warning rather
-      // than scheduling a reminder at a guessed hour.
-      hours.clear();
-      for (const std::string& item : Utils::SplitStr(value).value_or(std::vector<std::string>{})) {
-        int h = 0;
-        auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), h);
-        if (ec != std::errc() || p != item.data() + item.size() || item.empty()) {
-          LogWarning("notification timespan item is not a whole number: '" + item + "'");
-          continue;
-        }
-        hours.push_back(h);
-        LogInfo("TimeSpan Online!!!!!" + item);
-      }
-    }
-  }
-  return hours;
+  return adConfg ? params.NotificationHours() : OnlineParams::DefaultNotificationHours();
 }
 
 int AdSdk::GetRatePopTimes() {
-  if (!adConfg) return 0;
-  ParamList opts = adConfg->GetAppOpts();
-  const std::string* v = AdConfig::FirstMatch(opts, "rate_pop");
-  return v ? Utils::ParserInt(*v, 0) : 0;
+  return adConfg ? params.RatePopTimes() : 0;
 }
 
 bool AdSdk::IsForceRedirect() {
-  if (!adConfg) return false;
-  ParamList opts = adConfg->GetAppOpts();
-  const std::string* v = AdConfig::FirstMatch(opts, "force_redirect");
-  return v && Utils::ParserInt(*v, 0) == 1;
+  return adConfg && params.ForceRedirect();
 }
 
 std::string AdSdk::GetRedirectUrl() {
-  if (!adConfg) return "";
-  ParamList opts = adConfg->GetAppOpts();
-  const std::string* v = AdConfig::FirstMatch(opts, "redirect_url");
-  return v ? *v : "";
+  return adConfg ? params.RedirectUrl() : "";
 }
 
 bool AdSdk::IsFilterIp() {
-  if (!adConfg) return true;
-  ParamList opts = adConfg->GetIpFilterOpts();
-  const std::string* v = AdConfig::FirstMatch(opts, "exe");
-  return v ? *v == "1" : true;
+  return adConfg ? params.FilterIp() : true;
 }
 
 std::string AdSdk::GetCheckUrl() {
-  if (!adConfg) return "";
-  ParamList opts = adConfg->GetIpFilterOpts();
-  const std::string* v = AdConfig::FirstMatch(opts, "check");
-  return v ? *v : "";
+  return adConfg ? params.CheckUrl() : "";
 }
 
 }  // namespace hexfit

@@ -1,31 +1,33 @@
-// The ad and analytics manager. Ads, the analytics agent and the online configuration all sit
-// on the Android side; without the bridge (the desktop build) every operation here does nothing
-// and the readers answer their "no configuration" values, so callers never need to ask where
-// they run.
+// The ad and analytics manager: the one object through which the game shows ads and reports
+// analytics events. Ads, the analytics agent and the online configuration all sit on the
+// Android side; without the bridge (the desktop build) every operation here does nothing and
+// the readers answer their "no configuration" values, so callers never need to ask where they
+// run. The work is done by its parts; this class starts them and answers for them:
 //
-//   start-up          Init(canvas), OnPause(), OnResume()
-//   analytics         UmengStartLevel / UmengFinishLevel / UmengFailLevel, UmengOnEvent
-//   ads               ShowSmartInterstitial, ShowSwitchMenuVideo, ShowRewardedVideo,
-//                     canWatchVideo, IsVideoReady, ShowBanner, HideBanner, IsShowSelfAd ...
-//   online params     GetOnlineParam, GetRemoteConfig, GetRatePopTimes, GetFbShareUrl ...
-//   start-up gate     DelayInitAdConf: polls the parameters, schedules the reminders, sends the
-//                     check request; only an answer of 0 starts the networks (InitAds)
-//   mediation         adList, OnAdEvent, the weighted draws; state the mediation debugger shows
-//                     (gateState, recentEvents, the pacing counters)
+//   start-up          Init(canvas), OnPause(), OnResume(); InitAds starts the networks
+//   start-up gate     gate (ad_start_gate): polls the parameters, schedules the reminders,
+//                     sends the check; only an answer of 0 starts the networks
+//   mediation         mediation (ad_mediation): the draws, pacing and cap; adList, OnAdEvent
+//   analytics         analytics (ad_analytics): UmengStartLevel / ... / UmengOnEvent
+//   online params     params (online_params) and adConfg: GetOnlineParam, GetRatePopTimes ...
+//   promotion         ShowSelfAd, ShowQuit, ShowMore, IsShowSelfAd, IsShowRewardBoard
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/singleton.h"
+#include "model/monetization/ad_analytics.h"
 #include "model/monetization/ad_base.h"
 #include "model/monetization/ad_config.h"
+#include "model/monetization/ad_host.h"
+#include "model/monetization/ad_mediation.h"
 #include "model/monetization/ad_screens.h"
-#include "model/monetization/switch_video_time.h"
+#include "model/monetization/ad_start_gate.h"
+#include "model/monetization/online_params.h"
 #include "platform/engine/routine.h"
 #include "platform/services/android_bridge.h"
 #include "platform/services/clock.h"
@@ -35,24 +37,24 @@ namespace hexfit {
 class GameObject;
 struct SelfAdIconData;
 
-class AdSdk : public Singleton<AdSdk> {
+class AdSdk : public Singleton<AdSdk>, public AdHost {
   HEXFIT_COMPONENT(AdSdk)
  public:
   AdSdk() = default;
   AdSdk(const AdSdk& other);
 
-  static constexpr const char* kUmengAgentClass = "com.umeng.analytics.game.UMGameAgent";
-  static constexpr const char* kOnlineConfigClass = "com.umeng.onlineconfig.OnlineConfigAgent";
-  // What GetFbShareUrl answers while no configuration says otherwise.
-  // The app's application id, as the store and the analytics know it.
-  static constexpr const char* kPackageName = "com.velmar.hexfit";
-  static constexpr const char* kDefaultShareUrl =
-      "https://play.google.com/store/apps/details?id=com.velmar.hexfit";
+  static constexpr const char* kUmengAgentClass = AdAnalytics::kAgentClass;
+  static constexpr const char* kOnlineConfigClass = OnlineParams::kAgentClass;
+
+  // The parts.
+  AdStartGate gate;
+  AdMediation mediation;
+  AdAnalytics analytics;
+  OnlineParams params;
 
   BridgeObjectHandle activity;
   BridgeObjectHandle onlineConf;
   bool umengClass = false;  // the analytics agent was set up (Android only)
-  int PopVideoTimes = 0;
   GameObject* canvasGo = nullptr;
   // The panels the manager opens (the quit window, the more-games list); set by the controller.
   AdScreens* screens = nullptr;
@@ -60,28 +62,29 @@ class AdSdk : public Singleton<AdSdk> {
   bool showSelfAd = false;
   bool isInited = false;
   bool uiMoreDialogShow = false;
-  // The started networks, in the order of the providers; each is in only once its Init returned.
-  std::vector<std::unique_ptr<AdBase>> adList;
-  AdBase* currentBanner = nullptr;
-  AdBase* currentVideo = nullptr;
+  // The mediation's state, under the names the rest of the game knows it by.
+  std::vector<std::unique_ptr<AdBase>>& adList = mediation.adList;
+  AdBase*& currentBanner = mediation.currentBanner;
+  AdBase*& currentVideo = mediation.currentVideo;
+  int& PopVideoTimes = mediation.PopVideoTimes;
   // When the app last went to the background, and when the last switch video started; the
   // earliest time until then, which lets the first switch video through.
   DateTime pauseDT = kMinDateTime;
-  DateTime lastDT = kMinDateTime;
+  DateTime& lastDT = mediation.lastDT;
 
-  // The start-up gate, as the mediation debugger shows it.
-  enum class GateState { idle, waitingForParams, checkSent, adsOn, adsOff };
-  GateState gateState = GateState::idle;
-  std::string gateDetail;  // the check's address and answer, or why ads are off
   // The last ad events (loads, failures, shows, video endings), newest last, for the debugger.
   static constexpr size_t kRecentEvents = 20;
   std::deque<std::string> recentEvents;
-  void NoteAdEvent(const std::string& what);
+  void NoteAdEvent(const std::string& what) override;
+  AdScreens* Screens() override { return screens; }
 
   // --- start-up and app state
   void Init(GameObject& go);
   void OnPause();
   void OnResume();
+  // The online configuration agent says the parameters changed: the next use reads them anew,
+  // and networks started from then on get the new ids and weights.
+  void OnlineParamsChanged();
 
   // --- analytics (Android only)
   void UmengStartLevel(const std::string& umengid);
@@ -119,15 +122,6 @@ class AdSdk : public Singleton<AdSdk> {
   // The callback every adapter raises.
   void OnAdEvent(AdBase& ad, AdBase::AdEvent adEvent);
 
-  // --- pacing, for the debugger
-  // Wins still to come before the one that may bring an interstitial (0: the next win); -1
-  // when interstitials never come (no interval).
-  int GamesUntilInterstitial();
-  // Rewarded videos that may still start in this run under the cap.
-  int VideosLeftUnderCap();
-  // Minutes before a switch video may play again (0: now).
-  double MinutesUntilSwitchVideo();
-
   // --- online parameters (empty or default answers without a configuration)
   std::string GetOnlineParam(const std::string& key);
   ParamList GetRemoteConfig(const std::string& key);
@@ -143,17 +137,13 @@ class AdSdk : public Singleton<AdSdk> {
   static constexpr const char* kLastDTKey = hexfit::kLastDTKey;
 
  private:
-  void CallUmeng(const std::string& method, const BridgeArgs& args);
-  // Polls the online parameters once a second until the ad providers have arrived, then sends
-  // the check request; an answer of 0 starts the networks.
+  // The start-up gate (see AdStartGate), started once by Init where the bridge is.
   Routine DelayInitAdConf();
   // Starts the networks of the providers, 0.1 s apart.
   Routine InitAds();
-  Routine DelayShowInterstitial(AdBase* ad);
-  Routine DelayShowVideo(AdBase* ad);
+  void StartAndroidParts(AndroidBridge& bridge);
   bool IsShowingQuitDialog();
   bool IsShowingMoreDialog();
-  void ScheduleReminders();
   DateTime Now() const;
 };
 

@@ -5,6 +5,7 @@
 #include "foundation/messenger.h"
 #include "platform/services/log.h"
 #include "model/progression/achievement_catalogue.h"
+#include "model/progression/data_game_user.h"
 #include "model/progression/stored_record.h"
 
 namespace hexfit {
@@ -175,6 +176,29 @@ void DataGameAchievement::CheckChapter(int modeId, int times) {
 void DataGameAchievement::FinishAchievement(DataGameAchievementSave& achievement) {
   achievement.finished = true;
   SaveAll();
+}
+
+std::optional<int> DataGameAchievement::ClaimAchievement(DataGameAchievementSave& achievement) {
+  if (!achievement.IsComplete()) {
+    LogWarning("DataGameAchievement: " + achievement.title + " has nothing to claim");
+    return std::nullopt;
+  }
+  // A reward never takes hints away, whatever a damaged record says.
+  const int reward = achievement.rewardAmount > 0 ? achievement.rewardAmount : 0;
+  GameSaveData::Transaction commit;
+  FinishAchievement(achievement);
+  if (DataGameUser* user = DataGameUser::Instance(); user && reward > 0) {
+    user->AddUserTipGifts(reward);
+  }
+  return reward;
+}
+
+int DataGameAchievement::GetClaimableCount() {
+  int ready = 0;
+  for (const DataGameAchievementSave* a : GetAllAchievement()) {
+    if (a && a->IsComplete()) ++ready;
+  }
+  return ready;
 }
 
 // --- reading

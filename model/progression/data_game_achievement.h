@@ -21,6 +21,7 @@
 //   DataGameAchievement::Announce(done);              // ... broadcast when it is shown
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ class DataGameAchievement : public Singleton<DataGameAchievement> {
 
   // Marks the reward as claimed and saves every family.
   void FinishAchievement(DataGameAchievementSave& achievement);
+  // The claim of a complete achievement: marked claimed and its reward credited to the wallet in
+  // one commit; answers the hints paid. Nothing, and nothing paid, for a record that is not
+  // complete (claimed already, or still in progress).
+  std::optional<int> ClaimAchievement(DataGameAchievementSave& achievement);
+  // Complete achievements not yet claimed: the badge on every screen with an achievements button.
+  int GetClaimableCount();
 
   // Until TakeHeldAnnouncements, achievements that complete are counted and saved as always but
   // not broadcast; their titles are kept, in order, for the caller to Announce.

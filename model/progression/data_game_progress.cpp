@@ -199,6 +199,29 @@ bool OpenNext(std::vector<DataGameModeSave>& list, int modeid, int levelid, cons
 
 }  // namespace
 
+namespace {
+
+int FinishedLevels(const DataGameModeSave* mode) {
+  if (!mode) return 0;
+  return static_cast<int>(std::count_if(mode->levels.begin(), mode->levels.end(), [](const auto& l) {
+    return l.levelState == Define::LevelState::isFinish;
+  }));
+}
+
+}  // namespace
+
+int DataGameProgress::GetPresentStar() const {
+  return SumOfCounts(dataGameModeProgressSave);
+}
+
+int DataGameProgress::GetGameModeLevelStar(int modeid) const {
+  return FinishedLevels(GetGameModeData(modeid));
+}
+
+int DataGameProgress::GetGameModeLevelCoin(int modeid) const {
+  return FinishedLevels(GetRotateGameModeData(modeid));
+}
+
 int DataGameProgress::CountFinishedLevels(const DataGameModeSave& mode) {
   auto firstOpen = std::find_if(mode.levels.begin(), mode.levels.end(), [](const auto& level) {
     return level.levelState != Define::LevelState::isFinish;

@@ -57,6 +57,14 @@ class DataGameProgress : public Singleton<DataGameProgress> {
   const DataGameLevelSave* GetGameLevelData(int modeid, int levelid) const;
   const DataGameLevelSave* GetRotateGameLevelData(int modeid, int levelid) const;
 
+  // --- counts the screens show
+  // The star total: one star per finished normal level, the sum of the progress list.
+  int GetPresentStar() const;
+  // Levels of the normal (Star) or rotate (Coin) mode `modeid` that are finished; 0 for a mode
+  // that does not exist.
+  int GetGameModeLevelStar(int modeid) const;
+  int GetGameModeLevelCoin(int modeid) const;
+
   // --- changing (each saves what it changed before it returns)
   void OpenGameMode(int modeid);
   void OpenRotateGameMode(int modeid);

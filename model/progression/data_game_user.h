@@ -1,6 +1,7 @@
 // Everything the player owns or has done today: hints, diamonds, the login ladder, the daily
-// puzzles and the day of the last rewarded share. It decides nothing about rewards; screens add
-// and subtract through it, and every change is saved before the operation returns.
+// puzzles and the day of the last rewarded share. It decides nothing about rewards; the model's
+// reward operations (a win, a claim, a rating, a gift) add and the play screen spends through it,
+// and every change is saved before the operation returns.
 //
 //   DataGameUser* user = DataGameUser::Instance();
 //   if (user->GetDataGameUser().tipGifts > 0) user->AddUserTipGifts(-1);  // callers test balances

@@ -1,10 +1,11 @@
 #include "model/promotion/ad_reward_board.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/callback.h"
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "foundation/utils.h"
-#include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_user.h"
 #include "model/promotion/self_ad.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
@@ -65,7 +66,7 @@ AdRewardSave AdRewardBoard::MakeRecord(const SelfAdUnitData& app,
   r.version = "1.0";
   r.title = app.title;
   r.desc = app.desc;
-  r.url = app.url + "&utm_source=" + AdSdk::kPackageName + "&utm_campaign=more";
+  r.url = app.url + "&utm_source=" + kAppPackageName + "&utm_campaign=more";
   r.icon = icon ? icon->iconUrl : "";
   r.reward = app.reward;
   return r;
@@ -159,21 +160,19 @@ AdRewardSave* AdRewardBoard::FindRecord(const std::string& appId) {
   return const_cast<AdRewardSave*>(Find(appId));
 }
 
-bool AdRewardBoard::CollectReward(const std::string& appId, int amount,
-                                  const std::function<void(int)>& pay) {
+std::optional<int> AdRewardBoard::CollectReward(const std::string& appId, int amount) {
   AdRewardSave* r = FindRecord(appId);
   if (!r || r->state != AdRewardSave::APP_STATE_INSTALLED) {
     // Paid already (a second tap, a row left over) or never installed: nothing to pay.
     LogWarning("AdRewardBoard: no reward to collect for " + OneLine(appId));
-    return false;
+    return std::nullopt;
   }
-  {
-    // The hints and the record that says they were paid reach the disk together or not at all.
-    GameSaveData::Transaction commit;
-    if (pay) pay(amount);
-    SetRewardGot(appId);
-  }
-  return true;
+  const int paid = amount > 0 ? amount : 0;
+  // The hints and the record that says they were paid reach the disk together or not at all.
+  GameSaveData::Transaction commit;
+  if (DataGameUser* user = DataGameUser::Instance(); user && paid > 0) user->AddUserTipGifts(paid);
+  SetRewardGot(appId);
+  return paid;
 }
 
 }  // namespace hexfit

@@ -7,11 +7,10 @@
 //   InitAds()            builds the board once the configuration is read (SelfAd calls it)
 //   GetAdRewardList()    the records still to show: not installed, or installed and unpaid
 //   RefreshAllState()    lists the packages again and marks the newly installed apps
-//   CollectReward(id, n, pay)  pays n hints for an installed app and marks it rewarded, in one
-//                        commit
+//   CollectReward(id, n) pays n hints for an installed app and marks it rewarded, in one commit,
+//                        and answers what it paid
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,10 +42,10 @@ class AdRewardBoard : public Singleton<AdRewardBoard> {
 
   // The record of `appId`; null when there is none.
   const AdRewardSave* Find(const std::string& appId) const;
-  // When the app is installed and its reward not yet taken: `pay` (the gift dialog that credits
-  // `amount` hints) and the record marked rewarded, both in one commit. False (logged)
-  // otherwise, paying nothing.
-  bool CollectReward(const std::string& appId, int amount, const std::function<void(int)>& pay);
+  // When the app is installed and its reward not yet taken: `amount` hints credited to the wallet
+  // and the record marked rewarded, both in one commit; answers the hints paid (a reward never
+  // takes hints away: 0 for an amount below 1). Nothing (logged) otherwise, paying nothing.
+  std::optional<int> CollectReward(const std::string& appId, int amount);
 
   // The record a promoted app starts as.
   static AdRewardSave MakeRecord(const SelfAdUnitData& app, const std::optional<SelfAdIconData>& icon);

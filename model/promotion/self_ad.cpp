@@ -1,8 +1,9 @@
 #include "model/promotion/self_ad.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/messenger.h"
 #include "foundation/utils.h"
-#include "model/monetization/ad_sdk.h"
+#include "model/monetization/ad_base.h"
 #include "model/monetization/ad_weighted_pick.h"
 #include "model/promotion/ad_reward_board.h"
 #include "model/promotion/asset_downloader.h"
@@ -34,7 +35,7 @@ void SelfAd::StartFetchConfig() {
 std::string SelfAd::ConfigAddress() const {
   if (!confUrl.empty()) return confUrl;
   const std::string folder = SelfAdDefine::conf_url();
-  return folder.empty() ? std::string() : folder + AdSdk::kPackageName + ".conf";
+  return folder.empty() ? std::string() : folder + kAppPackageName + ".conf";
 }
 
 Routine SelfAd::FetchConfig() {

@@ -1,7 +1,7 @@
 #include "model/promotion/self_ad_data.h"
 
+#include "foundation/app_identity.h"
 #include "foundation/utils.h"
-#include "model/monetization/ad_sdk.h"
 #include "model/monetization/ad_weighted_pick.h"
 
 namespace hexfit {
@@ -34,7 +34,7 @@ std::optional<SelfAdUnit> SelfAdUnitData::GetAdAsset(const std::string& fromAd) 
 std::string SelfAdTrackingLink(const std::string& url, const std::string& pictureName,
                                const std::string& fromAd) {
   return url + "&referrer=" +
-         PercentEncode(std::string("utm_source=") + AdSdk::kPackageName +
+         PercentEncode(std::string("utm_source=") + kAppPackageName +
                        "&utm_campaign=" + pictureName + "," + fromAd);
 }
 

@@ -13,7 +13,8 @@
 #include "model/levels/level_readout.h"
 #include "rules/level_line.h"
 #include "model/levels/solution_counter.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/play_state.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 namespace {
@@ -239,19 +240,22 @@ void UIBlockEditor::TestPlay(Define::GameMode mode) {
     ShowMessage(why.empty() ? "Nothing to play yet: paint a piece first" : "Cannot play: " + why);
     return;
   }
-  UIControl* control = gUIControl();
+  Navigator* nav = Navigator::Current();
   DataLevelCsv* levels = DataLevelCsv::Instance();
-  if (!control || !control->uigame || !levels) {
+  if (!nav || !nav->HasPanel(Panel::game) || !levels) {
     LogError("UIBlockEditor: no play screen to test the level on");
     ShowMessage("Cannot play: there is no play screen");
     return;
   }
   levels->SetEditorLevel(std::move(grid));
-  control->gameMode = mode;
-  control->mPresentMode = TestPlayMode();
-  control->mPresentLevelId = 1;
-  control->mDailyLevel.reset();
-  Close(true, false, [this, control] { control->ShowGame(true, this, nullptr); });
+  PlayState& play = PlayState::Of(context());
+  play.gameMode = mode;
+  play.mPresentMode = TestPlayMode();
+  play.mPresentLevelId = 1;
+  play.mDailyLevel.reset();
+  Close(true, false, [this] {
+    if (Navigator* now = Navigator::Current()) now->Show(Panel::game, true, this, nullptr);
+  });
 }
 
 // --- every frame

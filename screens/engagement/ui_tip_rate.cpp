@@ -1,22 +1,13 @@
 #include "screens/engagement/ui_tip_rate.h"
 
-#include "model/engagement/rate_controller.h"
-#include "foundation/game_save_data.h"
 #include "foundation/speaker.h"
+#include "model/engagement/rate_controller.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_user.h"
-#include "screens/rewards/ui_tip_get_gift.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
-namespace {
-
-// Hints for any rating.
-constexpr int kRateGift = 2;
-
-}  // namespace
 
 void UITipRate::Awake() {
   init = false;
@@ -72,23 +63,17 @@ void UITipRate::StarMark(int num) {
   answered_ = true;
   LogInfo("Starnum: " + std::to_string(num));
   PlayClick();
-  Close(true, false, [this, num, next = TakeClickCallback()] {
-    UIControl* control = gUIControl();
-    {
-      // The rating and its two hints are stored together; the gift dialog then shows them.
-      GameSaveData::Transaction commit;
-      if (RateController* rate = RateController::Instance()) rate->Rate(num);
-      if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(kRateGift);
-    }
-    if (!control || !control->uiTipGetGift) {
-      // No gift dialog to wait for: the player must not be left without a way on.
+  Close(true, false, [num, next = TakeClickCallback()] {
+    // The rating and its hints are stored together; the gift dialog then shows them.
+    RateController* rate = RateController::Instance();
+    const int paid = rate ? rate->RewardRating(num) : 0;
+    Navigator* nav = Navigator::Current();
+    if (paid <= 0 || !nav ||
+        !nav->ShowGift(paid, "Congratulations!\nThanks for your appraise!", next, nullptr)) {
+      // No gift to show: the player must not be left without a way on.
       LogWarning("UITipRate: no gift dialog; continuing");
       if (next) next();
-      return;
     }
-    control->ShowTipGetGift(true, nullptr, nullptr);
-    control->uiTipGetGift->SetGiftText(kRateGift, "Congratulations!\nThanks for your appraise!");
-    control->uiTipGetGift->SetClickCallback(next);
   });
 }
 

@@ -65,7 +65,7 @@ void UIAdDebugger::Refresh() {
   AdSdk* sdk = AdSdk::Existing();
   if (!sdk) return;
   if (gateState) gateState->text = GateStateText(*sdk);
-  if (gateDetail) gateDetail->text = sdk->gateDetail;
+  if (gateDetail) gateDetail->text = sdk->gate.detail;
   if (networks) networks->text = NetworkText(*sdk);
   if (pacing) pacing->text = PacingText(*sdk);
   if (events) events->text = EventText(*sdk);
@@ -75,16 +75,16 @@ void UIAdDebugger::Refresh() {
 }
 
 std::string UIAdDebugger::GateStateText(const AdSdk& sdk) {
-  switch (sdk.gateState) {
-    case AdSdk::GateState::idle:
+  switch (sdk.gate.state) {
+    case AdStartGate::State::idle:
       return "not started";
-    case AdSdk::GateState::waitingForParams:
+    case AdStartGate::State::waitingForParams:
       return "waiting for parameters";
-    case AdSdk::GateState::checkSent:
+    case AdStartGate::State::checkSent:
       return "check sent";
-    case AdSdk::GateState::adsOn:
+    case AdStartGate::State::adsOn:
       return "ads on";
-    case AdSdk::GateState::adsOff:
+    case AdStartGate::State::adsOff:
       return "ads off";
   }
   return "?";
@@ -118,16 +118,16 @@ std::string UIAdDebugger::PacingText(AdSdk& sdk) {
   if (!sdk.adConfg) return "no configuration";
   const AdConfig& c = *sdk.adConfg;
   std::string text;
-  const int games = sdk.GamesUntilInterstitial();
+  const int games = sdk.mediation.GamesUntilInterstitial();
   text += "interstitial: ";
   text += games < 0 ? "never (no interval)"
                     : "every " + std::to_string(c.showInterval) + " games, " +
                           (games == 0 ? std::string("after the next win")
                                       : std::to_string(games) + " more games first");
   text += "\nrewarded videos: " + std::to_string(sdk.PopVideoTimes) + " started, " +
-          std::to_string(sdk.VideosLeftUnderCap()) + " left under the cap of " +
+          std::to_string(sdk.mediation.VideosLeftUnderCap()) + " left under the cap of " +
           std::to_string(c.showVideoTimes);
-  const double minutes = sdk.MinutesUntilSwitchVideo();
+  const double minutes = sdk.mediation.MinutesUntilSwitchVideo();
   text += "\nswitch video: ";
   text += !c.showVideo   ? "off"
           : minutes <= 0 ? "may play now"

@@ -11,7 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
 #include "screens/rewards/ui_tip_top_new_achievement.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_scroll_rect_controller.h"
 #include "screens/shell/ui_tip_top.h"
 
@@ -19,7 +19,7 @@ namespace hexfit {
 namespace {
 
 GameObject* CanvasOf(const GameObject& panel) {
-  if (UIControl* control = gUIControl(); control && control->canvas) return control->canvas;
+  if (Navigator* nav = Navigator::Current(); nav && nav->Canvas()) return nav->Canvas();
   for (GameObject* o = panel.parent(); o; o = o->parent()) {
     if (o->name() == "Canvas") return o;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "foundation/speaker.h"
 #include "foundation/utils.h"
@@ -15,7 +16,7 @@
 #include "platform/engine/graphic.h"
 #include "platform/engine/instantiate.h"
 #include "platform/services/log.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -87,17 +88,15 @@ void UIMoreListItem::OnClick() {
     return;
   }
   mRewardsave = *record;
-  const bool paid = board->CollectReward(appId, RewardAmount(), [](int amount) {
-    if (UIControl* control = gUIControl()) control->ShowGetGiftReward(amount);
-  });
+  // Paid and marked rewarded by the board; the gift dialog only shows it.
+  const std::optional<int> paid = board->CollectReward(appId, RewardAmount());
   if (!paid) {
     RefreshState();
     return;
   }
-  UIControl* control = gUIControl();
-  if (auto* more = control ? dynamic_cast<UIMore*>(control->uiMore) : nullptr) {
-    more->RemoveItem(this);
-  }
+  if (Navigator* nav = Navigator::Current()) nav->ShowGetGiftReward(*paid);
+  // The list the row lies in lets go of it.
+  if (UIMore* more = gameObject().GetComponentInParent<UIMore>()) more->RemoveItem(this);
   context().Destroy(gameObject());
   if (AdSdk* sdk = AdSdk::Instance()) sdk->UmengOnEvent("UmengMoreGetGiftEvent", appId);
 }

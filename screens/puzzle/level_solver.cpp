@@ -8,7 +8,7 @@
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_block_container.h"
 #include "screens/puzzle/ui_game.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 namespace {
@@ -20,7 +20,9 @@ constexpr int kHoldFrames = 3;
 constexpr int kSettleFrames = 2;
 
 UIGame* FindGame(Context& context) {
-  if (UIControl* control = gUIControl(); control && control->uigame) return control->uigame;
+  if (Navigator* nav = Navigator::Current(); nav && nav->Canvas()) {
+    if (auto* game = nav->Canvas()->GetComponentInChildren<UIGame>(true)) return game;
+  }
   GameObject* o = context.FindPath("UIGame");
   return o ? o->GetComponent<UIGame>() : nullptr;
 }

@@ -9,7 +9,7 @@
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "screens/puzzle/ui_block_container.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 namespace {
@@ -24,8 +24,8 @@ const Sprite* FindUiSprite(Context& context, const char* name) {
 }
 
 Define::DeviceType CurrentDevice() {
-  UIControl* control = gUIControl();
-  return control ? control->deviceType : Define::DeviceType::phone;
+  Navigator* nav = Navigator::Current();
+  return nav ? nav->DeviceType() : Define::DeviceType::phone;
 }
 
 }  // namespace
@@ -171,8 +171,8 @@ void UIBlock::ShrinkCollider() {
 
 void UIBlock::LateUpdate() {
   if (mState != Define::BlockState::isFilled && mTip) {
-    UIControl* control = gUIControl();
-    ShowColorImg(false, control ? control->mAlpha : 0.6f);
+    Navigator* nav = Navigator::Current();
+    ShowColorImg(false, nav ? nav->HintAlpha() : 0.6f);
   }
   if (canRotate) {
     RotateAndFall();

@@ -13,19 +13,20 @@
 #include "rules/piece_box.h"
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_game.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/play_state.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 namespace {
 
 bool RotateMode() {
-  UIControl* control = gUIControl();
-  return control && control->gameMode == Define::GameMode::rotate;
+  PlayState* play = PlayState::Current();
+  return play && play->gameMode == Define::GameMode::rotate;
 }
 
 bool Slate() {
-  UIControl* control = gUIControl();
-  return control && control->deviceType == Define::DeviceType::slate;
+  Navigator* nav = Navigator::Current();
+  return nav && nav->DeviceType() == Define::DeviceType::slate;
 }
 
 // The pointer as the piece follows it: the first touch, or the mouse on a slate.

@@ -19,7 +19,8 @@
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_block_board_control.h"
 #include "screens/puzzle/ui_block_container.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/play_state.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_helpers.h"
 
 namespace hexfit {
@@ -27,6 +28,12 @@ namespace {
 
 int TipGifts() {
   DataGameUser* user = DataGameUser::Instance();
+  return user ? user->GetDataGameUser().tipGifts : 0;
+}
+
+// For every frame: says nothing when the wallet has gone (the app shutting down).
+int TipGiftsNow() {
+  DataGameUser* user = DataGameUser::Existing();
   return user ? user->GetDataGameUser().tipGifts : 0;
 }
 
@@ -49,8 +56,7 @@ void UIGame::Awake() {
 }
 
 Define::GameMode UIGame::CurrentType() const {
-  UIControl* control = gUIControl();
-  return control ? control->gameMode : gameType_;
+  return PlayState::Of(context()).gameMode;
 }
 
 std::string UIGame::AnalyticsLevelId() const {
@@ -61,10 +67,10 @@ std::string UIGame::AnalyticsLevelId() const {
 
 void UIGame::BeforeShow() {
   if (Speaker* speaker = Speaker::Instance()) speaker->PlayMusicPlay();
-  if (UIControl* control = gUIControl()) control->UpdateAchievementData();
+  if (Navigator* nav = Navigator::Current()) nav->UpdateAchievementData();
   if (mHitAnim) mHitAnim->SetEnabled(false);
-  mTipNum = TipGifts();
   ListenToWallet();
+  UpdateHintsNum();
   StartNewGame();
 }
 
@@ -88,14 +94,10 @@ void UIGame::StartNewGame() {
   // Whatever the last win still had to show belongs to that level, not to this one.
   CancelPresentation();
   ResetShakeTip();
-  UIControl* control = gUIControl();
-  if (!control) {
-    LogError("UIGame StartNewGame: no controller holds a level to play");
-    return;
-  }
-  Define::GameMode type = control->gameMode;
-  const DataGameModeSave& mode = control->mPresentMode;
-  int levelId = control->mPresentLevelId;
+  const PlayState& play = PlayState::Of(context());
+  Define::GameMode type = play.gameMode;
+  const DataGameModeSave& mode = play.mPresentMode;
+  int levelId = play.mPresentLevelId;
   testPlay_ = type != Define::GameMode::daily && mode.id == DataLevelCsv::kEditorChapter;
   AdSdk* sdk = testPlay_ ? nullptr : AdSdk::Instance();
   if (type != Define::GameMode::daily && sdk) {
@@ -122,8 +124,7 @@ void UIGame::StartNewGame() {
   if (type == Define::GameMode::daily) {
     if (uiLevelName) uiLevelName->text = mode.gameModeName;
     if (changed) {
-      mFinish =
-          control->mDailyLevel && control->mDailyLevel->levelState == Define::LevelState::isFinish;
+      mFinish = play.mDailyLevel && play.mDailyLevel->levelState == Define::LevelState::isFinish;
     }
   } else if (testPlay_) {
     // The editor's grid may have changed since the last test: every test starts unsolved.
@@ -142,7 +143,7 @@ void UIGame::StartNewGame() {
                                                  : levels->GetLevelData(mode.id, levelId);
   }
   mCountDownTime = kQuickWinSeconds;
-  mTipNum = TipGifts();
+  UpdateHintsNum();
   if (blockList.empty() || !CreatBlockBoard(blockList)) {
     // Damaged or missing level data: nothing to play, but the screen stays usable (its
     // buttons and the back key lead out).
@@ -242,11 +243,8 @@ void UIGame::CreatBlockContainerBoard() {
 
 void UIGame::Update() {
   if (context().input().BackKeyDown()) DoClose();
-  if (uiLevelTipNum) uiLevelTipNum->text = std::to_string(mTipNum);
-  if (mTipNumber) mTipNumber->SetActive(mTipNum > 0);
-  if (mTipAdd) mTipAdd->SetActive(mTipNum <= 0);
   float dt = static_cast<float>(context().deltaTime());
-  if (!isShaking && mTipNum > 0 && !mFinish) {
+  if (!isShaking && !mFinish && TipGiftsNow() > 0) {
     tipCountDownTime -= dt;
     if (tipCountDownTime <= 0) BeginShakeTip();
   }
@@ -285,15 +283,15 @@ void UIGame::Win() {
 
   // On record before anything is shown: the screen may be hidden, or the game end, at any
   // moment from here on.
-  UIControl* control = gUIControl();
+  PlayState& play = PlayState::Of(context());
   LevelWinInput input;
   input.type = type;
   input.mode = gameMode;
   input.levelId = gameLevelId;
   input.restTime = restTime_;
   input.thresholds = gameModeDic;
-  input.solvedBefore = type == Define::GameMode::daily && control && control->mDailyLevel &&
-                       control->mDailyLevel->levelState == Define::LevelState::isFinish;
+  input.solvedBefore = type == Define::GameMode::daily && play.mDailyLevel &&
+                       play.mDailyLevel->levelState == Define::LevelState::isFinish;
   LevelWin win;
   bool rateDue = false;
   {
@@ -303,8 +301,8 @@ void UIGame::Win() {
     RateController* rate = RateController::Instance();
     rateDue = type != Define::GameMode::daily && rate && rate->IsShowRate();
   }
-  if (type == Define::GameMode::daily && control && control->mDailyLevel && win.firstWin) {
-    control->mDailyLevel->levelState = Define::LevelState::isFinish;
+  if (type == Define::GameMode::daily && play.mDailyLevel && win.firstWin) {
+    play.mDailyLevel->levelState = Define::LevelState::isFinish;
   }
   CancelPresentation();
   presentation_.emplace();
@@ -363,10 +361,11 @@ void UIGame::FallAway() {
 
 void UIGame::HitTip() {
   PlayClick();
-  UIControl* control = gUIControl();
   // A test play's hints are free: a designer should not pay for checking a level.
-  if (mTipNum <= 0 && !testPlay_) {
-    if (control) control->ShowTipVideoAddHints(true, nullptr, nullptr);
+  if (TipGifts() <= 0 && !testPlay_) {
+    if (Navigator* nav = Navigator::Current()) {
+      nav->Show(Panel::tipVideoAddHints, true, nullptr, nullptr);
+    }
     return;
   }
   for (const auto& region : blockCombinationInBoardList) {
@@ -377,7 +376,7 @@ void UIGame::HitTip() {
     if (!open) continue;
     for (UIBlock* cell : region) cell->mTip = true;
     if (!testPlay_) {
-      mTipNum -= 1;
+      // The count shown follows as the wallet tells of the change.
       if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(-1);
       if (DataGameAchievement* ach = DataGameAchievement::Instance()) ach->CheckFirstHint(1);
     }
@@ -387,7 +386,13 @@ void UIGame::HitTip() {
 }
 
 void UIGame::UpdateHintsNum() {
-  mTipNum = TipGifts();
+  ShowTipNum(TipGifts());
+}
+
+void UIGame::ShowTipNum(int tipGifts) {
+  if (uiLevelTipNum) uiLevelTipNum->text = std::to_string(tipGifts);
+  if (mTipNumber) mTipNumber->SetActive(tipGifts > 0);
+  if (mTipAdd) mTipAdd->SetActive(tipGifts <= 0);
 }
 
 // Joined on the first showing, which reads the wallet anyway: the screen's count means nothing
@@ -402,22 +407,15 @@ void UIGame::ListenToWallet() {
 }
 
 void UIGame::OnTipGiftsChanged(int tipGifts) {
-  if (IsShow()) {
-    mTipNum = tipGifts;
-  } else {
-    // Hidden under another screen (the achievements screen hides what it covers): the hints
-    // claimed there are counted when this screen comes back.
-    tipNumStale_ = true;
-  }
+  // Hidden or not (the achievements screen hides what it covers): the hints claimed there are
+  // on the button when this screen comes back.
+  ShowTipNum(tipGifts);
 }
 
 void UIGame::OnEnable() {
   // Hidden under another screen (the achievements screen) while a step of the result was
   // waiting: the wait went with it, and starts again now.
   ArmPresentation();
-  if (!tipNumStale_) return;
-  tipNumStale_ = false;
-  UpdateHintsNum();
 }
 
 void UIGame::OnDestroy() {
@@ -466,7 +464,7 @@ void UIGame::ResetShakeTip() {
 
 void UIGame::Option() {
   PlayClick();
-  if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::option, true, nullptr, nullptr);
 }
 
 void UIGame::TipQuit() {
@@ -478,7 +476,7 @@ void UIGame::TipQuit() {
 
 void UIGame::ShowAchievement() {
   PlayClick();
-  if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::achievement, true, nullptr, nullptr);
 }
 
 void UIGame::UpdateAchievementData(int numTip) {

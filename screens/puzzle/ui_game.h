@@ -1,4 +1,4 @@
-// The play screen. Opened on the controller's current mode and level, it builds the board and
+// The play screen. Opened on the chosen mode and level (PlayState), it builds the board and
 // the pieces, counts the player's hints, nudges an idle player towards the hint button, detects
 // the win, lets the solved picture fall away and then leads into the result flow (the gift of
 // every tenth level or of a daily puzzle, the rate prompt, the score dialog). It reports level
@@ -16,8 +16,8 @@
 // the result that follows only shows it. That presentation belongs to the win: starting a level
 // ends it, and a hidden screen picks up where it was waiting when it is shown again.
 //
-// The hint count follows the wallet: every change of tipGifts reaches the screen through the
-// wallet's signal, while it is shown at once and otherwise when it comes back.
+// The hint count is the wallet's, read where it is needed and never copied: the hint button shows
+// it from the wallet's signal, which tells of every change of tipGifts.
 //
 // A test play of the level editor's grid (the mode record of DataLevelCsv::kEditorChapter) is
 // played the same way but leaves no trace: no analytics, statistics, records, achievements or
@@ -72,7 +72,6 @@ class UIGame : public UIDialog {
   int gameLevelId = 0;
   bool mFinish = false;
   bool mWin = false;
-  int mTipNum = 0;
   // Star total -> mode to open (30 stands for the rotate variant).
   std::map<int, int> gameModeDic;
   // The star totals at which a won level opens a chapter (30 opens the rotate variant's
@@ -84,6 +83,7 @@ class UIGame : public UIDialog {
   void StartNewGame();
   void ReStartGame();
   void HitTip();
+  // The hint button shows the wallet's count again.
   void UpdateHintsNum();
   void Option();
   void TipQuit();
@@ -164,6 +164,7 @@ class UIGame : public UIDialog {
   void ResetShakeTip();
   void ListenToWallet();
   void OnTipGiftsChanged(int tipGifts);
+  void ShowTipNum(int tipGifts);
   std::string AnalyticsLevelId() const;
   Define::GameMode CurrentType() const;
   // Whether the level's stored record says it was won before; false when there is none.
@@ -173,8 +174,6 @@ class UIGame : public UIDialog {
   float restTime_ = 0;
   bool testPlay_ = false;
   WalletLink wallet_;
-  // The wallet's count changed while the screen was hidden.
-  bool tipNumStale_ = false;
   std::optional<Presentation> presentation_;
   uint64_t presentations_ = 0;
   RoutineHandle presentationWait_{};

@@ -12,16 +12,14 @@
 #include <utility>
 
 #include "model/engagement/rate_controller.h"
-#include "screens/engagement/ui_tip_rate.h"
 #include "model/progression/daily_catalogue.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/game_mode_catalogue.h"
 #include "screens/puzzle/ui_block_container.h"
 #include "screens/puzzle/ui_game.h"
-#include "screens/rewards/ui_tip_get_gift.h"
-#include "screens/shell/ui_control.h"
 #include "screens/shell/ui_tip_top.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 namespace {
@@ -92,15 +90,13 @@ void UIGame::ResultFlow() {
     DailyResult();
   } else {
     auto announce = [this] { AnnounceWin(); };
-    UIControl* control = gUIControl();
-    if (win.giftHints > 0 && control && control->uiTipGetGift) {
-      // Paid with the win; the dialog shows it.
-      control->ShowTipGetGift(true, nullptr, nullptr);
-      control->uiTipGetGift->SetGiftText(win.giftHints, kGiftText);
-      control->uiTipGetGift->SetClickCallback(Continue([this, announce] {
-        Present(kNextDialogDelay, [this, announce] { ShowRateAndScore(announce); });
-      }));
-    } else {
+    Navigator* nav = Navigator::Current();
+    // Paid with the win; the dialog shows it.
+    auto next = [this, announce] {
+      Present(kNextDialogDelay, [this, announce] { ShowRateAndScore(announce); });
+    };
+    if (win.giftHints <= 0 || !nav ||
+        !nav->ShowGift(win.giftHints, kGiftText, Continue(next), nullptr)) {
       ShowRateAndScore(announce);
     }
   }
@@ -108,33 +104,27 @@ void UIGame::ResultFlow() {
 }
 
 void UIGame::DailyResult() {
-  UIControl* control = gUIControl();
-  if (!control || !control->uiTipGetGift || !presentation_) return;
+  Navigator* nav = Navigator::Current();
+  if (!nav || !presentation_) return;
   if (!FindDailyMode(gameMode.id)) return;
-  UITipGetGift& gift = *control->uiTipGetGift;
   const LevelWin& win = presentation_->win;
   auto leave = Continue([this] { Close(true, true, nullptr); });
   if (!win.firstWin) {
-    control->ShowTipGetGift(true, nullptr, nullptr);
-    gift.SetGiftText(0, kDailyAgainText);
-    gift.SetClickCallback(leave);
+    nav->ShowGift(0, kDailyAgainText, leave, nullptr);
     return;
   }
   // The achievements are announced once the gift dialog has finished appearing.
-  control->ShowTipGetGift(true, nullptr, Continue([this] { AnnounceWin(); }));
-  gift.SetGiftText(win.giftHints, kGiftText);
-  gift.SetClickCallback(leave);
+  nav->ShowGift(win.giftHints, kGiftText, leave, Continue([this] { AnnounceWin(); }));
 }
 
 void UIGame::ShowRateAndScore(std::function<void()> cb) {
-  UIControl* control = gUIControl();
+  Navigator* nav = Navigator::Current();
   RateController* rate = RateController::Instance();
   // After a win the question was asked (and counted) with its record.
   bool due = presentation_ ? presentation_->rateDue : rate && rate->IsShowRate();
-  if (due && control && control->uiTipRate) {
-    control->ShowTipRate(true, nullptr, nullptr);
-    control->uiTipRate->SetClickCallback(
-        Continue([this, cb] { Present(kNextDialogDelay, [this, cb] { ShowScore(cb); }); }));
+  if (due && nav &&
+      nav->ShowRatePrompt(
+          Continue([this, cb] { Present(kNextDialogDelay, [this, cb] { ShowScore(cb); }); }))) {
     return;
   }
   ShowScore(cb);
@@ -142,32 +132,30 @@ void UIGame::ShowRateAndScore(std::function<void()> cb) {
 
 void UIGame::ShowScore(std::function<void()> cb) {
   if (cb) cb();
-  UIControl* control = gUIControl();
-  if (!control) return;
+  Navigator* nav = Navigator::Current();
+  if (!nav) return;
   if (CurrentType() == Define::GameMode::rotate) {
-    control->ShowTipScoreRotate(true, nullptr, nullptr);
+    nav->Show(Panel::tipScoreRotate, true, nullptr, nullptr);
     return;
   }
   // The banner of a threshold comes once the score dialog has appeared, above it.
-  control->ShowTipScore(true, nullptr, Continue([this] { ShowUnlockBanner(); }));
+  nav->Show(Panel::tipScore, true, nullptr, Continue([this] { ShowUnlockBanner(); }));
 }
 
 void UIGame::ShowUnlockBanner() {
-  UIControl* control = gUIControl();
-  if (!presentation_ || !control) return;
+  Navigator* nav = Navigator::Current();
+  if (!presentation_ || !nav) return;
   const LevelWin& win = presentation_->win;
   if (win.unlockStars == 0) return;
-  control->ShowTipTop(true, nullptr, nullptr);
-  if (!control->uiTipTop) return;
   if (win.unlockStars == kRotateUnlockStars) {
-    control->uiTipTop->SetDesc(UITipTop::kBrainMode);
+    nav->ShowModeBanner(UITipTop::kBrainMode);
   } else if (DataGameProgress* progress = DataGameProgress::Instance()) {
-    control->uiTipTop->SetDesc(progress->GetGameModeName(win.unlockModeId));
+    nav->ShowModeBanner(progress->GetGameModeName(win.unlockModeId));
   }
 }
 
 void UIGame::ShowWin() {
-  if (UIControl* control = gUIControl()) control->ShowTipScore(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::tipScore, true, nullptr, nullptr);
 }
 
 }  // namespace hexfit

@@ -10,7 +10,7 @@
 #include "model/progression/data_game_achievement.h"
 #include "screens/rewards/ui_achievement_item.h"
 #include "screens/rewards/ui_tip_top_new_achievement.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_scroll_rect_controller.h"
 #include "screens/shell/ui_tip_top.h"
 
@@ -18,7 +18,7 @@ namespace hexfit {
 namespace {
 
 GameObject* CanvasOf(const GameObject& panel) {
-  if (UIControl* control = gUIControl(); control && control->canvas) return control->canvas;
+  if (Navigator* nav = Navigator::Current(); nav && nav->Canvas()) return nav->Canvas();
   for (GameObject* o = panel.parent(); o; o = o->parent()) {
     if (o->name() == "Canvas") return o;
   }
@@ -100,7 +100,7 @@ void UIAchievement::CloseWindow() {
   Close(true, false, [this] {
     filling_ = false;
     RestoreDialogs();
-    if (UIControl* control = gUIControl()) control->UpdateAchievementData();
+    if (Navigator* nav = Navigator::Current()) nav->UpdateAchievementData();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "screens/rewards/ui_achievement_item.h"
 
-#include "foundation/game_save_data.h"
+#include <optional>
+
 #include "foundation/speaker.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
@@ -9,7 +10,7 @@
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "model/progression/data_game_achievement.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -63,19 +64,11 @@ void UIAchievementItem::OnClick() {
     if (gameAchievement) LogWarning("UIAchievementItem.OnClick: the row's record is gone");
     return;
   }
-  if (!record->IsComplete()) {
-    // Claimed already (or not yet complete): a tap that reached the row anyway pays nothing.
-    LogWarning("UIAchievementItem.OnClick: " + record->title + " has nothing to claim");
-    ShowState(*record);
-    return;
-  }
-  {
-    // The claim and its hints are stored together; the gift dialog shows what was paid.
-    GameSaveData::Transaction commit;
-    if (UIControl* control = gUIControl()) control->ShowGetGiftAchievement(record->rewardAmount);
-    if (DataGameAchievement* manager = DataGameAchievement::Instance()) {
-      manager->FinishAchievement(*record);
-    }
+  DataGameAchievement* manager = DataGameAchievement::Instance();
+  // Claimed already (or not yet complete): a tap that reached the row anyway pays nothing.
+  std::optional<int> paid = manager ? manager->ClaimAchievement(*record) : std::nullopt;
+  if (paid) {
+    if (Navigator* nav = Navigator::Current()) nav->ShowGetGiftAchievement(*paid);
   }
   ShowState(*record);
 }
@@ -84,9 +77,8 @@ void UIAchievementItem::OnTipClick() {
   PlayClick();
   DataGameAchievementSave* record = LiveRecord();
   if (!record) return;
-  if (UIControl* control = gUIControl()) {
-    control->ShowTipAchievement(record->title, TipText(record->rewardAmount), true, nullptr,
-                                nullptr);
+  if (Navigator* nav = Navigator::Current()) {
+    nav->ShowTipAchievement(record->title, TipText(record->rewardAmount), true, nullptr, nullptr);
   }
 }
 

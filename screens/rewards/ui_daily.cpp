@@ -10,7 +10,9 @@
 #include "platform/services/log.h"
 #include "model/progression/daily_catalogue.h"
 #include "model/progression/data_game_user.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/play_state.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_helpers.h"
 
 namespace hexfit {
@@ -43,19 +45,19 @@ void StartDaily(UIDaily& daily, const DataGameModeSave& mode) {
   std::optional<DataGameLevelSave> task = TodaysPuzzle(mode);
   PlayClick();
   if (mode.isLock) return;
-  UIControl* control = gUIControl();
-  if (!control) return;
+  if (!Navigator::Current()) return;
   if (!task) {
     // Only before the first login day has been counted; there is no puzzle to play yet.
     LogWarning("UIDaily: no daily puzzle for " + mode.gameModeName + " yet");
     return;
   }
-  control->gameMode = Define::GameMode::daily;
-  control->mPresentMode = mode;
-  control->mPresentLevelId = task->id;
-  control->mDailyLevel = *task;
+  PlayState& play = PlayState::Of(daily.context());
+  play.gameMode = Define::GameMode::daily;
+  play.mPresentMode = mode;
+  play.mPresentLevelId = task->id;
+  play.mDailyLevel = *task;
   daily.Close(true, false, [&daily] {
-    if (UIControl* c = gUIControl()) c->ShowGame(true, &daily, nullptr);
+    if (Navigator* nav = Navigator::Current()) nav->Show(Panel::game, true, &daily, nullptr);
   });
 }
 
@@ -72,13 +74,13 @@ void UIDaily::UpdateAchievementData(int numTip) {
 
 void UIDaily::ShowAchievement() {
   PlayClick();
-  if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::achievement, true, nullptr, nullptr);
 }
 
 void UIDaily::BeforeShow() {
-  UIControl* control = gUIControl();
-  if (control) control->UpdateAchievementData();
-  int stars = control ? control->GetPresentStar() : 0;
+  if (Navigator* nav = Navigator::Current()) nav->UpdateAchievementData();
+  DataGameProgress* progress = DataGameProgress::Instance();
+  int stars = progress ? progress->GetPresentStar() : 0;
   if (mStarTxt) mStarTxt->text = std::to_string(stars);
   SetShown(mNormalLock, true);
   SetShown(mHardLock, true);

@@ -1,4 +1,4 @@
-// The gift dialog: an amount of hints and a line of text. It shows a gift that its opener has
+// The gift dialog: an amount of hints and a line of text. It shows a gift that the model has
 // already credited, together with the record that marks the reward taken (a win, a claimed
 // achievement, a rating, a share), so nothing is lost when the game ends while it is up, and OK
 // only closes it and lets the flow that opened it go on. The back key leaves it open. Four

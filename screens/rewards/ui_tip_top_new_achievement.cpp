@@ -3,7 +3,7 @@
 #include "foundation/speaker.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -32,7 +32,7 @@ void UITipTopNewAchievement::GetBtn() {
   // A tap within the two seconds must not let the timer close the banner a second time.
   StopAllRoutines();
   Close(true, false, [] {
-    if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+    if (Navigator* nav = Navigator::Current()) nav->Show(Panel::achievement, true, nullptr, nullptr);
   });
 }
 

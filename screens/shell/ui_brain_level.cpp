@@ -2,7 +2,8 @@
 
 #include "model/progression/data_game_user.h"
 #include "screens/shell/ui_brain_level_item.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/data_game_progress.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -16,12 +17,12 @@ int UIBrainLevel::HeaderCount() const {
 }
 
 int UIBrainLevel::FinishedLevels(int modeId) const {
-  UIControl* control = gUIControl();
-  return control ? control->GetGameModeLevelCoin(modeId) : 0;
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetGameModeLevelCoin(modeId) : 0;
 }
 
 void UIBrainLevel::Option() {
-  if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::option, true, nullptr, nullptr);
 }
 
 }  // namespace hexfit

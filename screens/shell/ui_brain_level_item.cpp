@@ -10,7 +10,7 @@
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/play_state.h"
 
 namespace hexfit {
 
@@ -23,11 +23,11 @@ UIBrainLevelItem* UIBrainLevelItem::Creat(GameObject& parent, int levelid, Callb
 }
 
 void UIBrainLevelItem::OnClick() {
-  UIControl* control = gUIControl();
   DataGameProgress* progress = DataGameProgress::Instance();
   const DataGameLevelSave* level =
-      control && progress ? progress->GetRotateGameLevelData(control->mPresentMode.id, gameLevelId)
-                          : nullptr;
+      progress
+          ? progress->GetRotateGameLevelData(PlayState::Of(context()).mPresentMode.id, gameLevelId)
+          : nullptr;
   LogInfo("Click gamelevel is " + (level ? ToSaveJson(*level).dump() : std::string("null")));
   // Silent on a locked level: the sound answers only a level that opens.
   if (!IsPlayable(level)) return;

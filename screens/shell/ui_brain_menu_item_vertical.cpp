@@ -9,7 +9,7 @@
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -45,7 +45,7 @@ void UIBrainMenuItemVertical::OnClick() {
 }
 
 void UIBrainMenuItemVertical::OnLockClick() {
-  if (UIControl* control = gUIControl()) control->ShowUnlock(gameModeId);
+  if (Navigator* nav = Navigator::Current()) nav->ShowUnlock(gameModeId);
 }
 
 }  // namespace hexfit

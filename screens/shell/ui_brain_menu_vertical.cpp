@@ -3,7 +3,7 @@
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "screens/shell/ui_brain_menu_item_vertical.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -25,7 +25,7 @@ int UIBrainMenuVertical::HeaderCount() const {
 }
 
 void UIBrainMenuVertical::ShowModeLevels() {
-  if (UIControl* control = gUIControl()) control->ShowBrainLevel(true, this, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::brainLevel, true, this, nullptr);
 }
 
 }  // namespace hexfit

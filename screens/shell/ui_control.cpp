@@ -1,7 +1,6 @@
 #include "screens/shell/ui_control.h"
 
 #include "screens/engagement/ui_tip_rate.h"
-#include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "foundation/speaker.h"
@@ -12,8 +11,8 @@
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
-#include "model/progression/daily_catalogue.h"
 #include "model/progression/data_game_achievement.h"
+#include "model/progression/data_game_gifts.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/levels/data_level_csv.h"
@@ -47,8 +46,6 @@ struct ControlState {
   UIControl* control = nullptr;
   // A controller destroyed with its scene must not be handed out.
   Live<UIControl> live;
-  std::optional<UIControl::StartLevel> startLevel;
-  bool startEditor = false;
   // The player has been told that saves fail; once a run is enough, as saving goes on trying.
   bool toldNoSave = false;
 };
@@ -69,14 +66,6 @@ UIControl* gUIControl() {
   if (!Context::HasCurrent()) return nullptr;
   ControlState& state = State(Context::Current());
   return state.live.Is(state.control) ? state.control : nullptr;
-}
-
-void UIControl::SetStartLevel(Context& context, std::optional<StartLevel> level) {
-  State(context).startLevel = level;
-}
-
-void UIControl::SetStartEditor(Context& context, bool editor) {
-  State(context).startEditor = editor;
 }
 
 // --- lifecycle
@@ -144,6 +133,7 @@ void UIControl::Start() {
   ControlState& state = State(context());
   state.control = this;
   state.live = Live<UIControl>(this);
+  Navigator::Install(context(), this);
   mAlpha = 0;
 
   for (UIDialog* panel : std::initializer_list<UIDialog*>{uiLogin,
@@ -183,7 +173,7 @@ void UIControl::Start() {
 
   DataLevelCsv::Instance();
   if (AdSdk* sdk = AdSdk::Instance()) sdk->OnResume();
-  Messenger::AddListener("GET_GIFTS", hexfit::Callback<int>(this, &UIControl::ShowGetGiftAds));
+  ListenForGifts();
   Messenger::AddListener("NEW_ACHIEVEMENT",
                          hexfit::Callback<std::string>(this, &UIControl::ShowTopNewAchievement));
   // The one-time catch-ups of an old save run when their managers first come into being, which
@@ -202,117 +192,27 @@ void UIControl::ListenForFailedSaves() {
   if (data->HasSaveFailed()) noSaveNoticeDue_ = true;
 }
 
+void UIControl::ListenForGifts() {
+  DataGameGifts* gifts = DataGameGifts::Instance();
+  if (!gifts) return;
+  // Made before the main scene loaded, its subscription went with the old scene's events.
+  gifts->Listen();
+  gifts_ = Live<DataGameGifts>(gifts);
+  giftListener_ = gifts->giftPaid.AddListener([this](int hints) { ShowGetGiftAds(hints); });
+}
+
+void UIControl::StopListeningForGifts() {
+  // At shutdown the payer may have gone first; only a live one is told.
+  if (DataGameGifts* gifts = gifts_.get()) gifts->giftPaid.RemoveListener(giftListener_);
+  giftListener_ = 0;
+}
+
 void UIControl::StopListeningForFailedSaves() {
   // At shutdown the manager may have gone first; only a live one is told.
   if (GameSaveData* data = saveData_.get()) {
     data->saveFailed.RemoveListener(saveFailedListener_);
   }
   saveFailedListener_ = 0;
-}
-
-bool UIControl::OpenStartEditor() {
-  if (!State(context()).startEditor) return false;
-  if (!uiBlockEditor) {
-    LogError("UIControl: no level editor in the layout to start on");
-    return false;
-  }
-  uiBlockEditor->Show(true, nullptr, nullptr);
-  return true;
-}
-
-bool UIControl::OpenStartLevel() {
-  std::optional<StartLevel> start = State(context()).startLevel;
-  if (!start) {
-    // Until the home screen is part of the layout the game opens on the first level that
-    // is still to be won, so a plain start is playable.
-    if (uihome || !uigame) return false;
-    start = StartLevel{};
-    if (DataGameProgress* progress = DataGameProgress::Instance()) {
-      if (const DataGameModeSave* mode = progress->GetGameModeData(1)) {
-        for (const DataGameLevelSave& level : mode->levels) {
-          if (level.levelState == Define::LevelState::unLock) {
-            start->level = level.id;
-            break;
-          }
-        }
-      }
-    }
-  }
-  DataGameProgress* progress = DataGameProgress::Instance();
-  if (!progress) return false;
-  const DataGameModeSave* mode = nullptr;
-  const DailyModeEntry* dailyEntry = nullptr;
-  std::optional<DataGameModeSave> daily;
-  switch (start->mode) {
-    case Define::GameMode::normal:
-      mode = start->chapter >= 1 ? progress->GetGameModeData(start->chapter) : nullptr;
-      break;
-    case Define::GameMode::rotate:
-      mode = start->chapter >= 1 ? progress->GetRotateGameModeData(start->chapter) : nullptr;
-      break;
-    case Define::GameMode::daily: {
-      // Chapter 1 to 3 are easy, normal and hard; 26 to 28 name the same by their ids.
-      int index = start->chapter >= 26 ? start->chapter - 26 : start->chapter - 1;
-      if (index >= 0 && index < kDailyModeCount) {
-        dailyEntry = &DailyCatalogue()[static_cast<size_t>(index)];
-        daily = MakeDailyMode(*dailyEntry);
-        mode = &*daily;
-      }
-      break;
-    }
-  }
-  if (!mode) {
-    LogError("UIControl: there is no chapter " + std::to_string(start->chapter) + " to start");
-    return false;
-  }
-  bool levelOk = start->mode == Define::GameMode::daily
-                     ? start->level >= 1
-                     : start->level >= 1 && start->level <= static_cast<int>(mode->levels.size());
-  if (!levelOk) {
-    LogError("UIControl: chapter " + std::to_string(start->chapter) + " has no level " +
-             std::to_string(start->level));
-    return false;
-  }
-  if (!uigame) {
-    LogError("UIControl: no play screen in the layout to open the start level on");
-    return false;
-  }
-  gameMode = start->mode;
-  mPresentMode = *mode;
-  mPresentLevelId = start->level;
-  mDailyLevel.reset();
-  if (dailyEntry) {
-    DataGameLevelSave level(start->level, Define::LevelState::unLock);
-    if (DataGameUser* user = DataGameUser::Instance()) {
-      const std::optional<DataGameLevelSave>& task = user->GetDataGameUser().*dailyEntry->task;
-      // Today's puzzle keeps its own state; any other number is played as a fresh one.
-      if (task && task->id == start->level) level = *task;
-    }
-    mDailyLevel = level;
-  }
-  // Back from the play screen leads the way the level would have been chosen: its list, the
-  // mode menu, the home (the daily puzzles, then the home, for a daily one). Nothing opened
-  // those screens, so their last dialogs are set here; a link left empty would close the last
-  // of them onto a bare canvas.
-  UIDialog* back = nullptr;
-  switch (start->mode) {
-    case Define::GameMode::normal:
-      back = uilevel;
-      if (uilevel) uilevel->uiLastDialog = uimenu;
-      if (uimenu) uimenu->uiLastDialog = uihome;
-      break;
-    case Define::GameMode::rotate:
-      back = uiBrainLevel;
-      if (uiBrainLevel) uiBrainLevel->uiLastDialog = uiBrainMenu;
-      if (uiBrainMenu) uiBrainMenu->uiLastDialog = uihome;
-      break;
-    case Define::GameMode::daily:
-      back = uiDaily;
-      if (uiDaily) uiDaily->uiLastDialog = uihome;
-      break;
-  }
-  ShowGame(true, back, nullptr);
-  return true;
 }
 
 void UIControl::LateUpdate() {
@@ -335,14 +235,13 @@ void UIControl::LateUpdate() {
 }
 
 void UIControl::OnDestroy() {
+  Navigator::Remove(context(), this);
   ControlState& state = State(context());
   if (state.control != this) return;
   state.control = nullptr;
   if (AdSdk* sdk = AdSdk::Existing(); sdk && sdk->screens == this) sdk->screens = nullptr;
   StopListeningForFailedSaves();
-  if (Messenger::HasEvent("GET_GIFTS")) {
-    Messenger::RemoveListener("GET_GIFTS", hexfit::Callback<int>(this, &UIControl::ShowGetGiftAds));
-  }
+  StopListeningForGifts();
   if (Messenger::HasEvent("NEW_ACHIEVEMENT")) {
     Messenger::RemoveListener(
         "NEW_ACHIEVEMENT", hexfit::Callback<std::string>(this, &UIControl::ShowTopNewAchievement));
@@ -472,9 +371,7 @@ void UIControl::ShowTipGetGift(bool playAni, UIDialog* last, Callback cb) {
 }
 
 void UIControl::ShowGiftCopy(UITipGetGift* gift, int giftnum) {
-  // Paid before anything is shown, with whatever record the caller's transaction holds (the
-  // claimed achievement, the day of the share): the dialog only tells the player.
-  if (DataGameUser* user = DataGameUser::Instance()) user->AddUserTipGifts(giftnum);
+  // Paid by the model before anything is shown: the dialog only tells the player.
   PlayShowDialog();
   if (!gift) return;
   // A gift often follows a notice that is still open (the video's "opening" notice): the gift
@@ -517,40 +414,22 @@ void UIControl::ShowTopNewAchievement(const std::string& name) {
 
 int UIControl::GetPresentStar() {
   DataGameProgress* progress = DataGameProgress::Instance();
-  if (!progress) return 0;
-  return SumOfCounts(progress->GetDataGameModeProgressList());
+  return progress ? progress->GetPresentStar() : 0;
 }
-
-namespace {
-
-int FinishedLevels(const DataGameModeSave* mode) {
-  if (!mode) return 0;
-  int n = 0;
-  for (const DataGameLevelSave& level : mode->levels) {
-    if (level.levelState == Define::LevelState::isFinish) ++n;
-  }
-  return n;
-}
-
-}  // namespace
 
 int UIControl::GetGameModeLevelStar(int modeid) {
   DataGameProgress* progress = DataGameProgress::Instance();
-  return progress ? FinishedLevels(progress->GetGameModeData(modeid)) : 0;
+  return progress ? progress->GetGameModeLevelStar(modeid) : 0;
 }
 
 int UIControl::GetGameModeLevelCoin(int modeid) {
   DataGameProgress* progress = DataGameProgress::Instance();
-  return progress ? FinishedLevels(progress->GetRotateGameModeData(modeid)) : 0;
+  return progress ? progress->GetGameModeLevelCoin(modeid) : 0;
 }
 
 void UIControl::UpdateAchievementData() {
-  int ready = 0;
-  if (DataGameAchievement* achievements = DataGameAchievement::Instance()) {
-    for (const DataGameAchievementSave* a : achievements->GetAllAchievement()) {
-      if (a && !a->finished && a->currentAmount == a->targetAmount) ++ready;
-    }
-  }
+  DataGameAchievement* achievements = DataGameAchievement::Instance();
+  int ready = achievements ? achievements->GetClaimableCount() : 0;
   if (uihome) uihome->UpdateAchievementData(ready);
   if (uiDaily) uiDaily->UpdateAchievementData(ready);
   if (uimenu) uimenu->UpdateAchievementData(ready);

@@ -12,10 +12,10 @@
 #include "platform/engine/tween.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
-#include "screens/shell/ui_control.h"
-#include "uikit/ui_helpers.h"
-#include "screens/shell/ui_tip_rotate_unlock.h"
+#include "model/progression/play_state.h"
 #include "screens/shell/ui_tip_video_add_hints.h"
+#include "uikit/navigator.h"
+#include "uikit/ui_helpers.h"
 
 namespace hexfit {
 
@@ -24,38 +24,33 @@ namespace hexfit {
 void UIHome::Play() {
   if (!mCanClick) return;
   PlayClick();
-  UIControl* control = gUIControl();
-  if (!control) return;
-  control->gameMode = Define::GameMode::normal;
-  Close(true, false, [this] {
-    if (UIControl* c = gUIControl()) c->ShowMenu(true, this, nullptr);
-  });
+  OpenVariant(Define::GameMode::normal, Panel::menu);
 }
 
 void UIHome::DailyTask() {
   if (!mCanClick) return;
   PlayClick();
-  UIControl* control = gUIControl();
-  if (!control) return;
-  control->gameMode = Define::GameMode::daily;
-  Close(true, false, [this] {
-    if (UIControl* c = gUIControl()) c->ShowDaily(true, this, nullptr);
-  });
+  OpenVariant(Define::GameMode::daily, Panel::daily);
 }
 
 void UIHome::RotateMode() {
   if (!mCanClick) return;
   PlayClick();
-  UIControl* control = gUIControl();
+  Navigator* nav = Navigator::Current();
   DataGameProgress* progress = DataGameProgress::Instance();
-  if (!control || !progress) return;
+  if (!nav || !progress) return;
   if (progress->GetDataGameModeLock().rotateLock) {
-    control->ShowTipLock(true, nullptr, nullptr);
+    nav->Show(Panel::tipLock, true, nullptr, nullptr);
     return;
   }
-  control->gameMode = Define::GameMode::rotate;
-  Close(true, false, [this] {
-    if (UIControl* c = gUIControl()) c->ShowBrainMenu(true, this, nullptr);
+  OpenVariant(Define::GameMode::rotate, Panel::brainMenu);
+}
+
+void UIHome::OpenVariant(Define::GameMode mode, Panel next) {
+  if (!Navigator::Current()) return;
+  PlayState::Of(context()).gameMode = mode;
+  Close(true, false, [this, next] {
+    if (Navigator* nav = Navigator::Current()) nav->Show(next, true, this, nullptr);
   });
 }
 
@@ -63,13 +58,13 @@ void UIHome::Option() {
   if (!mCanClick) return;
   PlayClick();
   // The home stays open beneath.
-  if (UIControl* control = gUIControl()) control->ShowOption(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::option, true, nullptr, nullptr);
 }
 
 void UIHome::ShowAchievement() {
   if (!mCanClick) return;
   PlayClick();
-  if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::achievement, true, nullptr, nullptr);
 }
 
 void UIHome::FBShare() {
@@ -97,7 +92,7 @@ void UIHome::UpdateFreeHints() {
 
 void UIHome::BeforeShow() {
   if (Speaker* speaker = Speaker::Instance()) speaker->PlayMusicTitle();
-  if (UIControl* control = gUIControl()) control->UpdateAchievementData();
+  if (Navigator* nav = Navigator::Current()) nav->UpdateAchievementData();
   DataGameProgress* progress = DataGameProgress::Instance();
   if (mRotateLock) mRotateLock->SetActive(progress && progress->GetDataGameModeLock().rotateLock);
   UpdateFreeHints();
@@ -110,10 +105,9 @@ void UIHome::AfterShow() {
 }
 
 void UIHome::StartRotateUnlock() {
-  UIControl* control = gUIControl();
   DataGameProgress* progress = DataGameProgress::Instance();
-  if (!control || !progress || !progress->GetDataGameModeLock().rotateLock) return;
-  if (control->GetPresentStar() < kRotateUnlockStars) return;
+  if (!Navigator::Current() || !progress || !progress->GetDataGameModeLock().rotateLock) return;
+  if (progress->GetPresentStar() < kRotateUnlockStars) return;
   if (mUnlockAnim) {
     // Back to where the lock stood first: a shake cut short by leaving the home would
     // otherwise shake about the spot where it was cut.
@@ -125,12 +119,8 @@ void UIHome::StartRotateUnlock() {
     DataGameProgress* p = DataGameProgress::Instance();
     if (!p) return;
     p->UnlockRotateMode();
-    if (UIControl* c = gUIControl(); c && c->uiTipRotateUnLock) {
-      // A login gift made on this same show lies above every panel of the layout; the
-      // notice comes later and must be seen over it.
-      c->uiTipRotateUnLock->gameObject().SetAsLastSibling();
-      c->uiTipRotateUnLock->Show(true, nullptr, nullptr);
-    }
+    // Above a login gift made on this same show, which lies over every panel.
+    if (Navigator* nav = Navigator::Current()) nav->Show(Panel::tipRotateUnLock, true, nullptr, nullptr);
     if (mRotateLock) mRotateLock->SetActive(false);
   });
 }
@@ -142,11 +132,11 @@ void UIHome::RollOverDay() {
     if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowSwitchMenuVideo();
     return;
   }
-  UIControl* control = gUIControl();
-  if (!control) return;
+  Navigator* nav = Navigator::Current();
+  if (!nav) return;
   mCanClick = false;
   // The gift calls back frames later, when this home may be gone.
-  control->ShowDailyLogin(true, nullptr, [home = Live<UIHome>(this)] {
+  nav->ShowDailyLogin(true, nullptr, [home = Live<UIHome>(this)] {
     if (home) home->mCanClick = true;
   });
 }

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+#include "model/levels/define.h"
 #include "model/progression/game_mode_catalogue.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_dialog.h"
 
 namespace hexfit {
@@ -55,6 +57,8 @@ class UIHome : public UIDialog {
 
  private:
   Routine WaitFor(float time, std::function<void()> cb);
+  // Chooses the variant, then leaves for its first screen.
+  void OpenVariant(Define::GameMode mode, Panel next);
   void StartRotateUnlock();
   void RollOverDay();
 };

@@ -8,8 +8,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "screens/puzzle/ui_game.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/play_state.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_helpers.h"
 #include "screens/shell/ui_level_item.h"
 #include "uikit/ui_scroll_rect_controller.h"
@@ -24,13 +25,13 @@ UILevelItem* UILevel::CreatCard(GameObject& parent, int levelid) {
 }
 
 int UILevel::HeaderCount() const {
-  UIControl* control = gUIControl();
-  return control ? control->GetPresentStar() : 0;
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetPresentStar() : 0;
 }
 
 int UILevel::FinishedLevels(int modeId) const {
-  UIControl* control = gUIControl();
-  return control ? control->GetGameModeLevelStar(modeId) : 0;
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetGameModeLevelStar(modeId) : 0;
 }
 
 void UILevel::CreatLevelItem() {
@@ -47,10 +48,10 @@ void UILevel::CreatLevelItem() {
 
 void UILevel::SelectGameLevel(int gamelevelid) {
   Close(true, false, [this, gamelevelid] {
-    UIControl* control = gUIControl();
-    if (!control) return;
-    control->mPresentLevelId = gamelevelid;
-    if (control->uigame) control->uigame->Show(true, this, nullptr);
+    Navigator* nav = Navigator::Current();
+    if (!nav) return;
+    PlayState::Of(context()).mPresentLevelId = gamelevelid;
+    nav->Show(Panel::game, true, this, nullptr);
     LogInfo("UIControl.gUIControl.mPresentLevel.id: " + std::to_string(gamelevelid));
   });
 }
@@ -63,7 +64,7 @@ void UILevel::UpdateItemState() {
 
 void UILevel::ShowAchievement() {
   PlayClick();
-  if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::achievement, true, nullptr, nullptr);
 }
 
 void UILevel::UpdateAchievementData(int numTip) {
@@ -72,9 +73,10 @@ void UILevel::UpdateAchievementData(int numTip) {
 
 void UILevel::BeforeShow() {
   if (Speaker* speaker = Speaker::Instance()) speaker->PlayMusicTitle();
-  UIControl* control = gUIControl();
-  if (control) control->UpdateAchievementData();
-  const DataGameModeSave* mode = control ? &control->mPresentMode : nullptr;
+  Navigator* nav = Navigator::Current();
+  if (nav) nav->UpdateAchievementData();
+  // Without a controller nothing chose a mode to list.
+  const DataGameModeSave* mode = nav ? &PlayState::Of(context()).mPresentMode : nullptr;
   if (uiLevelTitle) uiLevelTitle->text = mode ? mode->gameModeName : std::string();
   if (mStarNum) mStarNum->text = std::to_string(HeaderCount());
   if (mChapterProgress) {

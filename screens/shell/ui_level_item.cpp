@@ -11,7 +11,7 @@
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/play_state.h"
 #include "uikit/ui_helpers.h"
 
 namespace hexfit {
@@ -34,11 +34,11 @@ void UILevelItem::Bind(GameObject& parent, int levelid, Callback cbclick) {
 }
 
 const DataGameLevelSave* UILevelItem::CurrentLevel() const {
-  UIControl* control = gUIControl();
   DataGameProgress* progress = DataGameProgress::Instance();
-  if (!control || !progress) return nullptr;
-  const int mode = control->mPresentMode.id;
-  return control->gameMode == Define::GameMode::rotate
+  if (!progress) return nullptr;
+  const PlayState& play = PlayState::Of(context());
+  const int mode = play.mPresentMode.id;
+  return play.gameMode == Define::GameMode::rotate
              ? progress->GetRotateGameLevelData(mode, gameLevelId)
              : progress->GetGameLevelData(mode, gameLevelId);
 }
@@ -87,11 +87,10 @@ void UILevelItem::ShowState() {
 
 void UILevelItem::OnClick() {
   PlayClick();
-  UIControl* control = gUIControl();
   DataGameProgress* progress = DataGameProgress::Instance();
   const DataGameLevelSave* level =
-      control && progress ? progress->GetGameLevelData(control->mPresentMode.id, gameLevelId)
-                          : nullptr;
+      progress ? progress->GetGameLevelData(PlayState::Of(context()).mPresentMode.id, gameLevelId)
+               : nullptr;
   LogInfo("Click gamelevel is " + (level ? ToSaveJson(*level).dump() : std::string("null")));
   if (IsPlayable(level) && callback) callback(gameLevelId);
 }

@@ -8,7 +8,8 @@
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
-#include "screens/shell/ui_control.h"
+#include "model/progression/play_state.h"
+#include "uikit/navigator.h"
 #include "uikit/ui_helpers.h"
 #include "screens/shell/ui_menu_item_vertical.h"
 #include "uikit/ui_scroll_rect_controller.h"
@@ -30,8 +31,8 @@ UIMenuItemVertical* UIMenuVertical::CreatCard(GameObject& parent, const DataGame
 }
 
 int UIMenuVertical::HeaderCount() const {
-  UIControl* control = gUIControl();
-  return control ? control->GetPresentStar() : 0;
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetPresentStar() : 0;
 }
 
 void UIMenuVertical::CreatMenuItem() {
@@ -52,16 +53,15 @@ void UIMenuVertical::SelectGameMode(const DataGameModeSave& gameMode) {
   // The chosen record is taken as it is now; the level list reads the live one again.
   DataGameModeSave chosen = gameMode;
   Close(true, false, [this, chosen = std::move(chosen)] {
-    UIControl* control = gUIControl();
-    if (!control) return;
-    control->mPresentMode = chosen;
+    if (!Navigator::Current()) return;
+    PlayState::Of(context()).mPresentMode = chosen;
     ShowModeLevels();
     LogInfo("UIControl.gUIControl.mPresentMode.gameModeName: " + chosen.gameModeName);
   });
 }
 
 void UIMenuVertical::ShowModeLevels() {
-  if (UIControl* control = gUIControl()) control->ShowLevel(true, this, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::level, true, this, nullptr);
 }
 
 void UIMenuVertical::UpdateItemState() {
@@ -84,7 +84,7 @@ Routine UIMenuVertical::AsyncUpdateItemState() {
 
 void UIMenuVertical::ShowAchievement() {
   PlayClick();
-  if (UIControl* control = gUIControl()) control->ShowAchievement(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::achievement, true, nullptr, nullptr);
 }
 
 void UIMenuVertical::UpdateAchievementData(int numTip) {
@@ -93,7 +93,7 @@ void UIMenuVertical::UpdateAchievementData(int numTip) {
 
 void UIMenuVertical::BeforeShow() {
   if (Speaker* speaker = Speaker::Instance()) speaker->PlayMusicTitle();
-  if (UIControl* control = gUIControl()) control->UpdateAchievementData();
+  if (Navigator* nav = Navigator::Current()) nav->UpdateAchievementData();
   UpdateItemState();
   if (mScrollController) {
     mScrollController->SetPageNum(kPageNum);

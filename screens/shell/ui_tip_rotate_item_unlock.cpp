@@ -6,7 +6,7 @@
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "screens/shell/ui_brain_menu_vertical.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -16,7 +16,6 @@ void UITipRotateItemUnlock::Unlock() {
   PlayClick();
   DataGameUser* user = DataGameUser::Instance();
   DataGameProgress* progress = DataGameProgress::Instance();
-  UIControl* control = gUIControl();
   const DataGameModeSave* mode = progress ? progress->GetRotateGameModeData(mModeId) : nullptr;
   if (!mode || !mode->isLock) {
     LogWarning("UITipRotateItemUnlock: rotate mode " + std::to_string(mModeId) +
@@ -32,12 +31,12 @@ void UITipRotateItemUnlock::Unlock() {
       progress->OpenRotateGameMode(mModeId);
     }
     // The menu stays open under this dialog: its diamonds and cards must show the purchase now.
-    if (control && control->uiBrainMenu) control->uiBrainMenu->UpdateItemState();
+    if (Navigator* nav = Navigator::Current()) nav->UpdateItemState(Panel::brainMenu);
     Close(true, false, nullptr);
     return;
   }
-  Close(true, false, [control] {
-    if (control && control->uiTipNoDiamond) control->uiTipNoDiamond->Show(true, nullptr, nullptr);
+  Close(true, false, [] {
+    if (Navigator* nav = Navigator::Current()) nav->Show(Panel::tipNoDiamond, true, nullptr, nullptr);
   });
 }
 

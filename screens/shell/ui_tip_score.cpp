@@ -8,9 +8,8 @@
 #include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
-#include "screens/puzzle/ui_game.h"
-#include "screens/shell/ui_control.h"
-#include "screens/shell/ui_tip_top.h"
+#include "model/progression/play_state.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 namespace {
@@ -35,17 +34,16 @@ std::optional<DataGameLevelSave> UITipScore::LevelData(int modeId, int levelId) 
 }
 
 int UITipScore::FinishedCount(int modeId) {
-  UIControl* control = gUIControl();
-  return control ? control->GetGameModeLevelStar(modeId) : 0;
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetGameModeLevelStar(modeId) : 0;
 }
 
 void UITipScore::ShowResult() {
-  UIControl* control = gUIControl();
-  if (!control) return;
-  const DataGameModeSave& mode = control->mPresentMode;
+  const PlayState& play = PlayState::Of(context());
+  const DataGameModeSave& mode = play.mPresentMode;
   int n = mode.levelNum;
-  std::optional<DataGameLevelSave> current = LevelData(mode.id, control->mPresentLevelId);
-  std::optional<DataGameLevelSave> next = LevelData(mode.id, control->mPresentLevelId + 1);
+  std::optional<DataGameLevelSave> current = LevelData(mode.id, play.mPresentLevelId);
+  std::optional<DataGameLevelSave> next = LevelData(mode.id, play.mPresentLevelId + 1);
   int s = FinishedCount(mode.id);
   // A win is on record before its result shows, so the count holds it already; a level not
   // yet recorded (the dialog opened without a win) is counted as the win it stands for.
@@ -85,24 +83,23 @@ bool UITipScore::Answer() {
 }
 
 void UITipScore::GoToNextLevel() {
-  UIControl* control = gUIControl();
-  if (!control) return;
+  Navigator* nav = Navigator::Current();
+  if (!nav) return;
+  PlayState& play = PlayState::Of(context());
   std::optional<DataGameLevelSave> next =
-      LevelData(control->mPresentMode.id, control->mPresentLevelId + 1);
+      LevelData(play.mPresentMode.id, play.mPresentLevelId + 1);
   if (next) {
-    control->mPresentLevelId = next->id;
-    if (control->uigame) control->uigame->StartNewGame();
-  } else if (control->uigame) {
-    control->uigame->Close(true, true, nullptr);
+    play.mPresentLevelId = next->id;
+    nav->StartNewGame();
+  } else {
+    nav->Close(Panel::game, true, true, nullptr);
   }
   CloseModeBanner();
 }
 
 void UITipScore::CloseModeBanner() {
-  UIControl* control = gUIControl();
-  if (control && control->uiTipTop && control->uiTipTop->gameObject().activeInHierarchy()) {
-    control->uiTipTop->Close(true, false, nullptr);
-  }
+  Navigator* nav = Navigator::Current();
+  if (nav && nav->IsShown(Panel::tipTop)) nav->Close(Panel::tipTop, true, false, nullptr);
 }
 
 void UITipScore::ClickToNextLevel() {
@@ -115,8 +112,7 @@ void UITipScore::ClickToRetry() {
   if (!Answer()) return;
   PlayClick();
   Close(true, false, [] {
-    UIControl* control = gUIControl();
-    if (control && control->uigame) control->uigame->ReStartGame();
+    if (Navigator* nav = Navigator::Current()) nav->ReStartGame();
     CloseModeBanner();
   });
 }
@@ -128,8 +124,7 @@ void UITipScore::FBShare() {
 
 void UITipScore::Trophy() {
   PlayClick();
-  UIControl* control = gUIControl();
-  if (control && control->uiMore) control->uiMore->Show(true, nullptr, nullptr);
+  if (Navigator* nav = Navigator::Current()) nav->Show(Panel::more, true, nullptr, nullptr);
 }
 
 void UITipScore::RemapReferences(const ReferenceMap& map) {
@@ -151,8 +146,8 @@ std::optional<DataGameLevelSave> UITipRotateScore::LevelData(int modeId, int lev
 }
 
 int UITipRotateScore::FinishedCount(int modeId) {
-  UIControl* control = gUIControl();
-  return control ? control->GetGameModeLevelCoin(modeId) : 0;
+  DataGameProgress* progress = DataGameProgress::Instance();
+  return progress ? progress->GetGameModeLevelCoin(modeId) : 0;
 }
 
 void UITipRotateScore::ClickToNextLevel() {

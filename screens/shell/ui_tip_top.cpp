@@ -1,15 +1,27 @@
 #include "screens/shell/ui_tip_top.h"
 
+#include <functional>
+#include <utility>
+
 #include "foundation/speaker.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
-#include "screens/puzzle/ui_game.h"
-#include "screens/shell/ui_control.h"
-#include "screens/shell/ui_home.h"
-#include "screens/shell/ui_menu_vertical.h"
-#include "screens/shell/ui_tip_score.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
+namespace {
+
+// Closes the panel when it is shown and runs `then` once it has closed; at once otherwise.
+void CloseIfShown(Panel panel, std::function<void()> then) {
+  Navigator* nav = Navigator::Current();
+  if (nav && nav->IsShown(panel)) {
+    nav->Close(panel, true, false, std::move(then));
+    return;
+  }
+  then();
+}
+
+}  // namespace
 
 void UITipTop::SetDesc(const std::string& modename) {
   mModeName = modename;
@@ -37,28 +49,20 @@ void UITipTop::GoToBtn() {
   // A press during the two seconds must not also let the timer close it again later.
   StopAllRoutines();
   Close(true, false, [this] {
-    UIControl* control = gUIControl();
-    if (!control) return;
+    if (!Navigator::Current()) return;
     std::string mode = mModeName;
-    auto leaveGame = [control, mode] {
-      auto afterGame = [control, mode] {
-        if (mode == kBrainMode) {
-          if (control->uihome) control->uihome->Show(true, nullptr, nullptr);
-        } else {
-          control->ShowMenu(true, control->uihome, nullptr);
-        }
-      };
-      if (control->uigame && control->uigame->IsShow()) {
-        control->uigame->Close(true, false, afterGame);
+    // Each step asks for the navigator again: the closes take frames.
+    auto afterGame = [mode] {
+      Navigator* nav = Navigator::Current();
+      if (!nav) return;
+      if (mode == kBrainMode) {
+        nav->Show(Panel::home, true, nullptr, nullptr);
       } else {
-        afterGame();
+        nav->Show(Panel::menu, true, Panel::home, nullptr);
       }
     };
-    if (control->uitipscore && control->uitipscore->IsShow()) {
-      control->uitipscore->Close(true, false, leaveGame);
-    } else {
-      leaveGame();
-    }
+    auto leaveGame = [afterGame] { CloseIfShown(Panel::game, afterGame); };
+    CloseIfShown(Panel::tipScore, leaveGame);
   });
 }
 

@@ -3,7 +3,7 @@
 #include "foundation/speaker.h"
 #include "model/monetization/ad_sdk.h"
 #include "platform/services/log.h"
-#include "screens/shell/ui_control.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 
@@ -13,22 +13,18 @@ void UITipVideoAddHints::WatchAds() {
 }
 
 void UITipVideoAddHints::RequestVideo() {
-  UIControl* control = gUIControl();
+  Navigator* nav = Navigator::Current();
   AdSdk* ads = AdSdk::Instance();
-  if (!control || !ads) return;
+  if (!nav || !ads) return;
   bool can = ads->canWatchVideo();
   if (can) {
-    if (control->uiTipVideoOpen && control->uiTipVideoOpen->gameObject().activeInHierarchy())
-      return;
-    control->ShowTipVideoOpen(true, nullptr, nullptr);
+    if (nav->IsShown(Panel::tipVideoOpen)) return;
+    nav->Show(Panel::tipVideoOpen, true, nullptr, nullptr);
     LogInfo(std::string("AdSdk.Instance.canWatchVideo: ") + (can ? "True" : "False"));
     ads->ShowRewardedVideo();
   } else {
-    if (control->uiTipVideoUnavailable &&
-        control->uiTipVideoUnavailable->gameObject().activeInHierarchy()) {
-      return;
-    }
-    control->ShowTipVideoUnavailable(true, nullptr, nullptr);
+    if (nav->IsShown(Panel::tipVideoUnavailable)) return;
+    nav->Show(Panel::tipVideoUnavailable, true, nullptr, nullptr);
     LogInfo(std::string("AdSdk.Instance.canWatchVideo: ") + (can ? "True" : "False"));
   }
 }

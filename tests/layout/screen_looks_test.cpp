@@ -55,9 +55,9 @@ TEST_F(ScreenLooksTest, TheScoreBarShowsFromTheFirstLevelAndStaysInItsTrack) {
       progress->SetGameModeLevelFinish(1, id);
       progress->OpenNextLevel(1, id);
     }
-    control->gameMode = Mode::normal;
-    control->mPresentMode = *progress->GetGameModeData(1);
-    control->mPresentLevelId = c.level;
+    Chosen().gameMode = Mode::normal;
+    Chosen().mPresentMode = *progress->GetGameModeData(1);
+    Chosen().mPresentLevelId = c.level;
     control->ShowTipScore(true, nullptr, nullptr);
     Settle();
     Box track = BoxOf(Object("UITipScore/StarProgressBg"));

@@ -285,6 +285,10 @@ DataGameAchievement& GameScene::Achievements() {
   return *DataGameAchievement::Instance();
 }
 
+PlayState& GameScene::Chosen() {
+  return PlayState::Of(Context::Current());
+}
+
 int GameScene::Hints() {
   return User().GetDataGameUser().tipGifts;
 }
@@ -318,7 +322,7 @@ UITipDailyLogin* GameScene::Gift() {
 }
 
 UIMenuVertical& GameScene::OpenMenu(Define::GameMode mode) {
-  control->gameMode = mode;
+  Chosen().gameMode = mode;
   UIMenuVertical& m = mode == Define::GameMode::rotate ? *brainMenu : *menu;
   m.Show(true, home, nullptr);
   Settle();
@@ -326,13 +330,13 @@ UIMenuVertical& GameScene::OpenMenu(Define::GameMode mode) {
 }
 
 UILevel& GameScene::OpenList(Define::GameMode mode, int modeId) {
-  control->gameMode = mode;
+  Chosen().gameMode = mode;
   DataGameProgress& progress = *DataGameProgress::Instance();
   const DataGameModeSave* record = mode == Define::GameMode::rotate
                                        ? progress.GetRotateGameModeData(modeId)
                                        : progress.GetGameModeData(modeId);
   EXPECT_NE(record, nullptr);
-  if (record) control->mPresentMode = *record;
+  if (record) Chosen().mPresentMode = *record;
   UILevel& list = mode == Define::GameMode::rotate ? *brainLevelList : *levelList;
   UIDialog* from = mode == Define::GameMode::rotate ? static_cast<UIDialog*>(brainMenu) : menu;
   from->gameObject().SetActive(false);
@@ -347,9 +351,9 @@ void GameScene::Play(Define::GameMode mode, int chapter, int levelId) {
                                        ? progress->GetRotateGameModeData(chapter)
                                        : progress->GetGameModeData(chapter);
   ASSERT_NE(record, nullptr);
-  control->gameMode = mode;
-  control->mPresentMode = *record;
-  control->mPresentLevelId = levelId;
+  Chosen().gameMode = mode;
+  Chosen().mPresentMode = *record;
+  Chosen().mPresentLevelId = levelId;
   if (game->IsShow()) {
     game->StartNewGame();
   } else {

@@ -13,7 +13,7 @@
 //     objects        Find, Object, TextOf, Shown, Active
 //     input          Click, Press, BackKey, BackKeyOneFrame, Tap, Drag, Swipe, Screen
 //     records        Stored, Put, Win, LockedRotate, Clicks, Progress, User, Achievements,
-//                    Hints, Diamonds, SetHints, SetDiamonds
+//                    Chosen, Hints, Diamonds, SetHints, SetDiamonds
 //     screens        ShowHomeAndWait, Gift, OpenMenu, OpenList, Play, Region, DragPiece,
 //                    SolutionPoint, Solve
 //   GameWorld        the fixture: a context of its own with a GameScene on it, and further
@@ -41,6 +41,7 @@
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
+#include "model/progression/play_state.h"
 #include "model/levels/define.h"
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_block_container.h"
@@ -186,6 +187,8 @@ class GameScene {
   static DataGameProgress& Progress();
   static DataGameUser& User();
   static DataGameAchievement& Achievements();
+  // The mode and level chosen for the play screen.
+  static PlayState& Chosen();
   static int Hints();
   static int Diamonds();
   static void SetHints(int n);

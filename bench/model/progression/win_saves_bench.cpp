@@ -32,6 +32,7 @@
 #include "model/progression/data_game_progress.h"
 #include "screens/puzzle/level_solver.h"
 #include "screens/puzzle/ui_game.h"
+#include "model/progression/play_state.h"
 #include "screens/shell/ui_control.h"
 #include "screens/shell/ui_tip_score.h"
 
@@ -129,8 +130,8 @@ void BM_WinSaves(benchmark::State& state) {
   ctx.SetPreferences(std::move(timing));
   UIControl& control = bench::BuildBareMainScene(ctx, 1);
   UIGame& game = *control.uigame;
-  control.gameMode = Define::GameMode::normal;
-  control.mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
+  PlayState::Current()->gameMode = Define::GameMode::normal;
+  PlayState::Current()->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
 
   std::vector<double> storeMs, bareMs, ratios, commits, writtenKb, recordsKb;
   int level = 0;
@@ -141,7 +142,7 @@ void BM_WinSaves(benchmark::State& state) {
       state.SkipWithError("ran out of levels");
       break;
     }
-    control.mPresentLevelId = level;
+    PlayState::Current()->mPresentLevelId = level;
     if (game.IsShow()) {
       game.StartNewGame();
     } else {

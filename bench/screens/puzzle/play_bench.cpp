@@ -29,6 +29,7 @@
 #include "screens/puzzle/level_solver.h"
 #include "screens/puzzle/ui_block_container.h"
 #include "screens/puzzle/ui_game.h"
+#include "model/progression/play_state.h"
 #include "screens/shell/ui_control.h"
 
 namespace hexfit {
@@ -86,9 +87,9 @@ struct PlayScene {
     // The play screen alone, as the level list leaves it.
     UIControl& control = bench::BuildBareMainScene(ctx, 1);
     game = control.uigame;
-    control.gameMode = Define::GameMode::normal;
-    control.mPresentMode = *DataGameProgress::Instance()->GetGameModeData(kChapter);
-    control.mPresentLevelId = kLevel;
+    PlayState::Current()->gameMode = Define::GameMode::normal;
+    PlayState::Current()->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(kChapter);
+    PlayState::Current()->mPresentLevelId = kLevel;
     if (game->IsShow()) {
       game->StartNewGame();
     } else {

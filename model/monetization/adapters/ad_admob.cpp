@@ -1,6 +1,5 @@
 #include "model/monetization/adapters/ad_admob.h"
 
-#include "foundation/utils.h"
 #include "model/monetization/ad_config.h"
 #include "platform/services/log.h"
 #include "platform/services/sdk_provider.h"
@@ -17,14 +16,7 @@ AdmobSdk* AdAdmob::Sdk() {
 
 AdmobRequest AdAdmob::CreateAdRequest() {
   AdmobRequest request;
-  if (!adConf) return request;
-  for (const auto& [key, value] : adConf->GetAdBuildOpts()) {
-    // "children" is accepted and asks for nothing.
-    if (key != "keyword") continue;
-    for (std::string& k : Utils::SplitStr(value).value_or(std::vector<std::string>{})) {
-      request.keywords.push_back(std::move(k));
-    }
-  }
+  if (adConf) request.keywords = adConf->RequestKeywords();
   return request;
 }
 

@@ -1,7 +1,8 @@
 #include "model/monetization/adapters/self_ad_wrapper.h"
 
 #include "model/monetization/ad_config.h"
-#include "model/monetization/ad_sdk.h"
+#include "model/monetization/ad_host.h"
+#include "model/monetization/ad_screens.h"
 #include "model/promotion/self_ad.h"
 #include "platform/services/log.h"
 
@@ -10,9 +11,7 @@ namespace hexfit {
 void SelfAdWrapper::Init(GameObject* go, AdConfig* conf, EventCallback callback) {
   if (conf) {
     AdBase::Init(go, conf, std::move(callback));
-    ParamList opts = conf->GetOwnOpts();
-    const std::string* url = AdConfig::LastMatch(opts, "conf");
-    confUrl = url ? *url : "";
+    confUrl = conf->OwnConfUrl();
   }
   canvasGo = go;
   selfAd = SelfAd::Instance();
@@ -49,12 +48,10 @@ void SelfAdWrapper::ShowInterstitial(const SelfAdUnit* adUnit) {
     LogInfo("adUnit == null!!!!");
     return;
   }
-  AdSdk* sdk = AdSdk::Existing();
-  AdScreens* screens = sdk ? sdk->screens : nullptr;
+  AdScreens* screens = host ? host->Screens() : nullptr;
   // The screens make the promotion window from its template when the scene has none.
-  if (!screens || !screens->ShowPromotion(*adUnit, [this] {
-        SafeCallback(AdEvent::interstitial_closed);
-      })) {
+  if (!screens ||
+      !screens->ShowPromotion(*adUnit, [this] { SafeCallback(AdEvent::interstitial_closed); })) {
     LogWarning("SelfAdWrapper: this scene cannot show a promotion");
     return;
   }

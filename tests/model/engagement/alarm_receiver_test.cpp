@@ -72,10 +72,10 @@ struct DeviceRun {
     device = SimulatedDevice::Install(ctx, GateThrough(notification));
     sdk = AdSdk::Instance();
     sdk->Init(ctx.CreateObject("Canvas"));
-    for (int i = 0; i < 300 && sdk->gateState != AdSdk::GateState::adsOff; ++i) {
+    for (int i = 0; i < 300 && sdk->gate.state != AdStartGate::State::adsOff; ++i) {
       ctx.Step(1.0 / 60);
     }
-    EXPECT_EQ(sdk->gateState, AdSdk::GateState::adsOff);
+    EXPECT_EQ(sdk->gate.state, AdStartGate::State::adsOff);
   }
 };
 
@@ -115,7 +115,7 @@ class AlarmReceiverTest : public DeviceWorld {
  protected:
   void StartWith(const std::string& notification) {
     StartAds(GateThrough(notification));
-    ASSERT_TRUE(RunUntil([&] { return sdk->gateState == AdSdk::GateState::adsOff; }));
+    ASSERT_TRUE(RunUntil([&] { return sdk->gate.state == AdStartGate::State::adsOff; }));
   }
 };
 
@@ -185,6 +185,15 @@ TEST_F(AlarmReceiverTest, DelaysInThePastOrBeyondTheReceiversSecondsAreNotSet) {
   ExpectAlarms(*device, {{1, 86400, false}, {3, 2147482752, true}});
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "reminder 0 has a delay of -5 hours"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "reminder 2 at"));
+}
+
+TEST_F(AlarmReceiverTest, WithoutAnAdManagerToSayTheDelaysNothingIsSet) {
+  // The reminders know nothing of ads: the manager that makes them says where the hours are.
+  Install(ProfileWith({{"notification", "exe=1;timespan=1"}}));
+  LogCapture log;
+  AlarmReceiver::Instance()->SetNotifications();
+  EXPECT_TRUE(device->alarms().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "SetNotifications: nothing says when"));
 }
 
 TEST(AlarmReceiverSeconds, TheMinutesPassThroughAFloat) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/app_identity.h"
 #include "foundation/messenger.h"
 #include "model/monetization/ad_sdk.h"
 #include "platform/services/android_bridge.h"
@@ -166,7 +167,7 @@ TEST_F(FBSdkTest, SharesTheConfiguredLinkWithNothingElse) {
 
   device->params.erase("fb_share");
   FBSdk::Instance()->Share();
-  EXPECT_EQ(dialog->requests.at(1).url, AdSdk::kDefaultShareUrl);
+  EXPECT_EQ(dialog->requests.at(1).url, kAppShareUrl);
 }
 
 TEST_F(FBSdkTest, TheSdkIsInitialisedOnceWhenTheFirstShareMakesTheManager) {

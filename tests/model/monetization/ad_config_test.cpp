@@ -91,6 +91,35 @@ TEST_F(AdConfigOnDevice, LaterParsesOnlyAddAndOverwrite) {
   EXPECT_TRUE(config().showInterstitial);
 }
 
+TEST_F(AdConfigOnDevice, EachProvidersIdsAndWeightsAreParsedOnceIntoTheValue) {
+  device->params["ad_provider"] = "admob=1;vg=1";
+  device->params["banner_opts"] = "admob_b=70;vg_b=5;admob_b=60";
+  device->params["video_opts"] = "vg_v=30;admob_v=x";
+  device->params["admob_ids"] = "admob_b=X;admob_b=;admob_f=F;vg_v=other";
+  device->params["vg_ids"] = "vg_v=APP";
+  sdk->params.Arrived();
+  config().ParseProvider();
+  config().ParseNetworks();
+  const size_t reads = device->agentCalls.size();
+  // What the agent says from now on is not asked for: each network is handed the parsed value.
+  device->params["banner_opts"] = "admob_b=1";
+  const AdNetworkConf admob = config().Network("admob");
+  const AdNetworkConf vg = config().Network("vg");
+  EXPECT_EQ(device->agentCalls.size(), reads);
+  EXPECT_EQ(admob.priorityBanner, 60) << "last match";
+  EXPECT_EQ(admob.priorityVideo, 0) << "not a number";
+  EXPECT_EQ(admob.idBanner, "X") << "an empty entry keeps the earlier id";
+  EXPECT_EQ(admob.idInterstitail, "F");
+  EXPECT_EQ(admob.idVideo, "") << "another network's key";
+  EXPECT_EQ(vg.priorityBanner, 5);
+  EXPECT_EQ(vg.priorityVideo, 30);
+  EXPECT_EQ(vg.idVideo, "APP");
+  // A network that is no provider is read when asked, and a change is read anew.
+  EXPECT_EQ(config().Network("fb").priorityBanner, 0);
+  sdk->OnlineParamsChanged();
+  EXPECT_EQ(config().Network("admob").priorityBanner, 1);
+}
+
 TEST_F(AdConfigOnDevice, TheGatePollsUntilProvidersArrive) {
   Frames(200);
   EXPECT_FALSE(config().isInit);

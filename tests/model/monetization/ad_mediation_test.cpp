@@ -7,12 +7,16 @@
 #include "model/monetization/adapters/ad_vungle.h"
 #include "model/monetization/switch_video_time.h"
 #include "platform/services/clock.h"
+#include "platform/services/log.h"
 #include "tests/support/device_world.h"
+#include "tests/support/fake_device.h"
 
 namespace hexfit {
 namespace {
 
 using testing::DeviceWorld;
+using testing::FakeDevice;
+using testing::FakeDeviceState;
 using testing::ProfileWith;
 
 class Mediation : public DeviceWorld {
@@ -248,10 +252,46 @@ TEST_F(Mediation, TheSwitchVideoTimeIsReadBackByTheNextRun) {
   EXPECT_EQ(ReadLastDT(), std::optional<DateTime>(at));
   sdk->ShowSwitchMenuVideo();
   EXPECT_EQ(sdk->lastDT, at);
-  EXPECT_NEAR(sdk->MinutesUntilSwitchVideo(), 5, 1e-9);
+  EXPECT_NEAR(sdk->mediation.MinutesUntilSwitchVideo(), 5, 1e-9);
   // A text that does not read back counts as none, and is kept aside.
   GameSaveData::Instance()->Save(kLastDTKey, std::string("next tuesday"));
   EXPECT_EQ(ReadLastDT(), std::nullopt);
+}
+
+// The manager on a fake device whose parameters the test parses by hand.
+class MediationOnFakeDevice : public testing::World {
+ protected:
+  std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
+  AdSdk* sdk = nullptr;
+  void SetUp() override {
+    ctx.SetBridge(std::make_unique<FakeDevice>(device));
+    sdk = AdSdk::Instance();
+    sdk->Init(Canvas());
+  }
+};
+
+TEST_F(MediationOnFakeDevice, SmartInterstitialNeedsAMultipleOfTheInterval) {
+  device->params["ad_provider"] = "own=1";
+  device->params["full_opts_extra"] = "times=3";
+  sdk->adConfg->Init();
+  // A network with nothing loaded: each call that passes the interval lists it.
+  sdk->adList.push_back(std::make_unique<AdVungle>());
+  LogCapture log;
+  sdk->ShowSmartInterstitial(7);
+  EXPECT_FALSE(log.Contains("ShowSmartInterstitial"));
+  sdk->ShowSmartInterstitial(6);
+  EXPECT_TRUE(log.Contains("ShowSmartInterstitial"));
+}
+
+TEST_F(MediationOnFakeDevice, VideoCapAllowsOneMoreThanTheCap) {
+  device->params["full_opts_extra"] = "video_cap=2";
+  sdk->adConfg->ParseAdOpts();
+  for (int started : {0, 1, 2}) {
+    sdk->PopVideoTimes = started;
+    EXPECT_TRUE(sdk->canWatchVideo()) << started;
+  }
+  sdk->PopVideoTimes = 3;
+  EXPECT_FALSE(sdk->canWatchVideo());
 }
 
 TEST(SwitchVideoTime, MinutesBetweenLocalTimes) {

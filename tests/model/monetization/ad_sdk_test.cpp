@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/monetization/adapters/ad_vungle.h"
+#include "foundation/app_identity.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
 #include "tests/support/fake_device.h"
@@ -33,7 +33,7 @@ TEST_F(AdSdkDesktop, ReadersAnswerTheirNoConfigurationValues) {
   EXPECT_EQ(sdk->GetRedirectUrl(), "");
   EXPECT_TRUE(sdk->IsFilterIp());
   EXPECT_EQ(sdk->GetCheckUrl(), "");
-  EXPECT_EQ(sdk->GetFbShareUrl(), AdSdk::kDefaultShareUrl);
+  EXPECT_EQ(sdk->GetFbShareUrl(), kAppShareUrl);
   EXPECT_EQ(sdk->GetNotificationContent(), (std::vector<int>{24, 72, 120}));
   EXPECT_FALSE(sdk->canWatchVideo());
   EXPECT_FALSE(sdk->IsShowSelfAd());
@@ -119,97 +119,6 @@ TEST_F(AdSdkOnDevice, InitSetsUpTheAgents) {
   EXPECT_NE(sdk->adConfg, nullptr);
   sdk->UmengStartLevel("Simple1");
   EXPECT_TRUE(Called(std::string(AdSdk::kUmengAgentClass) + ".startLevel"));
-}
-
-TEST_F(AdSdkOnDevice, AppOptionsReadTheFirstMatch) {
-  struct Case {
-    std::string appOpts;
-    int ratePop;
-    bool forceRedirect;
-    std::string redirect;
-  };
-  const Case cases[] = {
-      {"", 0, false, ""},
-      {"rate_pop=3;rate_pop=5", 3, false, ""},
-      {"rate_pop=x", 0, false, ""},
-      {"force_redirect=1;redirect_url=http://a;redirect_url=http://b", 0, true, "http://a"},
-      {"force_redirect=2", 0, false, ""},
-  };
-  for (const Case& c : cases) {
-    device->params["app_opts"] = c.appOpts;
-    EXPECT_EQ(sdk->GetRatePopTimes(), c.ratePop) << c.appOpts;
-    EXPECT_EQ(sdk->IsForceRedirect(), c.forceRedirect) << c.appOpts;
-    EXPECT_EQ(sdk->GetRedirectUrl(), c.redirect) << c.appOpts;
-  }
-}
-
-TEST_F(AdSdkOnDevice, ShareUrlTakesTheLastMatch) {
-  device->params["fb_share"] = "url=http://one;url=http://two";
-  EXPECT_EQ(sdk->GetFbShareUrl(), "http://two");
-  device->params["fb_share"] = "other=1";
-  EXPECT_EQ(sdk->GetFbShareUrl(), AdSdk::kDefaultShareUrl);
-}
-
-TEST_F(AdSdkOnDevice, IpFilter) {
-  struct Case {
-    std::string text;
-    bool filter;
-    std::string check;
-  };
-  const Case cases[] = {
-      {"", true, ""},
-      {"exe=1", true, ""},
-      {"exe=0;check=http://c", false, "http://c"},
-      {"exe=1;exe=0;check=http://c;check=http://d", true, "http://c"},
-  };
-  for (const Case& c : cases) {
-    device->params["ip_filter"] = c.text;
-    EXPECT_EQ(sdk->IsFilterIp(), c.filter) << c.text;
-    EXPECT_EQ(sdk->GetCheckUrl(), c.check) << c.text;
-  }
-}
-
-TEST_F(AdSdkOnDevice, NotificationHours) {
-  struct Case {
-    std::string text;
-    std::vector<int> hours;
-  };
-  const Case cases[] = {
-      {"", {24, 72, 120}},
-      {"exe=1;timespan=12,48", {12, 48}},
-      {"timespan=12,48;exe=1", {24, 72, 120}},
-      {"exe=1;timespan=1,2;exe=0;timespan=7", {1, 2}},
-      {"exe=1;timespan=1;timespan=5,6", {5, 6}},
-      {"exe=1;timespan=3,x,9", {3, 9}},
-  };
-  for (const Case& c : cases) {
-    device->params["notification"] = c.text;
-    EXPECT_EQ(sdk->GetNotificationContent(), c.hours) << c.text;
-  }
-}
-
-TEST_F(AdSdkOnDevice, SmartInterstitialNeedsAMultipleOfTheInterval) {
-  device->params["ad_provider"] = "own=1";
-  device->params["full_opts_extra"] = "times=3";
-  sdk->adConfg->Init();
-  // A network with nothing loaded: each call that passes the interval lists it.
-  sdk->adList.push_back(std::make_unique<AdVungle>());
-  LogCapture log;
-  sdk->ShowSmartInterstitial(7);
-  EXPECT_FALSE(log.Contains("ShowSmartInterstitial"));
-  sdk->ShowSmartInterstitial(6);
-  EXPECT_TRUE(log.Contains("ShowSmartInterstitial"));
-}
-
-TEST_F(AdSdkOnDevice, VideoCapAllowsOneMoreThanTheCap) {
-  device->params["full_opts_extra"] = "video_cap=2";
-  sdk->adConfg->ParseAdOpts();
-  for (int started : {0, 1, 2}) {
-    sdk->PopVideoTimes = started;
-    EXPECT_TRUE(sdk->canWatchVideo()) << started;
-  }
-  sdk->PopVideoTimes = 3;
-  EXPECT_FALSE(sdk->canWatchVideo());
 }
 
 }  // namespace

@@ -122,7 +122,29 @@ TEST_F(RewardBoard, CollectingPaysOnceForGoodAndTheRowGoes) {
   Restart();
   AdRewardBoard& board = *AdRewardBoard::Instance();
   EXPECT_EQ(board.Find("com.a")->state, AdRewardSave::APP_STATE_REWARED);
-  EXPECT_FALSE(board.CollectReward("com.a", 5, [](int) { FAIL() << "paid twice"; }));
+  const int before = Hints();
+  EXPECT_EQ(board.CollectReward("com.a", 5), std::nullopt) << "paid twice";
+  EXPECT_EQ(Hints(), before);
+}
+
+// The board pays, not the row or the gift dialog: one commit with the record, what it paid as
+// the answer, and never hints taken away.
+TEST_F(RewardBoard, CollectingAnswersWhatItPaidInOneCommit) {
+  StartWith({App("com.a", 5), App("com.b", -3), App("com.c", 4)}, {"com.a", "com.b"});
+  AdRewardBoard& board = *AdRewardBoard::Instance();
+  const int hints = Hints();
+  const int commits = store->commits;
+  EXPECT_EQ(board.CollectReward("com.a", 5), 5);
+  EXPECT_EQ(store->commits, commits + 1);
+  EXPECT_EQ(Hints(), hints + 5);
+  EXPECT_NE(Stored("DataGameUserSave").find("\"tipGifts\":" + std::to_string(hints + 5)),
+            std::string::npos);
+  EXPECT_EQ(board.CollectReward("com.b", -3), 0);
+  EXPECT_EQ(board.CollectReward("com.a", 5), std::nullopt);
+  EXPECT_EQ(board.CollectReward("com.c", 4), std::nullopt) << "not installed";
+  EXPECT_EQ(Hints(), hints + 5);
+  EXPECT_EQ(States(), (std::vector<std::string>{"com.a=3", "com.b=3", "com.c=1"}));
+  EXPECT_FALSE(Shown("UITipGetGiftReward")) << "the board shows nothing itself";
 }
 
 TEST_F(RewardBoard, PlayNowOpensTheStorePageOnce) {

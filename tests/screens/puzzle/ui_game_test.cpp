@@ -129,19 +129,19 @@ TEST_F(UIGameTest, ATenthLevelWonForTheFirstTimeGivesAHintBeforeTheScore) {
     EXPECT_FALSE(gift.IsShow());
     EXPECT_TRUE(control->uitipscore->IsShow());
     EXPECT_EQ(Hints(), hints + 1);
-    EXPECT_EQ(game->mTipNum, hints + 1);
+    EXPECT_EQ(game->uiLevelTipNum->text, std::to_string(hints + 1));
     control->uitipscore->Close(false, false, nullptr);
   }
 }
 
 TEST_F(UIGameTest, ADailyPuzzleWonGivesItsHintsAndTheConfirmationLeavesTheScreen) {
   DataGameUser::Instance()->SetUserEasyDailyTask(DataGameLevelSave(3, Define::LevelState::unLock));
-  control->gameMode = Define::GameMode::daily;
-  control->mPresentMode = DataGameModeSave();
-  control->mPresentMode.id = 26;
-  control->mPresentMode.gameModeName = "DailyEasy";
-  control->mPresentLevelId = 3;
-  control->mDailyLevel = DataGameLevelSave(3, Define::LevelState::unLock);
+  Chosen().gameMode = Define::GameMode::daily;
+  Chosen().mPresentMode = DataGameModeSave();
+  Chosen().mPresentMode.id = 26;
+  Chosen().mPresentMode.gameModeName = "DailyEasy";
+  Chosen().mPresentLevelId = 3;
+  Chosen().mDailyLevel = DataGameLevelSave(3, Define::LevelState::unLock);
   game->Show(false, nullptr, nullptr);
   Frames(2);
   EXPECT_EQ(game->uiLevelName->text, "DailyEasy");
@@ -175,7 +175,7 @@ TEST_F(UIGameTest, AHintPulsesOneUnplacedPieceAndSpendsOneHint) {
 
   game->HitTip();
   EXPECT_EQ(Hints(), 1);
-  EXPECT_EQ(game->mTipNum, 1);
+  EXPECT_EQ(game->uiLevelTipNum->text, "1");
   EXPECT_FALSE(Hinted(game->blockCombinationInBoardList[0]));
   EXPECT_TRUE(Hinted(game->blockCombinationInBoardList[1]));
   EXPECT_FALSE(Hinted(game->blockCombinationInBoardList[2]));
@@ -345,17 +345,23 @@ TEST_F(UIGameTest, TheHintCountFollowsTheWalletWhileTheScreenLives) {
   SetHints(3);
   Play(Define::GameMode::normal, 1, 1);
   DataGameUser& wallet = *DataGameUser::Instance();
-  // Credited while shown: counted at once and drawn the next frame.
+  // Credited while shown: on the button at once.
   wallet.AddUserTipGifts(2);
-  EXPECT_EQ(game->mTipNum, 5);
-  Frames(1);
   EXPECT_EQ(game->uiLevelTipNum->text, "5");
-  // Spent while hidden under another screen: counted when the screen comes back.
+  // Spent while hidden under another screen: the button is right when the screen comes back.
   game->gameObject().SetActive(false);
-  wallet.AddUserTipGifts(-4);
-  EXPECT_EQ(game->mTipNum, 5);
+  wallet.AddUserTipGifts(-5);
   game->gameObject().SetActive(true);
-  EXPECT_EQ(game->mTipNum, 1);
+  EXPECT_EQ(game->uiLevelTipNum->text, "0");
+  EXPECT_FALSE(game->mTipNumber->activeSelf());
+  EXPECT_TRUE(game->mTipAdd->activeSelf());
+  // The frames that follow draw what the wallet holds; the screen keeps no count of its own.
+  Frames(2);
+  EXPECT_EQ(game->uiLevelTipNum->text, "0");
+  wallet.AddUserTipGifts(1);
+  EXPECT_EQ(game->uiLevelTipNum->text, "1");
+  EXPECT_TRUE(game->mTipNumber->activeSelf());
+  EXPECT_FALSE(game->mTipAdd->activeSelf());
   // A copy of the screen does not take the original's place as the listener.
   const size_t listeners = wallet.tipGiftsChanged.listenerCount();
   GameObject& copy = ctx.Instantiate(game->gameObject(), game->gameObject().parent());
@@ -363,7 +369,7 @@ TEST_F(UIGameTest, TheHintCountFollowsTheWalletWhileTheScreenLives) {
   Frames(1);
   EXPECT_EQ(wallet.tipGiftsChanged.listenerCount(), listeners);
   wallet.AddUserTipGifts(1);
-  EXPECT_EQ(game->mTipNum, 2);
+  EXPECT_EQ(game->uiLevelTipNum->text, "2");
   // Gone, it listens no more.
   ctx.Destroy(game->gameObject());
   Frames(1);

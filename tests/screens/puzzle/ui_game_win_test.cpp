@@ -211,16 +211,16 @@ TEST_F(UIGameWinTest, ConfirmingTheTenthLevelsGiftPaysNothingMore) {
   Seconds(2);
   EXPECT_TRUE(control->uitipscore->IsShow());
   EXPECT_EQ(Hints(), hints + 1);
-  EXPECT_EQ(game->mTipNum, hints + 1);
+  EXPECT_EQ(game->uiLevelTipNum->text, std::to_string(hints + 1));
 }
 
 TEST_F(UIGameWinTest, ADailyPuzzlesHintsArePaidWithItsSolvedStateAndOnlyOnce) {
   ASSERT_TRUE(User().RollOverLoginDay());
   const DataGameLevelSave task = *User().GetDataGameUser().dailyEasyTask;
-  control->gameMode = Mode::daily;
-  control->mPresentMode = daily->DailyEasyMode;
-  control->mPresentLevelId = task.id;
-  control->mDailyLevel = task;
+  Chosen().gameMode = Mode::daily;
+  Chosen().mPresentMode = daily->DailyEasyMode;
+  Chosen().mPresentLevelId = task.id;
+  Chosen().mDailyLevel = task;
   int hints = Hints();
   game->Show(false, nullptr, nullptr);
   Frames(2);

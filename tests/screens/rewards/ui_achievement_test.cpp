@@ -201,11 +201,11 @@ TEST_F(UIAchievementTest, OpeningHidesTheOpenDialogsAndClosingBringsThemBackWith
 }
 
 TEST_F(UIAchievementTest, BackOnThePlayScreenTheClaimedHintsAreCounted) {
-  control->gameMode = Define::GameMode::normal;
+  Chosen().gameMode = Define::GameMode::normal;
   control->ShowGame(false, nullptr, nullptr);
   Achievements().CheckFirstTry(1);
   Settle();
-  int hints = game->mTipNum;
+  int hints = std::stoi(game->uiLevelTipNum->text);
   Click("UIGame/ShowAchievement");
   Settle();
   EXPECT_FALSE(game->IsShow());
@@ -213,7 +213,7 @@ TEST_F(UIAchievementTest, BackOnThePlayScreenTheClaimedHintsAreCounted) {
   Press("UITipGetGiftAchievement/OKBtn");
   CloseScreen();
   EXPECT_TRUE(game->IsShow());
-  EXPECT_EQ(game->mTipNum, hints + 2);
+  EXPECT_EQ(game->uiLevelTipNum->text, std::to_string(hints + 2));
   EXPECT_EQ(Hints(), hints + 2);
 }
 

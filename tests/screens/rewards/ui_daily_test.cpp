@@ -123,11 +123,11 @@ TEST_F(UIDailyTest, AnEntryOpensThePlayScreenOnTodaysPuzzleWithThisScreenToComeB
     EXPECT_FALSE(daily->IsShow());
     EXPECT_TRUE(game->IsShow());
     EXPECT_EQ(game->uiLastDialog, daily);
-    EXPECT_EQ(control->gameMode, Define::GameMode::daily);
-    EXPECT_EQ(control->mPresentMode.id, c.modeId);
-    EXPECT_EQ(control->mPresentLevelId, User().GetDataGameUser().finishDailyTimes);
-    ASSERT_TRUE(control->mDailyLevel.has_value());
-    EXPECT_EQ(control->mDailyLevel->levelState, Define::LevelState::unLock);
+    EXPECT_EQ(Chosen().gameMode, Define::GameMode::daily);
+    EXPECT_EQ(Chosen().mPresentMode.id, c.modeId);
+    EXPECT_EQ(Chosen().mPresentLevelId, User().GetDataGameUser().finishDailyTimes);
+    ASSERT_TRUE(Chosen().mDailyLevel.has_value());
+    EXPECT_EQ(Chosen().mDailyLevel->levelState, Define::LevelState::unLock);
     EXPECT_EQ(TextOf("UIGame/uiLevelName"), c.title);
     EXPECT_FALSE(game->blockContainerList.empty());
     Press("UIGame/TipQuit");

@@ -72,17 +72,17 @@ TEST_F(UITipGetGiftTest, GiftsEventOpensTheAdsCopy) {
   EXPECT_EQ(Hints(), before + 2);
 }
 
-TEST_F(UITipGetGiftTest, AchievementAndRewardCopiesPayAsTheyOpen) {
+// The claim and the reward board paid before they opened these: the copies only tell.
+TEST_F(UITipGetGiftTest, AchievementAndRewardCopiesShowWhatWasPaidAndPayNothing) {
   int before = Hints();
   control->ShowGetGiftAchievement(4);
   control->ShowGetGiftReward(7);
-  EXPECT_EQ(Hints(), before + 11);
   Settle();
   EXPECT_EQ(TextOf("UITipGetGiftAchievement/mTipsNum"), "+4");
   EXPECT_EQ(TextOf("UITipGetGiftReward/mTipsNum"), "+7");
   Press("UITipGetGiftAchievement/OKBtn");
   Press("UITipGetGiftReward/OKBtn");
-  EXPECT_EQ(Hints(), before + 11);
+  EXPECT_EQ(Hints(), before);
 }
 
 }  // namespace

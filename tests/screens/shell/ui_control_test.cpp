@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/engagement/fb_sdk.h"
+#include "model/progression/data_game_gifts.h"
+#include "uikit/navigator.h"
 #include "foundation/messenger.h"
 #include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
@@ -164,11 +166,41 @@ TEST_F(UIControlTest, AShareGiftTakesTheShareOffersOffEveryScreen) {
   EXPECT_FALSE(option->FBShareBtn->activeSelf());
 }
 
+// The screens' navigator while it lives; gone, it hears nothing more. A gift that arrives then
+// is still paid: the model pays, the controller only shows.
 TEST_F(UIControlTest, TheControllerStopsListeningWhenDestroyed) {
+  EXPECT_EQ(Navigator::Current(), static_cast<Navigator*>(control));
+  DataGameGifts& gifts = *DataGameGifts::Existing();
+  EXPECT_EQ(gifts.giftPaid.listenerCount(), 1u);
   ctx.Destroy(*canvas);
   Frames(1);
   EXPECT_EQ(gUIControl(), nullptr);
-  EXPECT_EQ(Messenger::ListenerCount("GET_GIFTS"), 0u);
+  EXPECT_EQ(Navigator::Current(), nullptr);
+  EXPECT_EQ(Messenger::ListenerCount("NEW_ACHIEVEMENT"), 0u);
+  EXPECT_EQ(gifts.giftPaid.listenerCount(), 0u);
+  const int hints = Hints();
+  Messenger::Broadcast("GET_GIFTS", 1);
+  EXPECT_EQ(Hints(), hints + 1);
+}
+
+// A screen asks for the navigator each time and does nothing without one, as in a world built
+// without the controller: no button leaves the home, nothing else opens, nothing breaks.
+class UIControlNavigatorGone : public testing::GameWorld {};
+
+TEST_F(UIControlNavigatorGone, TheScreensDoNothingWithoutANavigator) {
+  Start({.loginToday = true});
+  Settle();
+  Navigator::Remove(ctx, control);
+  ASSERT_EQ(Navigator::Current(), nullptr);
+  for (const char* button : {"UIHome/Play", "UIHome/DailyTask", "UIHome/RotateMode",
+                             "UIHome/Option", "UIHome/ShowAchievement"}) {
+    Press(button);
+    EXPECT_TRUE(home->IsShow()) << button;
+    for (UIDialog* panel : canvas->GetComponentsInChildren<UIDialog>()) {
+      EXPECT_TRUE(panel == home || !panel->IsShow()) << button << " opened " << panel->TypeName();
+    }
+  }
+  EXPECT_EQ(Chosen().gameMode, Define::GameMode::normal) << "nothing was chosen";
 }
 
 // The developer's shortcut into a level, with chapters and levels that do not exist.
@@ -195,7 +227,7 @@ TEST(UIControlStartLevel, ABadStartLevelIsLoggedAndIgnored) {
     LogCapture log;
     ctx.Step(1.0 / 60);
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.says)) << c.says;
-    EXPECT_EQ(control.mPresentLevelId, 0) << c.says;
+    EXPECT_EQ(PlayState::Of(ctx).mPresentLevelId, 0) << c.says;
   }
 }
 

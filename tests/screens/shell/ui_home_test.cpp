@@ -45,11 +45,11 @@ TEST_F(UIHomeTest, FirstStartBlocksTheGuardedButtonsUntilTheLoginGiftHasAppeared
   }
 
   // Every guarded way off the home is dead while the gift appears, the click included.
-  control->gameMode = Define::GameMode::rotate;
+  Chosen().gameMode = Define::GameMode::rotate;
   for (const char* button : {"Play", "DailyTask", "RotateMode", "Option", "ShowAchievement"}) {
     SCOPED_TRACE(button);
     Click(std::string("UIHome/") + button);
-    EXPECT_EQ(control->gameMode, Define::GameMode::rotate);
+    EXPECT_EQ(Chosen().gameMode, Define::GameMode::rotate);
   }
   BackKeyOneFrame();
   EXPECT_EQ(Clicks(), 0);
@@ -242,12 +242,12 @@ TEST_P(HomeButtons, EachWayOffTheHomeSetsItsModeAndClosesOrKeepsTheHome) {
   Start({.loginToday = true, .stars = c.locked ? 0 : 40});
   if (!c.locked) DataGameProgress::Instance()->UnlockRotateMode();
   Settle();
-  control->gameMode =
+  Chosen().gameMode =
       Define::GameMode::daily == c.mode ? Define::GameMode::normal : Define::GameMode::daily;
-  Define::GameMode before = control->gameMode;
+  Define::GameMode before = Chosen().gameMode;
   Press(std::string("UIHome/") + c.button);
   EXPECT_EQ(Clicks(), 1);
-  EXPECT_EQ(control->gameMode, c.homeStays ? before : c.mode);
+  EXPECT_EQ(Chosen().gameMode, c.homeStays ? before : c.mode);
   EXPECT_EQ(home->IsShow(), c.homeStays);
   if (c.opens) {
     EXPECT_TRUE(Shown(c.opens)) << c.opens;

@@ -188,7 +188,7 @@ TEST_F(UILevelTest, ClicksOpenOnlyPlayableLevels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    control->mPresentLevelId = 0;
+    Chosen().mPresentLevelId = 0;
     UILevel& list = OpenList(c.mode, 1);
     const int clicks = Clicks();
     const std::string card =
@@ -197,7 +197,7 @@ TEST_F(UILevelTest, ClicksOpenOnlyPlayableLevels) {
     Press(Object(std::string(list.TypeName()) + "/" + card + "/OnClick"));
     EXPECT_EQ(Clicks(), clicks + c.clicks);
     EXPECT_EQ(list.IsShow(), !c.opens);
-    EXPECT_EQ(control->mPresentLevelId, c.opens ? c.levelId : 0);
+    EXPECT_EQ(Chosen().mPresentLevelId, c.opens ? c.levelId : 0);
     if (list.IsShow()) list.Close(false, false, nullptr);
   }
 }
@@ -282,8 +282,8 @@ TEST_F(UILevelTest, EveryShowStartsOnPageOneWhateverTheLastDragMoved) {
 // The page count of the mode is there from the first frame of the list's first show: no frame
 // shows the dots of pages the mode does not have.
 TEST_F(UILevelTest, TheFirstShowHasTheModesDotsFromItsFirstFrame) {
-  control->gameMode = Mode::normal;
-  control->mPresentMode = *Progress().GetGameModeData(1);
+  Chosen().gameMode = Mode::normal;
+  Chosen().mPresentMode = *Progress().GetGameModeData(1);
   menu->gameObject().SetActive(false);
   levelList->Show(true, menu, nullptr);
   for (int frame = 0; frame < 30; ++frame) {
@@ -325,8 +325,8 @@ class LevelListFlowTest : public testing::GameWorld {};
 
 TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
   Start({.onHome = false});
-  control->gameMode = Mode::normal;
-  control->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
+  Chosen().gameMode = Mode::normal;
+  Chosen().mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
   control->ShowLevel(true, control->uimenu, nullptr);
   Frames(40);
   UILevel& list = *levelList;
@@ -339,7 +339,7 @@ TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
   Frames(40);
   ASSERT_TRUE(game->IsShow());
   ASSERT_FALSE(list.IsShow());
-  EXPECT_EQ(control->mPresentLevelId, 1);
+  EXPECT_EQ(Chosen().mPresentLevelId, 1);
 
   std::string error;
   ASSERT_TRUE(Solve(error)) << error;
@@ -347,7 +347,7 @@ TEST_F(LevelListFlowTest, LevelWonAndLeftShowsFinishedWithTheNextOneOpen) {
   ASSERT_TRUE(control->uitipscore->IsShow());
   Object("UITipScore/ClickToNextLevel").GetComponent<Button>()->onClick.Invoke();
   Frames(60);
-  EXPECT_EQ(control->mPresentLevelId, 2);
+  EXPECT_EQ(Chosen().mPresentLevelId, 2);
 
   ctx.input().FeedKey(Key::Back);
   Frames(60);

@@ -172,8 +172,8 @@ TEST_F(UIMenuVerticalTest, ChoosingAnOpenCardMakesItTheModeAndOpensItsList) {
                  "/OnClick"));
     EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_FALSE(m.IsShow());
-    EXPECT_EQ(control->mPresentMode.id, c.modeId);
-    EXPECT_EQ(control->mPresentMode.gameModeName, Progress().GetGameModeName(c.modeId));
+    EXPECT_EQ(Chosen().mPresentMode.id, c.modeId);
+    EXPECT_EQ(Chosen().mPresentMode.gameModeName, Progress().GetGameModeName(c.modeId));
     ASSERT_TRUE(list.IsShow());
     EXPECT_FALSE(other.IsShow());
     EXPECT_EQ(list.uiLastDialog, &m);
@@ -183,19 +183,19 @@ TEST_F(UIMenuVerticalTest, ChoosingAnOpenCardMakesItTheModeAndOpensItsList) {
 }
 
 TEST_F(UIMenuVerticalTest, LockedNormalCardOnlyClicks) {
-  control->mPresentMode = *Progress().GetGameModeData(2);
+  Chosen().mPresentMode = *Progress().GetGameModeData(2);
   UIMenuVertical& m = OpenMenu(Mode::normal);
   const int clicks = Clicks();
   Press(Object("UIMenuVertical/UIMenuItemVertical13/OnClick"));
   EXPECT_EQ(Clicks(), clicks + 1);
   EXPECT_TRUE(m.IsShow());
-  EXPECT_EQ(control->mPresentMode.id, 2);
+  EXPECT_EQ(Chosen().mPresentMode.id, 2);
   EXPECT_FALSE(levelList->IsShow());
   EXPECT_FALSE(control->uiTipRotateItemUnlock->IsShow());
 }
 
 TEST_F(UIMenuVerticalTest, LockedRotateCardOffersItsModeOverTheMenu) {
-  control->mPresentMode = *Progress().GetGameModeData(1);
+  Chosen().mPresentMode = *Progress().GetGameModeData(1);
   UIMenuVertical& m = OpenMenu(Mode::rotate);
   const int clicks = Clicks();
   Press(Object("UIBrainMenuVertical/UIBrainMenuItemVertical7/OnClick"));
@@ -203,7 +203,7 @@ TEST_F(UIMenuVerticalTest, LockedRotateCardOffersItsModeOverTheMenu) {
   ASSERT_TRUE(control->uiTipRotateItemUnlock->IsShow());
   EXPECT_EQ(control->uiTipRotateItemUnlock->mModeId, 7);
   EXPECT_TRUE(m.IsShow());
-  EXPECT_EQ(control->mPresentMode.id, 1);
+  EXPECT_EQ(Chosen().mPresentMode.id, 1);
   EXPECT_FALSE(brainLevelList->IsShow());
 }
 
@@ -234,7 +234,7 @@ TEST_F(UIMenuVerticalTest, BuyingARotateModeUpdatesTheOpenMenuAtOnce) {
       // The card now leads into the mode.
       Press(Object(card));
       EXPECT_TRUE(brainLevelList->IsShow());
-      EXPECT_EQ(control->mPresentMode.id, c.modeId);
+      EXPECT_EQ(Chosen().mPresentMode.id, c.modeId);
       brainLevelList->Close(false, false, nullptr);
     } else {
       control->uiTipNoDiamond->Close(false, false, nullptr);
@@ -313,7 +313,7 @@ TEST_F(UIMenuVerticalTest, EveryShowStartsOnPageOneWhateverTheLastDragMoved) {
     Tap(Screen(simple.position().xy() * 100));
     Settle();
     ASSERT_TRUE(levelList->IsShow());
-    EXPECT_EQ(control->mPresentMode.id, 1);
+    EXPECT_EQ(Chosen().mPresentMode.id, 1);
     levelList->Close(false, false, nullptr);
   }
 }
@@ -389,11 +389,11 @@ TEST_F(UIMenuVerticalStoredValuesTest, HugeCountsAndStrangeIdsStillGiveAPlayable
               Progress().GetGameModeName(modeId));
     Press("UIMenuVertical/UIMenuItemVertical" + std::to_string(modeId) + "/OnClick");
     ASSERT_TRUE(levelList->IsShow());
-    EXPECT_EQ(control->mPresentMode.id, modeId);
+    EXPECT_EQ(Chosen().mPresentMode.id, modeId);
     EXPECT_EQ(levelList->uiLevelItemList.size(), 100u);
     Press("UILevel/UILevelItem1/OnClick");
     EXPECT_TRUE(game->IsShow()) << "the first level opens";
-    EXPECT_EQ(control->mPresentLevelId, 1);
+    EXPECT_EQ(Chosen().mPresentLevelId, 1);
     game->Close(false, false, nullptr);
     levelList->Close(false, false, nullptr);
     menu->Show(false, home, nullptr);

@@ -15,9 +15,9 @@ class TipQuitTest : public testing::GameWorld {
   void OpenLevelAndAsk() {
     Start({.loginToday = true});
     Settle();
-    control->gameMode = Define::GameMode::normal;
-    control->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
-    control->mPresentLevelId = 1;
+    Chosen().gameMode = Define::GameMode::normal;
+    Chosen().mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
+    Chosen().mPresentLevelId = 1;
     home->Close(false, false, nullptr);
     control->ShowGame(true, home, nullptr);
     Settle();

@@ -27,10 +27,10 @@ class UITipScoreTest : public testing::GameWorld {
         progress->OpenNextLevel(1, id);
       }
     }
-    control->gameMode = rotate ? Define::GameMode::rotate : Define::GameMode::normal;
-    control->mPresentMode =
+    Chosen().gameMode = rotate ? Define::GameMode::rotate : Define::GameMode::normal;
+    Chosen().mPresentMode =
         rotate ? *progress->GetRotateGameModeData(1) : *progress->GetGameModeData(1);
-    control->mPresentLevelId = levelId;
+    Chosen().mPresentLevelId = levelId;
   }
   float BarWidth(const std::string& dialog) {
     return Object(dialog + "/mStarProgressBar").RectSize().x;
@@ -113,7 +113,7 @@ TEST_F(UITipScoreTest, NextMovesToTheFollowingLevelAndClosesTheBanner) {
     Settle();
     EXPECT_FALSE(dialog->IsShow());
     EXPECT_FALSE(control->uiTipTop->IsShow());
-    EXPECT_EQ(control->mPresentLevelId, 2);
+    EXPECT_EQ(Chosen().mPresentLevelId, 2);
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(UITipScoreTest, NextAfterTheLastLevelKeepsTheLevel) {
   Settle();
   Press("UITipScore/ClickToNextLevel");
   EXPECT_FALSE(control->uitipscore->IsShow());
-  EXPECT_EQ(control->mPresentLevelId, 60);
+  EXPECT_EQ(Chosen().mPresentLevelId, 60);
 }
 
 TEST_F(UITipScoreTest, BackKeyIsIgnoredWhileOpen) {
@@ -150,7 +150,7 @@ TEST_F(UITipScoreTest, RetryAndNextBothCloseTheBanner) {
   Press("UITipScore/ClickToRetry");
   EXPECT_FALSE(control->uitipscore->IsShow());
   EXPECT_FALSE(control->uiTipTop->IsShow());
-  EXPECT_EQ(control->mPresentLevelId, 1);
+  EXPECT_EQ(Chosen().mPresentLevelId, 1);
 }
 
 }  // namespace

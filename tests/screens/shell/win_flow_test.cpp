@@ -70,7 +70,7 @@ TEST_F(WinFlowTest, NormalLevelToTheScoreDialogAndOnToTheNext) {
   Click("UITipScore/ClickToNextLevel");
   Seconds(1);
   EXPECT_FALSE(control->uitipscore->IsShow());
-  EXPECT_EQ(control->mPresentLevelId, 2);
+  EXPECT_EQ(Chosen().mPresentLevelId, 2);
   EXPECT_EQ(TextOf("UIGame/uiLevelName"), "Simple Level 2");
   SolveLevel();
   Seconds(3);
@@ -125,7 +125,7 @@ TEST_F(WinFlowTest, RetryPlaysTheSameLevelAgain) {
   Click("UITipScore/ClickToRetry");
   Seconds(1);
   EXPECT_FALSE(control->uitipscore->IsShow());
-  EXPECT_EQ(control->mPresentLevelId, 3);
+  EXPECT_EQ(Chosen().mPresentLevelId, 3);
   SolveLevel();
   Seconds(3);
   // A replay counts nothing twice.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "foundation/app_identity.h"
 #include "platform/services/http_client.h"
 #include "platform/services/log.h"
 #include "tests/support/device_world.h"
@@ -39,9 +40,10 @@ class AdGateWorld : public DeviceWorld {
         {{"ad_provider", "admob=1"}, {"ad_opts", "banner_on=1"}, {"ip_filter", ipFilter}});
   }
   bool Decided() const {
-    return sdk->gateState == AdSdk::GateState::adsOn || sdk->gateState == AdSdk::GateState::adsOff;
+    return sdk->gate.state == AdStartGate::State::adsOn ||
+           sdk->gate.state == AdStartGate::State::adsOff;
   }
-  bool AdsOn() const { return sdk->gateState == AdSdk::GateState::adsOn; }
+  bool AdsOn() const { return sdk->gate.state == AdStartGate::State::adsOn; }
 };
 
 struct AnswerCase {
@@ -63,7 +65,7 @@ TEST_P(AdGateAnswers, OnlyAnAnswerReadingAsZeroStartsTheNetworks) {
   EXPECT_EQ(requests.load(), 1) << "the check is sent once per run";
   {
     std::lock_guard<std::mutex> hold(queryLock);
-    EXPECT_EQ(lastQuery, std::string("req=") + AdSdk::kPackageName);
+    EXPECT_EQ(lastQuery, std::string("req=") + kAppPackageName);
   }
   Seconds(1);
   // Started networks are in the list, 0.1 s apart; a refused run starts none.
@@ -103,11 +105,11 @@ TEST_F(AdGate, AServerThatNeverAnswersEndsOnTheClientsTimeOutWithAdsOff) {
   ctx.http().SetSettings(quick);
   // Frames go on while the check waits: the gate never holds one up.
   const int64_t before = ctx.frameCount();
-  ASSERT_TRUE(RunUntil([&] { return sdk->gateState == AdSdk::GateState::checkSent; }));
+  ASSERT_TRUE(RunUntil([&] { return sdk->gate.state == AdStartGate::State::checkSent; }));
   ASSERT_TRUE(RunUntil([&] { return Decided(); }));
   EXPECT_GT(ctx.frameCount() - before, 60);
   EXPECT_FALSE(AdsOn());
-  EXPECT_NE(sdk->gateDetail.find("answered -1"), std::string::npos) << sdk->gateDetail;
+  EXPECT_NE(sdk->gate.detail.find("answered -1"), std::string::npos) << sdk->gate.detail;
 }
 
 TEST_F(AdGate, NoRequestWithoutACheckAddressOrWithTheFilterOff) {
@@ -121,8 +123,8 @@ TEST_F(AdGate, NoRequestWithoutACheckAddressOrWithTheFilterOff) {
     GameObject& c = run.CreateObject("Canvas");
     AdSdk* s = AdSdk::Instance();
     s->Init(c);
-    for (int i = 0; i < 180 && s->gateState != AdSdk::GateState::adsOff; ++i) run.Step(1.0 / 60);
-    EXPECT_EQ(s->gateState, AdSdk::GateState::adsOff);
+    for (int i = 0; i < 180 && s->gate.state != AdStartGate::State::adsOff; ++i) run.Step(1.0 / 60);
+    EXPECT_EQ(s->gate.state, AdStartGate::State::adsOff);
   }
   EXPECT_EQ(requests.load(), 0);
 }
@@ -137,14 +139,14 @@ TEST_F(AdGate, PollsEverySecondUntilTheProvidersArriveThenSchedulesRemindersBefo
   p.paramsDelay = 3.5;
   StartAds(std::move(p));
   Seconds(3.2);
-  EXPECT_EQ(sdk->gateState, AdSdk::GateState::waitingForParams);
+  EXPECT_EQ(sdk->gate.state, AdStartGate::State::waitingForParams);
   EXPECT_EQ(Calls("OnlineConfigAgent.getConfigParams", {"activity", "ad_provider"}), 3u);
   EXPECT_EQ(Calls("AlarmReceiver.startAlarm"), 0u);
   // The check goes out in the frame the reminders are set, after them; its answer comes later.
   ASSERT_TRUE(RunUntil([&] {
-    if (sdk->gateState == AdSdk::GateState::waitingForParams) return false;
+    if (sdk->gate.state == AdStartGate::State::waitingForParams) return false;
     order.push_back(std::to_string(Calls("AlarmReceiver.startAlarm")) + " reminders, " +
-                    (sdk->gateState == AdSdk::GateState::checkSent ? "check sent" : "decided"));
+                    (sdk->gate.state == AdStartGate::State::checkSent ? "check sent" : "decided"));
     return true;
   }));
   ASSERT_TRUE(RunUntil([&] { return Decided(); }));
