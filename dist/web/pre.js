@@ -13,6 +13,7 @@
     failures: 0,
     requestedAt: 0,      // when the oldest request still waiting for its sync came
     slowestSyncMs: 0,    // the longest a request has waited for its sync to finish
+    lastSyncMs: 0,       // and the last one
   };
   Module.hexfitStorage = storage;
 
@@ -27,7 +28,10 @@
     storage.requestedAt = 0;
     FS.syncfs(false, function (error) {
       storage.syncing = false;
-      if (asked) storage.slowestSyncMs = Math.max(storage.slowestSyncMs, performance.now() - asked);
+      if (asked) {
+        storage.lastSyncMs = performance.now() - asked;
+        storage.slowestSyncMs = Math.max(storage.slowestSyncMs, storage.lastSyncMs);
+      }
       if (error) {
         storage.failures++;
         console.warn('hexfit: progress could not be written to the browser\'s storage: ' + error);

@@ -110,21 +110,30 @@ async function pointOf(page, p) {
   return toPage(page, x, y);
 }
 
+// Waits until the game has run `n` more frames, so that what was fed is seen whatever the
+// machine's speed (a busy machine runs fewer frames in the same time).
+async function waitFrames(page, n) {
+  const from = await page.evaluate(() => Module.ccall('hexfit_frames', 'number', [], []));
+  await page.waitForFunction((f, k) => Module.ccall('hexfit_frames', 'number', [], []) >= f + k,
+    { timeout: 10000, polling: 5 }, from, n);
+}
+
 // One tap of the input this page has: a finger on a phone, the mouse's button on a desktop.
 async function tap(page, p, touch) {
   const at = await pointOf(page, p);
   if (!at) return check(false, `${p} is shown to be tapped`);
   if (touch) {
     await page.touchscreen.touchStart(at.x, at.y);
-    await sleep(60);
+    await waitFrames(page, 2);
     await page.touchscreen.touchEnd();
   } else {
     await page.mouse.move(at.x, at.y);
     await page.mouse.down();
-    await sleep(60);
+    await waitFrames(page, 2);
     await page.mouse.up();
   }
-  await sleep(400);
+  await waitFrames(page, 2);
+  await sleep(300);
   return true;
 }
 
@@ -142,19 +151,20 @@ async function playLevel(page, touch) {
       await page.mouse.move(from.x, from.y);
       await page.mouse.down();
     }
-    await sleep(50);
+    await waitFrames(page, 2);
     for (let i = 1; i <= 12; i++) {
       const x = from.x + ((to.x - from.x) * i) / 12;
       const y = from.y + ((to.y - from.y) * i) / 12;
       if (touch) await page.touchscreen.touchMove(x, y);
       else await page.mouse.move(x, y);
-      await sleep(20);
+      await waitFrames(page, 1);
     }
-    await sleep(80);
+    // A rest where it lies, so the piece's overlap test sees it there, as a player's hand would.
+    await waitFrames(page, 3);
     if (touch) await page.touchscreen.touchEnd();
     else await page.mouse.up();
     // The piece snaps in at the next frame; after the last one the caller may reload at once.
-    await sleep(100);
+    await waitFrames(page, 2);
   }
   return false;
 }
@@ -295,9 +305,10 @@ async function phone(browser, url, errors) {
   await page.screenshot({ path: path.join(outDir, 'web-phone-play.png') });
   const fps = await measureFps(page, 5000, () => holdAPiece(page, true, 4800));
   check(await playLevel(page, true), 'phone: every piece is dragged onto the board by touch');
-  // The win was stored in the frame the board filled, a tenth of a second ago: the page is
-  // reloaded before the result even shows.
-  const slowest = await page.evaluate(() => Module.hexfitStorage.slowestSyncMs);
+  // The win was stored in the frame the board filled, and a commit reaches the browser's storage
+  // within a tenth of a second: the page is reloaded then, long before the result shows.
+  await sleep(100);
+  const synced = await page.evaluate(() => [Module.hexfitStorage.slowestSyncMs, Module.hexfitStorage.lastSyncMs]);
   await page.reload({ waitUntil: 'load' });
   check(await waitShown(page, 'UIHome'), 'phone: the reload after the win reaches the home');
   await toHome(page, true);
@@ -305,7 +316,8 @@ async function phone(browser, url, errors) {
   await waitReady(page, 'UIMenuVertical', 5000);
   check((await textOf(page, 'UIMenuVertical/mStarNum')) === '1',
     'phone: the star won just before the reload is kept');
-  console.log(`the longest a commit waited for the browser's storage: ${slowest.toFixed(1)} ms`);
+  console.log(`a commit reached the browser's storage after ${synced[1].toFixed(1)} ms (the win's), ` +
+    `${synced[0].toFixed(1)} ms at the longest`);
   console.log(`fps over 5 s of play: ${fps.raf.toFixed(1)} animation frames, ${fps.game.toFixed(1)} game frames a second`);
   check(fps.game >= 30, 'phone: the game runs at least 30 frames a second (goal 60)');
   // The service worker keeps the page's files: it starts with the network gone.
