@@ -295,11 +295,22 @@ async function musicSwitch(page) {
 async function phone(browser, url, errors) {
   const device = { viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36' };
-  const context = await browser.createBrowserContext();
+  // The browser's own profile (new for this test), not a private one: a private window can
+  // install nothing.
+  const context = browser.defaultBrowserContext();
   const { page, home, ms } = await openGame(context, url, device, 'phone', errors);
   if (!check(home, `phone: the loading scene reaches the home (${ms} ms)`)) return;
   check(await toHome(page, true), 'phone: the daily gift closes by touch onto the home');
   await page.screenshot({ path: path.join(outDir, 'web-phone-home.png') });
+  check((await page.evaluate(() => document.getElementById('canvas').width)) === 720,
+    'phone: the canvas has the device\'s pixels (360 CSS pixels at scale 2)');
+  // What the browser needs to offer "add to home screen": manifest, icons, service worker.
+  const cdp = await page.createCDPSession();
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0, 'phone: the page can be installed on the home screen' +
+    (installabilityErrors.length ? ` (${JSON.stringify(installabilityErrors)})` : ''));
+  await cdp.detach();
   await musicSwitch(page);
   if (!(await toFirstLevel(page, true))) return;
   await page.screenshot({ path: path.join(outDir, 'web-phone-play.png') });
@@ -325,7 +336,7 @@ async function phone(browser, url, errors) {
   await page.reload({ waitUntil: 'load' });
   check(await waitShown(page, 'UIHome'), 'phone: offline, the page starts from its service worker');
   await page.setOfflineMode(false);
-  await context.close();
+  await page.close();
 }
 
 async function scoreDialog(page, touch, name) {
@@ -355,6 +366,11 @@ async function desktop(browser, url, errors) {
     check(!(await shown(page, 'UIMenuVertical')) && (await shown(page, 'UIHome/Play')),
       `desktop: ${how} leads back from the mode menu to the home`);
   }
+  // The page's size changes (a window resized, a phone turned): the game follows it.
+  await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
+  await waitFrames(page, 3);
+  check((await page.evaluate(() => document.getElementById('canvas').width)) === 900,
+    'desktop: the canvas follows the page\'s new size');
   await scoreDialog(page, false, 'desktop');
   await context.close();
 }
