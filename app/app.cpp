@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/device_run.h"
@@ -149,26 +153,43 @@ struct SdlSession {
   bool ok = false;
 };
 
-}  // namespace
+// However the run ends, the workers are done before the program's end takes down what they
+// draw and synthesize with.
+struct WorkersSettled {
+  ~WorkersSettled() {
+    WaitForUiImages();
+    WaitForSounds();
+  }
+};
 
-int RunApp(int argc, char** argv) {
+// What the command line asks for, with everything it names checked before anything starts.
+struct RunPlan {
+  Options opts;
+  std::optional<DeviceProfile> profile;
+  std::filesystem::path content;
+  std::string promoServer;  // the cross-promotion's server: the command line's, else the profile's
+};
+
+// The exit status when the run stops before it starts (help, or a bad argument, said at once);
+// otherwise nothing, and `plan` is filled in.
+std::optional<int> PlanRun(int argc, char** argv, RunPlan& plan) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hexfit: %s (see --help)\n", OneLine(parsed.error).c_str());
     return 2;
   }
-  const Options& opts = parsed.options;
+  plan.opts = std::move(parsed.options);
+  const Options& opts = plan.opts;
   if (opts.help) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
   // A profile that cannot be read is a bad argument: said at once, before anything starts.
-  std::optional<DeviceProfile> profile;
   if (!opts.device.empty()) {
     std::string error;
-    profile = ReadDeviceProfile(opts.device, error);
-    if (!profile) {
+    plan.profile = ReadDeviceProfile(opts.device, error);
+    if (!plan.profile) {
       std::fprintf(stderr, "hexfit: %s (see --help)\n", OneLine(error).c_str());
       return 2;
     }
@@ -178,43 +199,27 @@ int RunApp(int argc, char** argv) {
     ReportMissingContent(content);
     return 1;
   }
-
-  // The cross-promotion's server: the command line's, else the device profile's.
-  const std::string promoServer =
-      !opts.promoServer.empty() ? opts.promoServer : profile ? profile->promoServer : "";
-  if (!promoServer.empty()) {
+  plan.content = *content.folder;
+  plan.promoServer = !opts.promoServer.empty() ? opts.promoServer
+                     : plan.profile            ? plan.profile->promoServer
+                                               : "";
+  if (!plan.promoServer.empty()) {
     std::string error;
-    if (!SelfAdDefine::NormalizeServer(promoServer, error)) {
-      std::fprintf(stderr, "hexfit: %s: %s (see --help)\n", OneLine(promoServer).c_str(),
+    if (!SelfAdDefine::NormalizeServer(plan.promoServer, error)) {
+      std::fprintf(stderr, "hexfit: %s: %s (see --help)\n", OneLine(plan.promoServer).c_str(),
                    error.c_str());
       return 2;
     }
   }
+  return std::nullopt;
+}
 
-  // Without a data folder the game still runs; it only cannot keep anything on disk.
-  std::optional<std::filesystem::path> folder = DataFolder(opts);
-  if (folder) log::OpenFile(*folder / "hexfit.log");
-
-  SdlSession sdl;
-  if (!sdl.ok) {
-    std::fprintf(stderr, "hexfit: SDL failed to start: %s\n", SDL_GetError());
-    return 1;
-  }
-  // What the game draws and synthesizes for itself is kept there, so a later start only reads
-  // it. Sound is made only where it can be heard; it overlaps the opening of the window.
-  const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
-  // However the run ends, the workers are done before the program's end takes down what they
-  // draw and synthesize with.
-  struct WorkersSettled {
-    ~WorkersSettled() {
-      WaitForUiImages();
-      WaitForSounds();
-    }
-  } workersSettled;
-  PrepareUiImages(cache);
-  if (!opts.headless) PrepareSounds(cache);
-  Context ctx;
-  ctx.resources().contentRoot = *content.folder;
+// The context as the command line sets it up: content, seed, clock, stored preferences (or a
+// stand-in without a data folder) and where the game starts.
+void SetUpContext(Context& ctx, const RunPlan& plan,
+                  const std::optional<std::filesystem::path>& folder) {
+  const Options& opts = plan.opts;
+  ctx.resources().contentRoot = plan.content;
   if (opts.seed) ctx.SetRandomSeed(*opts.seed);
   if (opts.clock) ctx.SetClock(MakeFixedClock(*opts.clock));
   if (folder) {
@@ -235,28 +240,27 @@ int RunApp(int argc, char** argv) {
     UIControl::SetStartLevel(ctx, start);
   }
   UIControl::SetStartEditor(ctx, opts.editor);
-  SelfAdDefine::SetServer(ctx, promoServer);
-  FontLibrary fonts;
+  SelfAdDefine::SetServer(ctx, plan.promoServer);
+}
 
-  std::unique_ptr<ScriptRunner> script;
-  if (!opts.script.empty()) {
-    std::string error;
-    script = LoadScript(ctx, opts.script, error);
-    if (!script) {
-      // A script line is echoed in the error; it stays one line whatever the file holds.
-      std::fprintf(stderr, "hexfit: %s\n", OneLine(error).c_str());
-      return 2;
-    }
-    // `solve` plays the current level through the same input a player gives.
-    InstallLevelSolver(*script);
-    InstallStorePreparation(*script);
+// The script to run with the game's ways of solving a level and preparing stored progress;
+// nullptr after saying why it cannot be run.
+std::unique_ptr<ScriptRunner> OpenScript(Context& ctx, const std::string& file) {
+  std::string error;
+  std::unique_ptr<ScriptRunner> script = LoadScript(ctx, file, error);
+  if (!script) {
+    // A script line is echoed in the error; it stays one line whatever the file holds.
+    std::fprintf(stderr, "hexfit: %s\n", OneLine(error).c_str());
+    return nullptr;
   }
+  // `solve` plays the current level through the same input a player gives.
+  InstallLevelSolver(*script);
+  InstallStorePreparation(*script);
+  return script;
+}
 
-  // The front end installs its way of sending the app to the background in the context and
-  // removes it when it goes, so it is gone before the log closes.
-  bool sound = false;
-  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts, sound);
-  if (!frontEnd) return 1;
+// The art, the sounds (silent ones when nothing will be heard) and the scenes.
+void LoadGame(Context& ctx, const std::filesystem::path& cache, bool sound) {
   LoadUiImageSet(ctx.resources(), cache);
   if (sound) {
     LoadSounds(ctx.resources());
@@ -266,9 +270,44 @@ int RunApp(int argc, char** argv) {
   RegisterDemoScene(ctx);
   RegisterTestCard(ctx);
   RegisterGameScenes(ctx);
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  RunPlan plan;
+  if (std::optional<int> stop = PlanRun(argc, argv, plan)) return *stop;
+  const Options& opts = plan.opts;
+  // Without a data folder the game still runs; it only cannot keep anything on disk.
+  std::optional<std::filesystem::path> folder = DataFolder(opts);
+  if (folder) log::OpenFile(*folder / "hexfit.log");
+
+  SdlSession sdl;
+  if (!sdl.ok) {
+    std::fprintf(stderr, "hexfit: SDL failed to start: %s\n", SDL_GetError());
+    return 1;
+  }
+  // What the game draws and synthesizes for itself is kept there, so a later start only reads
+  // it. Sound is made only where it can be heard; it overlaps the opening of the window.
+  const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
+  WorkersSettled workersSettled;
+  PrepareUiImages(cache);
+  if (!opts.headless) PrepareSounds(cache);
+  Context ctx;
+  SetUpContext(ctx, plan, folder);
+  FontLibrary fonts;
+  std::unique_ptr<ScriptRunner> script;
+  if (!opts.script.empty() && !(script = OpenScript(ctx, opts.script))) return 2;
+
+  // The front end installs its way of sending the app to the background in the context and
+  // removes it when it goes, so it is gone before the log closes.
+  bool sound = false;
+  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts, sound);
+  if (!frontEnd) return 1;
+  LoadGame(ctx, cache, sound);
   // The image set is in place, so the test ads and the debugger can be drawn with it.
   std::shared_ptr<SimulatedDevice> device;
-  if (profile) device = StartDeviceRun(ctx, std::move(*profile));
+  if (plan.profile) device = StartDeviceRun(ctx, std::move(*plan.profile));
   if (device && script) InstallDeviceCommands(*script, device);
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene
                                : opts.demo   ? kDemoScene

@@ -80,46 +80,50 @@ Text& AddCounter(GameObject& parent, const std::string& name, const std::string&
 
 // --- the achievements list's row
 
-GameObject& BuildAchievementRow(GameObject& parent) {
-  GameObject& row = ui::AddRect(parent, "UIAchievementItem", {0, 0}, {kRowWidth, kRowHeight});
-  auto& item = row.AddComponent<UIAchievementItem>();
-  // The first child holds everything drawn: the list hides it on rows out of view.
-  GameObject& body = ui::AddStretched(row, "Body");
-  ui::AddImage(body, "Card", "card", {0, 0}, {kRowWidth, kRowHeight});
-
+// Where the parts of a row lie: the trophy on the left, the texts, the "?" button and the
+// faces on the right.
+struct RowGeometry {
   // The card's body lies 6 units inside its picture; the trophy on the left and the faces on
   // the right keep the same margin from it.
-  constexpr float kEdge = kRowWidth / 2 - 6;
-  constexpr float kMargin = 20;
-  constexpr Vec2 iconSize{76, 76};
-  const Vec2 facePos{kEdge - kMargin - 76, 0};
-  const Vec2 faceSize{152, 76};
+  static constexpr float kEdge = kRowWidth / 2 - 6;
+  static constexpr float kMargin = 20;
+  static constexpr Vec2 iconSize{76, 76};
+  static constexpr Vec2 facePos{kEdge - kMargin - 76, 0};
+  static constexpr Vec2 faceSize{152, 76};
   // The trophy's handles start some 9 units inside its picture.
-  const float iconX = -kEdge + kMargin + iconSize.x / 2 - 9;
-  const float infoX = facePos.x - faceSize.x / 2 - 14 - 32;
-  const float textLeft = iconX + iconSize.x / 2 + 16;
-  const float textRight = infoX - 32 - 14;
-  const float textX = (textLeft + textRight) / 2;
-  const Vec2 textSize{textRight - textLeft, 40};
+  static constexpr float iconX = -kEdge + kMargin + iconSize.x / 2 - 9;
+  static constexpr float infoX = facePos.x - faceSize.x / 2 - 14 - 32;
+  static constexpr float textLeft = iconX + iconSize.x / 2 + 16;
+  static constexpr float textRight = infoX - 32 - 14;
+  static constexpr float textX = (textLeft + textRight) / 2;
+  static constexpr Vec2 textSize{textRight - textLeft, 40};
+  // The count, and a bar for it where there is more than one thing to do.
+  static constexpr float kCountWidth = 92;
+  static constexpr float barLeft = textLeft + kCountWidth + 4;
+  static constexpr float barWidth = textRight - barLeft;
+};
 
-  Text& title = ui::AddText(body, "mTitle", "", {textX, 36}, textSize, 32, Color::White(),
+void AddAchievementTexts(GameObject& body, UIAchievementItem& item) {
+  using G = RowGeometry;
+  Text& title = ui::AddText(body, "mTitle", "", {G::textX, 36}, G::textSize, 32, Color::White(),
                             TextAlign::MiddleLeft, true);
   title.shadow = true;
   title.bestFit = true;
   item.mTitle = &title;
   Text& desc =
-      ui::AddText(body, "mDesc", "", {textX, -2}, textSize, 24, kLine, TextAlign::MiddleLeft);
+      ui::AddText(body, "mDesc", "", {G::textX, -2}, G::textSize, 24, kLine, TextAlign::MiddleLeft);
   desc.bestFit = true;
   item.mDesc = &desc;
-  // The count, and a bar for it where there is more than one thing to do.
-  constexpr float kCountWidth = 92;
-  Text& progress = ui::AddText(body, "mProgress", "", {textLeft + kCountWidth / 2, -40},
-                               {kCountWidth, 34}, 26, kGold, TextAlign::MiddleLeft, true);
+}
+
+void AddAchievementCount(GameObject& body, UIAchievementItem& item) {
+  using G = RowGeometry;
+  Text& progress = ui::AddText(body, "mProgress", "", {G::textLeft + G::kCountWidth / 2, -40},
+                               {G::kCountWidth, 34}, 26, kGold, TextAlign::MiddleLeft, true);
   progress.bestFit = true;
   item.mProgress = &progress;
-  const float barLeft = textLeft + kCountWidth + 4;
-  const float barWidth = textRight - barLeft;
-  GameObject& bar = ui::AddRect(body, "CountBar", {barLeft + barWidth / 2, -40}, {barWidth, 22});
+  const float barWidth = G::barWidth;
+  GameObject& bar = ui::AddRect(body, "CountBar", {G::barLeft + barWidth / 2, -40}, {barWidth, 22});
   ui::AddImage(bar, "Back", "progress_bar_bg", {0, 0}, {barWidth, 22}).raycastTarget = false;
   Image& fill =
       ui::AddImage(bar, "Fill", "progress_bar_fill", {-barWidth / 2 + 2, 0}, {barWidth - 4, 16});
@@ -132,28 +136,29 @@ GameObject& BuildAchievementRow(GameObject& parent) {
   counter.fullWidth = barWidth - 4;
   counter.capWidth = 16;
   counter.minTarget = 2;
+}
 
-  Button& info = ui::AddButton(body, "OnTipClick", "button_blue", {infoX, 0}, {64, 64}, "?", 34);
-  info.onClick = [&item] { item.OnTipClick(); };
-
-  // The three faces share the row's right end; each also sets the trophy on the left, empty
-  // until the achievement is won.
-  const Vec2 trophyAt{iconX - facePos.x, 4};
-  GameObject& content = ui::AddRect(body, "mContent", facePos, faceSize);
-  ui::AddImage(content, "Trophy", "trophy_empty", trophyAt, iconSize).raycastTarget = false;
-  ui::AddImage(content, "Plate", "panel_dark", {0, 0}, faceSize).raycastTarget = false;
-  ui::AddText(content, "Label", "In progress", {0, 0}, {faceSize.x - 30, 40}, 22, ui::kMuted)
+// The three faces share the row's right end, all hidden until the item shows one; each also
+// sets the trophy on the left, empty until the achievement is won.
+void AddAchievementFaces(GameObject& body, UIAchievementItem& item) {
+  using G = RowGeometry;
+  const Vec2 trophyAt{G::iconX - G::facePos.x, 4};
+  GameObject& content = ui::AddRect(body, "mContent", G::facePos, G::faceSize);
+  ui::AddImage(content, "Trophy", "trophy_empty", trophyAt, G::iconSize).raycastTarget = false;
+  ui::AddImage(content, "Plate", "panel_dark", {0, 0}, G::faceSize).raycastTarget = false;
+  ui::AddText(content, "Label", "In progress", {0, 0}, {G::faceSize.x - 30, 40}, 22, ui::kMuted)
       .bestFit = true;
   item.mContent = &content;
 
-  GameObject& complete = ui::AddRect(body, "mComplete", facePos, faceSize);
-  ui::AddImage(complete, "Trophy", "trophy", trophyAt, iconSize).raycastTarget = false;
-  Button& claim = ui::AddButton(complete, "OnClick", "button_green", {0, 0}, faceSize, "Claim", 32);
+  GameObject& complete = ui::AddRect(body, "mComplete", G::facePos, G::faceSize);
+  ui::AddImage(complete, "Trophy", "trophy", trophyAt, G::iconSize).raycastTarget = false;
+  Button& claim =
+      ui::AddButton(complete, "OnClick", "button_green", {0, 0}, G::faceSize, "Claim", 32);
   claim.onClick = [&item] { item.OnClick(); };
   item.mComplete = &complete;
 
-  GameObject& finish = ui::AddRect(body, "mFinish", facePos, faceSize);
-  ui::AddImage(finish, "Trophy", "trophy", trophyAt, iconSize).raycastTarget = false;
+  GameObject& finish = ui::AddRect(body, "mFinish", G::facePos, G::faceSize);
+  ui::AddImage(finish, "Trophy", "trophy", trophyAt, G::iconSize).raycastTarget = false;
   ui::AddImage(finish, "Check", "check", {-38, 0}, {56, 56}).raycastTarget = false;
   ui::AddText(finish, "Label", "Done", {24, 0}, {76, 40}, 28, ui::kMuted, TextAlign::MiddleLeft,
               true);
@@ -161,6 +166,20 @@ GameObject& BuildAchievementRow(GameObject& parent) {
   content.SetActive(false);
   complete.SetActive(false);
   finish.SetActive(false);
+}
+
+GameObject& BuildAchievementRow(GameObject& parent) {
+  GameObject& row = ui::AddRect(parent, "UIAchievementItem", {0, 0}, {kRowWidth, kRowHeight});
+  auto& item = row.AddComponent<UIAchievementItem>();
+  // The first child holds everything drawn: the list hides it on rows out of view.
+  GameObject& body = ui::AddStretched(row, "Body");
+  ui::AddImage(body, "Card", "card", {0, 0}, {kRowWidth, kRowHeight});
+  AddAchievementTexts(body, item);
+  AddAchievementCount(body, item);
+  Button& info =
+      ui::AddButton(body, "OnTipClick", "button_blue", {RowGeometry::infoX, 0}, {64, 64}, "?", 34);
+  info.onClick = [&item] { item.OnTipClick(); };
+  AddAchievementFaces(body, item);
   return row;
 }
 

@@ -103,101 +103,117 @@ void WindowFrontEnd::MoveToBack() {
   SDL_MinimizeWindow(window_);
 }
 
+namespace {
+
+// What is shown could have been lost (exposed, resized, restored), or a press or key may change
+// it in ways worth showing at once: the next frame is drawn either way.
+bool MayChangeWhatIsShown(Uint32 type) {
+  switch (type) {
+    case SDL_WINDOWEVENT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void WindowFrontEnd::PumpEvents() {
-  Input& in = context_.input();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    // What is shown could have been lost (exposed, resized, restored), or a press or key may
-    // change it in ways worth showing at once: the next frame is drawn either way.
-    switch (e.type) {
-      case SDL_WINDOWEVENT:
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_KEYDOWN:
-      case SDL_TEXTINPUT:
-      case SDL_APP_DIDENTERFOREGROUND:
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        gate_->Invalidate();
-        break;
-      default:
-        break;
-    }
-    switch (e.type) {
-      case SDL_QUIT:
-        quit_ = true;
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
-          paused_ = true;
-          context_.SendApplicationPause(true);
-        }
-        if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
-             e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-            paused_) {
-          paused_ = false;
-          context_.SendApplicationPause(false);
-        }
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        if (!paused_) {
-          paused_ = true;
-          context_.SendApplicationPause(true);
-        }
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        if (paused_) {
-          paused_ = false;
-          context_.SendApplicationPause(false);
-        }
-        break;
-      // A touch also arrives as a synthetic mouse event; only the touch one counts.
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-          in.FeedMouseDown(WindowToScreen(e.button.x, e.button.y));
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-          in.FeedMouseUp(WindowToScreen(e.button.x, e.button.y));
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          in.FeedMouseMove(WindowToScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        int winW = 0, winH = 0;
-        SDL_GetWindowSize(window_, &winW, &winH);
-        Vec2 p = WindowToScreen(e.tfinger.x * winW, e.tfinger.y * winH);
-        // Finger ids start at 1 here so they never clash with the mouse's touch 0.
-        int id = static_cast<int>(e.tfinger.fingerId % 1000000) + 1;
-        if (e.type == SDL_FINGERDOWN) in.FeedTouchDown(id, p);
-        if (e.type == SDL_FINGERMOTION) in.FeedTouchMove(id, p);
-        if (e.type == SDL_FINGERUP) in.FeedTouchUp(id, p);
-        break;
-      }
-      case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-          in.FeedKey(Key::Back);
-        if (e.key.keysym.sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
-        if (e.key.keysym.sym == SDLK_F9) in.FeedKey(Key::F9);
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-          in.FeedKey(Key::Enter);
-        break;
-      case SDL_TEXTINPUT:
-        in.FeedText(e.text.text);
-        break;
-      default:
-        break;
-    }
+    if (MayChangeWhatIsShown(e.type)) gate_->Invalidate();
+    HandleEvent(e);
   }
+}
+
+void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
+  Input& in = context_.input();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(e.window);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
+      break;
+    // A touch also arrives as a synthetic mouse event; only the touch one counts.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        in.FeedMouseDown(WindowToScreen(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        in.FeedMouseUp(WindowToScreen(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        in.FeedMouseMove(WindowToScreen(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      FeedFinger(e.tfinger);
+      break;
+    case SDL_KEYDOWN:
+      FeedKey(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      in.FeedText(e.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& e) {
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+  if (e.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+  if (e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN) SetPaused(false);
+}
+
+// The game hears of a pause or a resume once, however many of SDL's events tell of it.
+void WindowFrontEnd::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  context_.SendApplicationPause(paused);
+}
+
+void WindowFrontEnd::FeedFinger(const SDL_TouchFingerEvent& e) {
+  int winW = 0, winH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  Vec2 p = WindowToScreen(e.x * winW, e.y * winH);
+  // Finger ids start at 1 here so they never clash with the mouse's touch 0.
+  int id = static_cast<int>(e.fingerId % 1000000) + 1;
+  Input& in = context_.input();
+  if (e.type == SDL_FINGERDOWN) in.FeedTouchDown(id, p);
+  if (e.type == SDL_FINGERMOTION) in.FeedTouchMove(id, p);
+  if (e.type == SDL_FINGERUP) in.FeedTouchUp(id, p);
+}
+
+void WindowFrontEnd::FeedKey(const SDL_KeyboardEvent& e) {
+  if (e.repeat) return;
+  Input& in = context_.input();
+  const SDL_Keycode sym = e.keysym.sym;
+  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) in.FeedKey(Key::Back);
+  if (sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
+  if (sym == SDLK_F9) in.FeedKey(Key::F9);
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) in.FeedKey(Key::Enter);
 }
 
 void WindowFrontEnd::SleepUntil(Uint64 deadline) {

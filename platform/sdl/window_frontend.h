@@ -41,7 +41,13 @@ class WindowFrontEnd : public FrontEnd {
 
  private:
   WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts);
+  // Every waiting SDL event, each asking for a redraw when it may change what is shown.
   void PumpEvents();
+  void HandleEvent(const SDL_Event& e);
+  void HandleWindowEvent(const SDL_WindowEvent& e);
+  void SetPaused(bool paused);
+  void FeedFinger(const SDL_TouchFingerEvent& e);
+  void FeedKey(const SDL_KeyboardEvent& e);
   void UpdateViewport();
   Vec2 WindowToScreen(float x, float y) const;  // window points to layout screen points
   // Waits until `deadline` (performance counter), for the 60 frames a second cap.
