@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# every fuzz target for a short fixed run (built with clang in build-fuzz), then every test, and
-# then the end-to-end tests (the real binary) once more on an optimised build in build-e2e.
+# every fuzz target for a short fixed run (built with clang in build-fuzz), builds the web page
+# (its libraries once, into build-web/deps), runs every test, the browser's included, and then
+# the end-to-end tests (the real binary) once more on an optimised build in build-e2e.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh --web
 build=build-asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXFIT_SANITIZE=ON -DHEXFIT_BENCH=OFF \
   -DHEXFIT_WERROR=ON >/dev/null
 cmake --build "$build" --parallel
 bash scripts/fuzz.sh --smoke
+bash scripts/web.sh --build
+bash tests/web/browser_tools.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -175,11 +175,25 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
   if (check.firstRow != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check.firstRow);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  StepResult journal = RunAll(db, "PRAGMA journal_mode=WAL");
+#ifdef __EMSCRIPTEN__
+  // In a browser the file lives in memory and reaches the browser's storage as whole files,
+  // copied after every commit: a write-ahead log would be copied whole each time (it grows to
+  // megabytes between checkpoints), while a rollback journal is gone again when the commit
+  // returns, leaving only the small store file to copy. Nothing can stop between the journal's
+  // writes: a commit runs within one call, and the copy is taken between frames.
+  const char* journalPragma = "PRAGMA journal_mode=DELETE";
+  const char* journalMode = "delete";
+  const char* journalName = "rollback";
+#else
+  const char* journalPragma = "PRAGMA journal_mode=WAL";
+  const char* journalMode = "wal";
+  const char* journalName = "WAL";
+#endif
+  StepResult journal = RunAll(db, journalPragma);
   if (journal.rc != SQLITE_OK) return fail(journal.rc, sqlite3_errmsg(db));
-  if (!inMemory && journal.firstRow != "wal") {
-    return fail(SQLITE_ERROR,
-                "cannot use a WAL journal (journal mode stays " + journal.firstRow + ")");
+  if (!inMemory && journal.firstRow != journalMode) {
+    return fail(SQLITE_ERROR, std::string("cannot use a ") + journalName +
+                                  " journal (journal mode stays " + journal.firstRow + ")");
   }
   // The last two find out at once whether the journal can be written: a journal left read-only
   // beside a writable file would otherwise fail every save of the run.
