@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A long session in a window on a virtual display (Xvfb): the game plays 120 normal levels with
+"""A long session in a window on a virtual display (Xvfb): the game plays the 60 levels of the first chapter with
 solve and Next, and its resident memory and open files are read every 20 levels (a marker
 screenshot tells when). Flat figures mean the window keeps nothing per level it plays.
 
@@ -13,7 +13,7 @@ import time
 
 import idle_cpu
 
-LEVELS = 120
+LEVELS = 60  # the first chapter: its last level has no Next
 EVERY = 20
 
 
@@ -27,8 +27,8 @@ def level_lines(level):
     lines = ["solve"]
     if level % 10 == 0:
         lines += ["wait-for UITipGetGift/OKBtn 20", "wait 0.6", "tap UITipGetGift/OKBtn"]
-    return lines + ["wait-for UITipScore/ClickToNextLevel 20", "wait 0.6",
-                    "tap UITipScore/ClickToNextLevel", "wait 1"]
+    lines += ["wait-for UITipScore/ClickToNextLevel 20", "wait 0.6"]
+    return lines + (["tap UITipScore/ClickToNextLevel", "wait 1"] if level < LEVELS else [])
 
 
 def measure(build):
