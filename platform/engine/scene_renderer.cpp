@@ -629,7 +629,7 @@ void SceneRenderer::ForgetUnused() {
     stretchedBytes_ -= static_cast<size_t>(std::get<5>(key)) * std::get<6>(key) * 4;
   });
   // Texts not drawn for a while give their textures back.
-  forget(texts_, 300, [this](uint64_t, CachedText& t) { Release(t); });
+  forget(texts_, 300, [](uint64_t, CachedText& t) { Release(t); });
 }
 
 }  // namespace hexfit
