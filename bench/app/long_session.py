@@ -47,6 +47,7 @@ def measure(build):
                 lines += level_lines(level)
                 if level % EVERY == 0:
                     lines.append(f"screenshot {mark(level)}")
+            lines.append("wait 3")  # still running when the last figures are read
             script = os.path.join(tmp, "session.script")
             with open(script, "w") as f:
                 f.write("\n".join(lines) + "\n")
