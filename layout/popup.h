@@ -22,6 +22,12 @@ struct Popup {
 // variant they belong to.
 inline constexpr const char* kBrainButton = "button_purple";
 inline constexpr const char* kBrainRibbon = "ribbon_purple";
+// Its cards and plates: the menu's and the list's in violet rather than the normal blue.
+inline constexpr const char* kBrainCard = "card_purple";
+inline constexpr const char* kBrainPlate = "panel_purple";
+inline constexpr const char* kBrainPanel = "panel_violet";
+// Brain Mode's accent on its texts: a light lilac that reads on its violet and on the navy.
+inline const Color kBrainAccent = Color::FromHex(0xD2BEFF);
 // The button of a choice that declines or switches off: quieter than the others, yet dark
 // enough under its white label.
 inline constexpr const char* kQuietButton = "button_slate";

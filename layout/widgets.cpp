@@ -51,6 +51,8 @@ Text& AddText(GameObject& parent, const std::string& name, const std::string& te
   t.color = color;
   t.alignment = align;
   t.bold = bold;
+  // Bold texts are titles, labels and numbers: the display face. Sentences keep the body face.
+  t.face = bold ? FontFace::Display : FontFace::Body;
   return t;
 }
 

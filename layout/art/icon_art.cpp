@@ -309,6 +309,9 @@ void AddIconImages(std::vector<ArtImage>& out) {
   out.push_back(Token("close", palette::kRed,
                       Polyline({{29, 29}, {51, 51}}, 8).Union(Polyline({{51, 29}, {29, 51}}, 8))));
   out.push_back(Token("check", palette::kGreen, Polyline({{26, 41}, {35.5f, 50.5f}, {54, 31}}, 8)));
+  // The chapter being played: a play mark on the same token.
+  out.push_back(Token("play_mark", Color::FromHex(0x1C66CC),
+                      Polygon({{33, 25}, {56, 40}, {33, 55}}).Offset(1.0f)));
   out.push_back(PageDot(false));
   out.push_back(PageDot(true));
 }

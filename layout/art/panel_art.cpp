@@ -19,47 +19,59 @@ ArtImage Sliced(ArtImage image, int left, int top, int right, int bottom) {
   return image;
 }
 
-ArtImage Panel() {
+// A pop-up's body and rim; the rim's colours run from its top to its bottom.
+struct PanelColours {
+  const char* name;
+  Color body;
+  unsigned rimTop, rimBottom;
+};
+
+ArtImage Panel(const PanelColours& c) {
   Canvas canvas(128, 128);
   Bounds box{6, 4, 122, 118};
   Shape body = RoundedRect(box, 26);
   canvas.Shadow(body, {0, 4}, 4, kShadow);
-  canvas.Fill(body, Paint::Linear({0, box.top}, Lighten(palette::kPanel, 0.08f), {0, box.bottom},
-                                  Lighten(palette::kPanel, -0.12f)));
+  canvas.Fill(body, Paint::Linear({0, box.top}, Lighten(c.body, 0.08f), {0, box.bottom},
+                                  Lighten(c.body, -0.12f)));
   canvas.Fill(body.Offset(-1.5f).Outline(3.0f),
-              Paint::Linear({0, box.top}, Color::FromHex(0x5A76CC), {0, box.bottom},
-                            Color::FromHex(0x2E448A)));
+              Paint::Linear({0, box.top}, Color::FromHex(c.rimTop), {0, box.bottom},
+                            Color::FromHex(c.rimBottom)));
   canvas.Fill(body.Offset(-5.0f).Outline(1.5f), Color{1, 1, 1, 0.07f});
-  return Sliced(canvas.ToImage("panel"), 40, 40, 40, 40);
+  return Sliced(canvas.ToImage(c.name), 40, 40, 40, 40);
 }
 
-ArtImage PanelDark() {
+ArtImage PanelDark(const char* name, Color fill, unsigned rimTop, unsigned rimBottom) {
   Canvas canvas(128, 128);
   Bounds box{6, 4, 122, 118};
   Shape body = RoundedRect(box, 22);
   canvas.Shadow(body, {0, 2}, 2.5f, Color{0, 0.02f, 0.08f, 0.3f});
-  canvas.Fill(body, palette::kPanelDark.WithAlpha(0.94f));
+  canvas.Fill(body, fill.WithAlpha(0.94f));
   // A darker lip at the top makes the panel read as sunk into what is around it.
   canvas.Fill(
       body.Intersect(RoundedRect({box.left, box.top, box.right, box.top + 14}, 0)),
       Paint::Linear({0, box.top}, Color{0, 0, 0, 0.28f}, {0, box.top + 14}, Color{0, 0, 0, 0}));
   canvas.Fill(body.Offset(-1.0f).Outline(2.0f),
-              Paint::Linear({0, box.top}, Color::FromHex(0x1E2B5E), {0, box.bottom},
-                            Color::FromHex(0x32478C)));
-  return Sliced(canvas.ToImage("panel_dark"), 40, 40, 40, 40);
+              Paint::Linear({0, box.top}, Color::FromHex(rimTop), {0, box.bottom},
+                            Color::FromHex(rimBottom)));
+  return Sliced(canvas.ToImage(name), 40, 40, 40, 40);
 }
 
-ArtImage Card() {
+struct CardColours {
+  const char* name;
+  unsigned top, bottom, rimTop, rimBottom;
+};
+
+ArtImage Card(const CardColours& c) {
   Canvas canvas(128, 160);
   Bounds box{6, 4, 122, 150};
   Shape body = RoundedRect(box, 22);
   canvas.Shadow(body, {0, 5}, 4, kShadow);
-  canvas.Fill(body, Paint::Linear({0, box.top}, Color::FromHex(0x30489A), {0, box.bottom},
-                                  Color::FromHex(0x1F3068)));
+  canvas.Fill(body, Paint::Linear({0, box.top}, Color::FromHex(c.top), {0, box.bottom},
+                                  Color::FromHex(c.bottom)));
   canvas.Fill(body.Offset(-1.25f).Outline(2.5f),
-              Paint::Linear({0, box.top}, Color::FromHex(0x6A86DA), {0, box.top + 40},
-                            Color::FromHex(0x344C98)));
-  return Sliced(canvas.ToImage("card"), 40, 40, 40, 40);
+              Paint::Linear({0, box.top}, Color::FromHex(c.rimTop), {0, box.top + 40},
+                            Color::FromHex(c.rimBottom)));
+  return Sliced(canvas.ToImage(c.name), 40, 40, 40, 40);
 }
 
 // The play screen's tray: a well sunk into the page, a little lighter than the page's navy so
@@ -156,9 +168,13 @@ ArtImage Ribbon() {
 }  // namespace
 
 void AddPanelImages(std::vector<ArtImage>& out) {
-  out.push_back(Panel());
-  out.push_back(PanelDark());
-  out.push_back(Card());
+  out.push_back(Panel({"panel", palette::kPanel, 0x5A76CC, 0x2E448A}));
+  // Brain Mode's pop-ups, plates and cards: the same shapes in violet.
+  out.push_back(Panel({"panel_violet", Color::FromHex(0x3A2A7E), 0x8A6CE0, 0x46308E}));
+  out.push_back(PanelDark("panel_dark", palette::kPanelDark, 0x1E2B5E, 0x32478C));
+  out.push_back(PanelDark("panel_purple", Color::FromHex(0x1C1242), 0x2A1C5E, 0x4A3490));
+  out.push_back(Card({"card", 0x30489A, 0x1F3068, 0x6A86DA, 0x344C98}));
+  out.push_back(Card({"card_purple", 0x4A3296, 0x2C1C66, 0x9278E4, 0x523A9E}));
   out.push_back(Tray());
   // Faces deep enough for a white label to meet 4.5:1.
   const ButtonColours buttons[] = {

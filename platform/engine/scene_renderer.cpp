@@ -494,7 +494,7 @@ namespace {
 std::string TextKey(const Text& text, float width, int pixelSize, int wrapWidth) {
   Color opaque = text.color.WithAlpha(1);
   std::string key = text.text;
-  for (int part : {pixelSize, text.bold ? 1 : 0, wrapWidth, static_cast<int>(ToByte(opaque.r)),
+  for (int part : {pixelSize, text.bold ? 1 : 0, static_cast<int>(text.face), wrapWidth, static_cast<int>(ToByte(opaque.r)),
                    static_cast<int>(ToByte(opaque.g)), static_cast<int>(ToByte(opaque.b)),
                    static_cast<int>(text.alignment), static_cast<int>(text.lineSpacing * 100),
                    text.richText ? 1 : 0, text.bestFit ? static_cast<int>(width) : -1}) {
@@ -555,7 +555,7 @@ const SceneRenderer::CachedText* SceneRenderer::TextTextureFor(const Text& text,
 // Renders the text into `cached`; false when it could not be (no font, surface or texture).
 bool SceneRenderer::MakeTextTexture(const Text& text, float width, float pxPerUnit, int pixelSize,
                                     int wrapWidth, CachedText& cached) {
-  TTF_Font* font = fonts_.Get(pixelSize, text.bold);
+  TTF_Font* font = fonts_.Get(pixelSize, text.bold, text.face);
   if (!font) return false;
   Color opaque = text.color.WithAlpha(1);
   std::vector<TextRun> runs =
@@ -589,7 +589,7 @@ TTF_Font* SceneRenderer::BestFitFont(const Text& text, float width, float pxPerU
   int minPixels = std::max(1, static_cast<int>(std::lround(text.minSize * pxPerUnit)));
   while (pixelSize > minPixels && TTF_SizeUTF8(font, plain.c_str(), &w, &h) == 0 && w > width) {
     pixelSize = std::max(minPixels, static_cast<int>(pixelSize * width / w));
-    font = fonts_.Get(pixelSize, text.bold);
+    font = fonts_.Get(pixelSize, text.bold, text.face);
     if (!font) return nullptr;
     if (pixelSize == minPixels) break;
   }
