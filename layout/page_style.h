@@ -18,7 +18,7 @@ inline constexpr float kBottomBarY = -572;
 // The type scale of the 720 × 1280 page: one size per role, so neighbours of a role match and
 // nothing shrinks to fit. Titles, labels and numbers are set in the display face (bold texts),
 // sentences in the body face. Nothing a player reads is smaller than kTypeSmall.
-inline constexpr int kTypeHero = 56;   // the one number or word a moment is about
+inline constexpr int kTypeHero = 60;   // the one number or word a moment is about
 inline constexpr int kTypeTitle = 40;  // screen and pop-up titles, the main buttons
 inline constexpr int kTypeLabel = 32;  // button labels, counts, row titles
 inline constexpr int kTypeBody = 26;   // sentences

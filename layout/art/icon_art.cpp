@@ -54,14 +54,15 @@ ArtImage StarIcon() {
   return canvas.ToImage("star");
 }
 
+// A star not won: a hollow star whose light rim stands out from any panel it lies on.
 ArtImage StarEmptyIcon() {
   Canvas canvas(kIcon, kIcon);
   Vec2 c{40, 42};
   Shape star = Star(c, 37, 17.5f, 5, 3.5f);
-  canvas.Fill(star, Color::FromHex(0x34467F));
-  const Color light = Color::FromHex(0x1A2756);
-  const Color dark = Color::FromHex(0x121C42);
-  canvas.Shade(star.Offset(-3.0f), [&](Vec2 p, float) { return StarFacet(p, c, light, dark); });
+  canvas.Fill(star, Color::FromHex(0xA4B2DE));
+  const Color light = Color::FromHex(0x1E2B5E);
+  const Color dark = Color::FromHex(0x141E48);
+  canvas.Shade(star.Offset(-4.0f), [&](Vec2 p, float) { return StarFacet(p, c, light, dark); });
   return canvas.ToImage("star_empty");
 }
 
@@ -219,6 +220,8 @@ Shape VideoShape() {
   return screen.Union(play);
 }
 
+}  // namespace
+
 // A round coloured token with a white ring and a white mark.
 ArtImage Token(const std::string& name, Color colour, const Shape& mark) {
   Canvas canvas(kIcon, kIcon);
@@ -232,6 +235,8 @@ ArtImage Token(const std::string& name, Color colour, const Shape& mark) {
   canvas.Fill(mark, Color{1, 1, 1, 1});
   return canvas.ToImage(name);
 }
+
+namespace {
 
 // A stadium, so that three digits fit: it stretches sideways between its round ends, and drawn
 // as narrow as it is tall it is a circle. A deep red, for white digits to read on.

@@ -142,27 +142,31 @@ ArtImage ProgressFill() {
   return Sliced(canvas.ToImage("progress_bar_fill"), 16, 15, 16, 15);
 }
 
-ArtImage Ribbon() {
+// A title ribbon in one of the dialogs' colours: deep enough for white lettering on its band.
+struct RibbonColours {
+  const char* name;
+  unsigned band, tail, fold;
+};
+
+ArtImage Ribbon(const RibbonColours& c) {
   Canvas canvas(384, 104);
-  // Deep enough for white and gold lettering on it.
-  const Color band = Color::FromHex(0xAC1C3E);
-  const Color tail = Color::FromHex(0x8A1432);
-  const Color fold = Color::FromHex(0x520B1E);
+  const Color band = Color::FromHex(c.band);
+  const Color tail = Color::FromHex(c.tail);
+  const Color fold = Color::FromHex(c.fold);
   Shape leftTail = Polygon({{6, 30}, {66, 30}, {66, 94}, {6, 94}, {26, 62}});
   Shape rightTail = Polygon({{378, 30}, {318, 30}, {318, 94}, {378, 94}, {358, 62}});
   Shape front = RoundedRect({46, 10, 338, 76}, 5);
   Shape all = leftTail.Union(rightTail).Union(front);
   canvas.Shadow(all, {0, 4}, 3.5f, kShadow);
-  canvas.Fill(leftTail,
-              Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
-  canvas.Fill(rightTail,
-              Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
+  for (const Shape& t : {leftTail, rightTail}) {
+    canvas.Fill(t, Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
+  }
   canvas.Fill(Polygon({{46, 74}, {66, 74}, {66, 94}}), fold);
   canvas.Fill(Polygon({{338, 74}, {318, 74}, {318, 94}}), fold);
   canvas.Fill(front, Paint::Linear({0, 10}, Lighten(band, 0.14f), {0, 76}, Lighten(band, -0.12f)));
   canvas.Fill(RoundedRect({50, 14, 334, 17}, 1.5f), Color{1, 1, 1, 0.28f});
   canvas.Fill(RoundedRect({46, 71, 338, 76}, 2), Lighten(band, -0.3f).WithAlpha(0.7f));
-  return Sliced(canvas.ToImage("ribbon"), 96, 0, 96, 0);
+  return Sliced(canvas.ToImage(c.name), 96, 0, 96, 0);
 }
 
 }  // namespace
@@ -186,7 +190,15 @@ void AddPanelImages(std::vector<ArtImage>& out) {
   for (const ButtonColours& b : buttons) out.push_back(Button(b));
   out.push_back(ProgressBack());
   out.push_back(ProgressFill());
-  out.push_back(Ribbon());
+  // A dialog's ribbon says what kind of news it brings: red for what went wrong, blue for
+  // plain information, amber for a reward, violet for Brain Mode.
+  const RibbonColours ribbons[] = {
+      {"ribbon", 0xAC1C3E, 0x8A1432, 0x520B1E},
+      {"ribbon_blue", 0x1E5CC0, 0x17489A, 0x0C2758},
+      {"ribbon_gold", 0xA85A00, 0x8A4600, 0x4E2600},
+      {"ribbon_purple", 0x7442D6, 0x5129A8, 0x2C145E},
+  };
+  for (const RibbonColours& r : ribbons) out.push_back(Ribbon(r));
 }
 
 }  // namespace hexfit::art
