@@ -79,8 +79,7 @@ void AddScoreHero(GameObject& panel, const ScoreLook& look, Text*& number) {
   auto& pop = num.gameObject().AddComponent<TweenScale>();
   pop.from = {1.7f, 1.7f, 1};
   pop.to = {1, 1, 1};
-  pop.duration = 0.3f;
-  pop.delay = 0.4f;
+  pop.duration = 0.35f;
   pop.ease = Ease::OutBack;
   auto& play = hero.AddComponent<PlayOnShow>();
   play.tweens = {&turn, &land, &pop};
@@ -117,6 +116,27 @@ void AddScoreProgress(GameObject& panel, UITipScore& dialog, bool brain) {
   dialog.mPresentStarProgress->shadow = true;
 }
 
+// Once the moment's star has landed, a copy of it flies into the chapter's count.
+void AddScoreFlight(GameObject& panel, const char* icon, const Text& count) {
+  const Vec3 from{-74, 196, 0};
+  const Vec3 to = count.gameObject().localPosition();
+  Image& star = ui::AddImage(panel, "FlyingStar", icon, {from.x, from.y}, {84, 84});
+  star.raycastTarget = false;
+  auto& fly = star.gameObject().AddComponent<TweenPosition>();
+  fly.from = from;
+  fly.to = to;
+  fly.duration = 0.45f;
+  fly.delay = 0.7f;
+  fly.ease = Ease::InQuad;
+  auto& shrink = star.gameObject().AddComponent<TweenScale>();
+  shrink.from = {1, 1, 1};
+  shrink.to = {0, 0, 1};
+  shrink.duration = 0.5f;
+  shrink.delay = 0.7f;
+  shrink.ease = Ease::InCubic;
+  panel.AddComponent<PlayOnShow>().tweens = {&fly, &shrink};
+}
+
 template <class T>
 T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look) {
   Popup p = AddPopup<T>(canvas, name, {600, 800}, "Level Complete!", look.ribbon, look.panel);
@@ -130,6 +150,7 @@ T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look
   }
   AddScoreHero(panel, look, dialog.mPresentStarNum);
   AddScoreProgress(panel, dialog, look.brain);
+  AddScoreFlight(panel, look.icon, *dialog.mPresentStarProgress);
   dialog.mReststarInfo =
       &AddLine(panel, "mReststarInfo", "", {0, -20}, {520, 80}, ui::kTypeBody, ui::kLine);
 

@@ -215,6 +215,7 @@ void BuildEffects(UIGame& game, GameObject& panel) {
   auto& drag = effects.AddComponent<DragLook>();
   drag.game = &game;
   drag.rims = &rims;
+  drag.shadows = panel.Find("LiftShadows");
   drag.placeSize = {kCellWidth, kCellHeight};
   auto& win = effects.AddComponent<WinCelebration>();
   win.game = &game;
@@ -251,6 +252,8 @@ UIGame& BuildGame(GameObject& canvas) {
   BuildFooter(game, panel);
   // The pieces come after the bars, so a piece in the finger and the cells of a solved
   // picture falling away pass over the title and the buttons, never under them.
+  // The shadows a lifted piece casts lie under the pieces and over the board and the bars.
+  ui::AddStretched(panel, "LiftShadows");
   game.uiBlockContainerBoard =
       &ui::AddRect(panel, "uiBlockContainerBoard", {0, kTrayY}, {kTrayWidth, kTrayHeight});
   BuildEffects(game, panel);
