@@ -270,13 +270,16 @@ UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
                               ui::kTypeLabel);
   buy.onClick = [&dialog] { dialog.Unlock(); };
   GameObject& b = buy.gameObject();
-  Text& label = ui::AddText(b, "Text", "Unlock", {-38, 5}, {130, 60}, ui::kTypeLabel,
+  Text& label = ui::AddText(b, "Text", "Unlock", {-44, 5}, {130, 60}, ui::kTypeLabel,
                             Color::White(), TextAlign::MiddleCenter, true);
   label.shadow = true;
-  ui::AddImage(b, "Icon", "diamond", {46, 5}, {36, 36}).raycastTarget = false;
-  Text& price = ui::AddText(b, "Price", std::to_string(UITipRotateItemUnlock::kPrice), {92, 5},
-                            {56, 60}, ui::kTypeLabel, Color::White(), TextAlign::MiddleCenter,
-                            true);
+  // The price on a dark chip of its own, so the blue diamond reads on the green.
+  Image& chip = ui::AddImage(b, "Price", "panel_dark", {72, 5}, {100, 56});
+  chip.raycastTarget = false;
+  ui::AddImage(chip.gameObject(), "Icon", "diamond", {-24, 0}, {34, 34}).raycastTarget = false;
+  Text& price = ui::AddText(chip.gameObject(), "Amount",
+                            std::to_string(UITipRotateItemUnlock::kPrice), {18, 0}, {50, 44},
+                            ui::kTypeBody, kGold, TextAlign::MiddleCenter, true);
   price.shadow = true;
   return dialog;
 }
@@ -325,8 +328,6 @@ UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name) {
   Popup p = AddPopup<UITipGetGift>(canvas, name, {560, 580}, "Gift", ui::kRewardRibbon);
   auto& dialog = *p.root->GetComponent<UITipGetGift>();
   GameObject& bulb = ui::AddRect(*p.panel, "mGiftBulb", {0, 110}, {420, 170});
-  Image& glow = ui::AddImage(bulb, "Glow", "sparkle", {-80, 0}, {230, 230}, Color{1, 1, 1, 0.3f});
-  glow.raycastTarget = false;
   Image& gift = ui::AddImage(bulb, "Gift", "gift", {-80, 0}, {150, 150});
   gift.raycastTarget = false;
   auto& land = gift.gameObject().AddComponent<TweenScale>();

@@ -130,7 +130,7 @@ UIHome& BuildHome(GameObject& canvas) {
   Button& play =
       ui::AddButton(root, "Play", "button_green", {0, -20}, playSize, "Play", ui::kTypeHero);
   play.onClick = [&home] { home.Play(); };
-  Button& daily = AddWideButton(root, "DailyTask", "button_blue", "gift", {0, -176}, wayOfPlay,
+  Button& daily = AddWideButton(root, "DailyTask", "button_blue", "calendar", {0, -176}, wayOfPlay,
                                 "Daily Puzzles", ui::kTypeLabel, true);
   daily.onClick = [&home] { home.DailyTask(); };
   Button& rotate = AddWideButton(root, "RotateMode", ui::kBrainButton, "hex_logo", {0, -314},

@@ -80,7 +80,8 @@ void AddLockedFace(GameObject& lock, const Variant& variant) {
   unlock.shadow = true;
   if (!variant.brain) {
     ui::AddImage(price, "Icon", variant.counterIcon, {-84, 0}, {28, 28}).raycastTarget = false;
-    ui::AddImage(lock, "LockIcon", "lock", {kCountX, kLowerY}, {60, 60}).raycastTarget = false;
+    ui::AddImage(lock, "LockIcon", "lock", {kCountX, kLowerY + 20}, {40, 40}).raycastTarget =
+        false;
     return;
   }
   // A chapter bought with diamonds says what it costs where an open one counts its levels.
@@ -116,8 +117,11 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
                        ui::kTypeSmall, kLine);
   Image& picture = ui::AddImage(face, "Picture", "", {-48, kLowerY}, {110, 76});
   picture.raycastTarget = false;
-  GameObject& progress = ui::AddRect(open, "Progress", {kCountX, kLowerY}, {104, 84});
-  ui::AddImage(progress, "Icon", variant.counterIcon, {0, 20}, {38, 38}).raycastTarget = false;
+  // The count stays in view on a locked normal card too, under its padlock: how big the
+  // chapter is. A locked Brain Mode card shows its price there instead.
+  GameObject& progress = ui::AddRect(face, "Progress", {kCountX, kLowerY}, {104, 84});
+  ui::AddImage(open, "Icon", variant.counterIcon, {kCountX, kLowerY + 20}, {38, 38})
+      .raycastTarget = false;
   Text& count = ui::AddText(progress, "mProgressTxt", "", {0, -20}, {104, 34}, ui::kTypeBody,
                             kGold, TextAlign::MiddleCenter, true);
   count.shadow = true;
@@ -146,6 +150,8 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
   look.unlocked = &open;
   look.picture = &picture;
   look.inProgress = &playing;
+  look.countText = &count;
+  look.brain = variant.brain;
   card.mTitleTxt = &title;
   card.mProgressTxt = &count;
   card.mContentDescTxt = &desc;

@@ -1,6 +1,7 @@
 #include "layout/mode_card_look.h"
 
 #include "layout/count_bar.h"
+#include "layout/page_style.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 
@@ -34,6 +35,10 @@ void ModeCardLook::Refresh() {
   if (unlocked) unlocked->SetActive(!locked_);
   if (picture) picture->color = locked_ ? Color{1, 1, 1, 0.55f} : Color::White();
   if (inProgress) inProgress->SetActive(!locked_ && InProgress(shown_));
+  if (countText) {
+    countText->color = locked_ ? kLockedTitle : ui::kGold;
+    countText->gameObject().SetActive(!(locked_ && brain));
+  }
 }
 
 void ModeCardLook::RemapReferences(const ReferenceMap& map) {
@@ -45,6 +50,7 @@ void ModeCardLook::RemapReferences(const ReferenceMap& map) {
   map.Fix(unlocked);
   map.Fix(picture);
   map.Fix(inProgress);
+  map.Fix(countText);
 }
 
 }  // namespace hexfit

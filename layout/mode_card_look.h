@@ -27,6 +27,8 @@ class ModeCardLook : public Behaviour {
   Image* picture = nullptr;
   GameObject* inProgress = nullptr;
   Color accent = Color::White();   // the tab's colour while open
+  Text* countText = nullptr;       // quieter on a locked card, gone where a price stands
+  bool brain = false;
 
   // Begun and not finished: "0/60" and "60/60" are not.
   static bool InProgress(const std::string& count);

@@ -71,7 +71,10 @@ ArtImage DiamondIcon() {
   const Vec2 girdleL{10, 31}, topL{24, 15}, topR{56, 15}, girdleR{70, 31};
   const Vec2 midL{30, 31}, midR{50, 31}, tip{40, 70};
   Shape gem = Polygon({girdleL, topL, topR, girdleR, tip});
-  DropShadow(canvas, gem);
+  // A light rim, so the blue gem stands out of a green or a blue button too.
+  Shape rim = gem.Offset(2.5f);
+  DropShadow(canvas, rim);
+  canvas.Fill(rim, Color::FromHex(0xEAF6FF));
   // The whole gem first: the seams between facets then blend into its colour, not into the
   // background.
   canvas.Fill(gem, palette::kDiamond);
@@ -127,14 +130,18 @@ ArtImage GiftIcon() {
   Shape lid = RoundedRect({10, 27, 70, 40}, 4);
   Shape loopL = Ellipse({30, 21}, {10.5f, 6.5f});
   Shape loopR = Ellipse({50, 21}, {10.5f, 6.5f});
-  DropShadow(canvas, box.Union(lid));
+  // A white rim round the whole, as on a sticker: the red box stands out of a blue button, a
+  // card or a panel alike.
+  Shape whole = box.Union(lid).Union(loopL).Union(loopR).Offset(2.5f);
+  DropShadow(canvas, whole);
+  canvas.Fill(whole, Color::FromHex(0xFFF6E0));
   const Color gold = Color::FromHex(0xFFD23F);
   canvas.Fill(loopL, gold);
   canvas.Fill(loopR, gold);
   canvas.Fill(Ellipse({31, 21.5f}, {5, 2.5f}), Color::FromHex(0xC98F00));
   canvas.Fill(Ellipse({49, 21.5f}, {5, 2.5f}), Color::FromHex(0xC98F00));
   canvas.Fill(box,
-              Paint::Linear({0, 38}, Color::FromHex(0xF2434A), {0, 72}, Color::FromHex(0xC42A33)));
+              Paint::Linear({0, 38}, Color::FromHex(0xFF5A62), {0, 72}, Color::FromHex(0xF0424B)));
   canvas.Fill(RoundedRect({15, 40, 65, 45}, 0), Color{0, 0, 0, 0.2f});
   canvas.Fill(lid,
               Paint::Linear({0, 27}, Color::FromHex(0xFF6E74), {0, 40}, Color::FromHex(0xE23A44)));
@@ -288,7 +295,7 @@ ArtImage PageDot(bool on) {
     canvas.Fill(dot, Color{1, 1, 1, 1});
     return canvas.ToImage("page_dot_on");
   }
-  canvas.Fill(Circle({12, 12}, 6.5f), Color{1, 1, 1, 0.32f});
+  canvas.Fill(Circle({12, 12}, 6.5f), Color{1, 1, 1, 0.5f});
   return canvas.ToImage("page_dot");
 }
 

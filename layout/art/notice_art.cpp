@@ -3,6 +3,7 @@
 // it is lifted.
 //
 //   info, alert, video_on, video_off   80 × 80  round tokens, as "check" and "close"
+//   cross, calendar                    80 × 80  white glyphs for coloured buttons
 //   lift_shadow                        64 × 64  a soft dark disc, to be stretched under a piece
 //   toast                              128 × 96 a small pill of news, dark with a gold rim;
 //                                               nine-slice 48 left/right
@@ -48,6 +49,32 @@ ArtImage Toast() {
   return image;
 }
 
+// A white calendar with today's box filled: the daily puzzles.
+ArtImage Calendar() {
+  Canvas canvas(80, 80);
+  Shape page = RoundedRect({12, 18, 68, 70}, 8).Minus(RoundedRect({18, 34, 62, 64}, 3));
+  Shape rings = RoundedRect({24, 10, 31, 26}, 3.5f).Union(RoundedRect({49, 10, 56, 26}, 3.5f));
+  Shape days = RoundedRect({23, 39, 33, 47}, 2)
+                   .Union(RoundedRect({35, 39, 45, 47}, 2))
+                   .Union(RoundedRect({47, 39, 57, 47}, 2))
+                   .Union(RoundedRect({23, 51, 33, 59}, 2))
+                   .Union(RoundedRect({35, 51, 45, 59}, 2));
+  Shape mark = page.Union(rings).Union(days);
+  canvas.Shadow(mark, {0, 2.5f}, 2.0f, Color{0.0f, 0.02f, 0.08f, 0.45f});
+  canvas.Fill(mark, Color{1, 1, 1, 1});
+  canvas.Fill(RoundedRect({47, 51, 57, 59}, 2), Color::FromHex(0xFFD23F));
+  return canvas.ToImage("calendar");
+}
+
+// A white cross for a grey button: empty the field.
+ArtImage Cross() {
+  Canvas canvas(80, 80);
+  Shape cross = Polyline({{24, 24}, {56, 56}}, 9).Union(Polyline({{56, 24}, {24, 56}}, 9));
+  canvas.Shadow(cross, {0, 2.5f}, 2.0f, Color{0.0f, 0.02f, 0.08f, 0.45f});
+  canvas.Fill(cross, Color{1, 1, 1, 1});
+  return canvas.ToImage("cross");
+}
+
 }  // namespace
 
 void AddNoticeImages(std::vector<ArtImage>& out) {
@@ -59,6 +86,8 @@ void AddNoticeImages(std::vector<ArtImage>& out) {
       Token("video_off", palette::kRed, VideoMark().Union(Polyline({{22, 58}, {58, 22}}, 5))));
   out.push_back(LiftShadow());
   out.push_back(Toast());
+  out.push_back(Cross());
+  out.push_back(Calendar());
 }
 
 }  // namespace hexfit::art

@@ -195,7 +195,7 @@ void AddPanelImages(std::vector<ArtImage>& out) {
   const RibbonColours ribbons[] = {
       {"ribbon", 0xAC1C3E, 0x8A1432, 0x520B1E},
       {"ribbon_blue", 0x1E5CC0, 0x17489A, 0x0C2758},
-      {"ribbon_gold", 0xA85A00, 0x8A4600, 0x4E2600},
+      {"ribbon_gold", 0x985000, 0x7E4000, 0x4A2400},
       {"ribbon_purple", 0x7442D6, 0x5129A8, 0x2C145E},
   };
   for (const RibbonColours& r : ribbons) out.push_back(Ribbon(r));
