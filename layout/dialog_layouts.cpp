@@ -58,14 +58,14 @@ struct ScoreLook {
 // both run beside the dialog's own show, so the win is recorded when it always was.
 void AddScoreHero(GameObject& panel, const ScoreLook& look, Text*& number) {
   GameObject& hero = ui::AddRect(panel, "Hero", {0, 196}, {520, 180});
-  Image& glow = ui::AddImage(hero, "Glow", "sparkle", {-74, 0}, {260, 260}, Color{1, 1, 1, 0.35f});
+  Image& glow = ui::AddImage(hero, "Glow", "sparkle", {-70, 0}, {260, 260}, Color{1, 1, 1, 0.35f});
   glow.raycastTarget = false;
   auto& turn = glow.gameObject().AddComponent<TweenRotation>();
   turn.from = 0;
   turn.to = 90;
   turn.duration = 6;
   turn.style = TweenStyle::Loop;
-  Image& icon = ui::AddImage(hero, "Icon", look.icon, {-74, 0}, {168, 168});
+  Image& icon = ui::AddImage(hero, "Icon", look.icon, {-70, 0}, {168, 168});
   icon.raycastTarget = false;
   auto& land = icon.gameObject().AddComponent<TweenScale>();
   land.from = {0.2f, 0.2f, 1};
@@ -73,8 +73,8 @@ void AddScoreHero(GameObject& panel, const ScoreLook& look, Text*& number) {
   land.duration = 0.45f;
   land.delay = 0.12f;
   land.ease = Ease::OutBack;
-  Text& num = ui::AddText(hero, "mPresentStarNum", "0", {86, 0}, {170, 120}, ui::kTypeHero, kGold,
-                          TextAlign::MiddleLeft, true);
+  Text& num = ui::AddText(hero, "mPresentStarNum", "0", {108, 0}, {150, 120}, ui::kTypeHero,
+                          kGold, TextAlign::MiddleLeft, true);
   num.shadow = true;
   auto& pop = num.gameObject().AddComponent<TweenScale>();
   pop.from = {1.7f, 1.7f, 1};
@@ -118,7 +118,7 @@ void AddScoreProgress(GameObject& panel, UITipScore& dialog, bool brain) {
 
 // Once the moment's star has landed, a copy of it flies into the chapter's count.
 void AddScoreFlight(GameObject& panel, const char* icon, const Text& count) {
-  const Vec3 from{-74, 196, 0};
+  const Vec3 from{-70, 196, 0};
   const Vec3 to = count.gameObject().localPosition();
   Image& star = ui::AddImage(panel, "FlyingStar", icon, {from.x, from.y}, {84, 84});
   star.raycastTarget = false;

@@ -229,7 +229,8 @@ GameObject& BuildLevelCardTemplate(GameObject& parent, const char* name, const V
   auto& look = face.AddComponent<LevelCardLook>();
   look.lock = &lock;
   look.number = &number;
-  look.locked = ui::kMuted;
+  // Dimmed, yet readable on the locked plate.
+  look.locked = Color::FromHex(0x8592BD);
 
   card.mTextLevelNum = &number;
   card.mLevelLock = &lock;

@@ -88,6 +88,7 @@ class ScreenWalk {
       g_.Settle();
     }
     Stop("achievements after a claim");
+    Over(nullptr, "more games", [&] { c.uiMore->Show(true, nullptr, nullptr); });
     Over(nullptr, "daily puzzles", [&] { c.ShowDaily(true, nullptr, nullptr); });
     Over(g_.daily, "daily gift", [&] { c.ShowGift(3, "Congratulations!\nGot a gift!", {}, {}); });
     Over(g_.daily, "daily solved again", [&] { c.ShowGift(0, "", {}, {}); });
