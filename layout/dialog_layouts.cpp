@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "screens/engagement/ui_tip_rate.h"
 #include "layout/centered_row.h"
 #include "layout/dialog_looks.h"
 #include "layout/play_on_show.h"
@@ -10,6 +9,7 @@
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/tween.h"
+#include "screens/engagement/ui_tip_rate.h"
 #include "screens/rewards/ui_tip_get_gift.h"
 #include "screens/shell/ui_tip_no_save.h"
 #include "screens/shell/ui_tip_notices.h"
@@ -73,8 +73,8 @@ void AddScoreHero(GameObject& panel, const ScoreLook& look, Text*& number) {
   land.duration = 0.45f;
   land.delay = 0.12f;
   land.ease = Ease::OutBack;
-  Text& num = ui::AddText(hero, "mPresentStarNum", "0", {108, 0}, {150, 120}, ui::kTypeHero,
-                          kGold, TextAlign::MiddleLeft, true);
+  Text& num = ui::AddText(hero, "mPresentStarNum", "0", {108, 0}, {150, 120}, ui::kTypeHero, kGold,
+                          TextAlign::MiddleLeft, true);
   num.shadow = true;
   auto& pop = num.gameObject().AddComponent<TweenScale>();
   pop.from = {1.7f, 1.7f, 1};
@@ -96,12 +96,13 @@ void AddScoreProgress(GameObject& panel, UITipScore& dialog, bool brain) {
   constexpr float kCap = 48;
   constexpr float barY = 60;
   constexpr float barLeft = -206;
-  AddLine(panel, "Caption", brain ? "Diamonds in this chapter" : "Stars in this chapter",
-          {0, 108}, {520, 34}, ui::kTypeSmall, ui::kMuted);
+  AddLine(panel, "Caption", brain ? "Diamonds in this chapter" : "Stars in this chapter", {0, 108},
+          {520, 34}, ui::kTypeSmall, ui::kMuted);
   const float trackWidth = barWidth + kCap + 12;
   ui::AddImage(panel, "StarProgressBg", "progress_bar_bg", {barLeft + barWidth / 2, barY},
                {trackWidth, 34});
-  GameObject& bar = ui::AddRect(panel, "mStarProgressBar", {barLeft, barY}, {barWidth, kFillHeight});
+  GameObject& bar =
+      ui::AddRect(panel, "mStarProgressBar", {barLeft, barY}, {barWidth, kFillHeight});
   bar.rect().pivot = {0, 0.5f};
   Image& fill = ui::AddImage(bar, "Fill", "progress_bar_fill", {-kCap / 2, 0}, {kCap, 0});
   RectData& fr = fill.gameObject().rect();
@@ -163,8 +164,9 @@ T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look
   // Either icon button may be hidden; what is shown stays centred, clear of the panel's edge.
   GameObject& extras = ui::AddRect(panel, "ExtraButtons", {0, -290}, {540, 100});
   extras.AddComponent<CenteredRow>().step = 172;
-  Button& retry = ui::AddButton(extras, "ClickToRetry", look.brain ? ui::kBrainButton : "button_blue",
-                                {0, 0}, {210, 92}, "Retry", ui::kTypeLabel);
+  Button& retry =
+      ui::AddButton(extras, "ClickToRetry", look.brain ? ui::kBrainButton : "button_blue", {0, 0},
+                    {210, 92}, "Retry", ui::kTypeLabel);
   retry.onClick = [&dialog] { dialog.ClickToRetry(); };
   GameObject& share =
       AddIconButton(extras, "FBShareBtn", "FBShare", "share", {0, 0}, "button_orange");
@@ -227,10 +229,9 @@ UIDialog& BuildTipVideoOpen(GameObject& canvas) {
 }
 
 UIDialog& BuildTipVideoUnavailable(GameObject& canvas) {
-  return BuildNotice<UITipVideoUnavailable>(canvas, "UITipVideoUnavailable", "No Video",
-                                            "video_off",
-                                            "No video is available now.\nPlease try again later.",
-                                            ui::kErrorRibbon);
+  return BuildNotice<UITipVideoUnavailable>(
+      canvas, "UITipVideoUnavailable", "No Video", "video_off",
+      "No video is available now.\nPlease try again later.", ui::kErrorRibbon);
 }
 
 UITipNoSave& BuildTipNoSave(GameObject& canvas) {
@@ -240,8 +241,7 @@ UITipNoSave& BuildTipNoSave(GameObject& canvas) {
 }
 
 UITipScore& BuildTipScore(GameObject& canvas) {
-  return BuildScore<UITipScore>(canvas, "UITipScore",
-                                {"star", ui::kRewardRibbon, "panel", false});
+  return BuildScore<UITipScore>(canvas, "UITipScore", {"star", ui::kRewardRibbon, "panel", false});
 }
 
 UITipRotateScore& BuildTipRotateScore(GameObject& canvas) {
@@ -258,8 +258,8 @@ UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
   Text& chapter = ui::AddText(*p.panel, "Chapter", "", {0, 34}, {500, 56}, ui::kTypeTitle,
                               Color::White(), TextAlign::MiddleCenter, true);
   chapter.shadow = true;
-  AddLine(*p.panel, "Desc", "Open this Brain Mode chapter\nfor 60 diamonds?", {0, -46},
-          {500, 80}, ui::kTypeBody, ui::kLine);
+  AddLine(*p.panel, "Desc", "Open this Brain Mode chapter\nfor 60 diamonds?", {0, -46}, {500, 80},
+          ui::kTypeBody, ui::kLine);
   auto& look = p.root->AddComponent<UnlockOfferLook>();
   look.dialog = &dialog;
   look.chapter = &chapter;
@@ -277,9 +277,9 @@ UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
   Image& chip = ui::AddImage(b, "Price", "panel_dark", {72, 5}, {100, 56});
   chip.raycastTarget = false;
   ui::AddImage(chip.gameObject(), "Icon", "diamond", {-24, 0}, {34, 34}).raycastTarget = false;
-  Text& price = ui::AddText(chip.gameObject(), "Amount",
-                            std::to_string(UITipRotateItemUnlock::kPrice), {18, 0}, {50, 44},
-                            ui::kTypeBody, kGold, TextAlign::MiddleCenter, true);
+  Text& price =
+      ui::AddText(chip.gameObject(), "Amount", std::to_string(UITipRotateItemUnlock::kPrice),
+                  {18, 0}, {50, 44}, ui::kTypeBody, kGold, TextAlign::MiddleCenter, true);
   price.shadow = true;
   return dialog;
 }
@@ -344,8 +344,8 @@ UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name) {
   dialog.mGiftBulb = &bulb;
   dialog.mTipsNum = &num;
   dialog.mTipsDesc = &AddLine(*p.panel, "mTipsDesc", "", {0, -52}, {500, 100}, ui::kTypeBody);
-  Button& ok = ui::AddButton(*p.panel, "OKBtn", "button_green", {0, -190}, {260, 104}, "OK",
-                             ui::kTypeLabel);
+  Button& ok =
+      ui::AddButton(*p.panel, "OKBtn", "button_green", {0, -190}, {260, 104}, "OK", ui::kTypeLabel);
   ok.onClick = [&dialog] { dialog.OKBtn(); };
   return dialog;
 }
@@ -354,8 +354,8 @@ UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name) {
 UITipRate& BuildTipRate(GameObject& canvas) {
   Popup p = AddPopup<UITipRate>(canvas, "UITipRate", {600, 480}, "Rate Hexfit");
   auto& dialog = *p.root->GetComponent<UITipRate>();
-  AddLine(*p.panel, "Desc", "Enjoying the puzzles?\nTap a star to rate them!", {0, 84},
-          {520, 90}, ui::kTypeBody);
+  AddLine(*p.panel, "Desc", "Enjoying the puzzles?\nTap a star to rate them!", {0, 84}, {520, 90},
+          ui::kTypeBody);
   auto& look = p.root->AddComponent<RateStarsLook>();
   for (int i = 0; i < 5; ++i) {
     Image& off = ui::AddImage(*p.panel, "Star" + std::to_string(i + 1), "star_empty",

@@ -17,7 +17,7 @@ class UITipRotateItemUnlock;
 class RateStarsLook : public Behaviour {
   HEXFIT_COMPONENT(RateStarsLook)
  public:
-  std::vector<Toggle*> stars;  // one to five
+  std::vector<Toggle*> stars;    // one to five
   std::vector<GameObject*> lit;  // the lit face of each, in the same order
 
   void LateUpdate() override;

@@ -33,8 +33,8 @@ Image& DragLook::Pooled(std::vector<Image*>& pool, GameObject& layer, size_t ind
   return *pool[index];
 }
 
-void DragLook::PlaceOver(Image& image, const GameObject& layer, Vec3 world,
-                         const GameObject& like, float grow) const {
+void DragLook::PlaceOver(Image& image, const GameObject& layer, Vec3 world, const GameObject& like,
+                         float grow) const {
   GameObject& o = image.gameObject();
   o.SetPosition(world);
   Vec2 s = like.lossyScale();

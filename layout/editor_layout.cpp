@@ -165,8 +165,8 @@ void BuildButtons(UIBlockEditor& editor, GameObject& panel) {
   const int type = ui::kTypeBody;
   editor.restart = &ui::AddButton(panel, "restart", "button_orange", {-270, ui::kBottomBarY}, size,
                                   "Clear", type);
-  editor.drawboard = &ui::AddButton(panel, "drawboard", "button_blue", {-90, ui::kBottomBarY},
-                                    size, "Draw", type);
+  editor.drawboard =
+      &ui::AddButton(panel, "drawboard", "button_blue", {-90, ui::kBottomBarY}, size, "Draw", type);
   ui::AddButton(panel, "PlayLevel", "button_green", {90, ui::kBottomBarY}, size, "Play", type)
       .onClick = [&editor] { editor.PlayLevel(); };
   Button& turned = ui::AddButton(panel, "PlayRotateLevel", "button_green", {270, ui::kBottomBarY},
@@ -184,8 +184,7 @@ UIBlockEditor& BuildEditor(GameObject& canvas) {
   editor.x = kColumns;
   editor.y = kRows;
   Text& title = ui::AddText(panel, "Title", "Level Editor", {0, ui::kTopBarY}, {460, 70},
-                            ui::kTypeTitle,
-                            Color::White(), TextAlign::MiddleCenter, true);
+                            ui::kTypeTitle, Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   BuildGrid(editor, panel);
   BuildReadout(editor, panel);

@@ -9,10 +9,10 @@
 #include "layout/wallet_look.h"
 #include "layout/widgets.h"
 #include "layout/win_celebration.h"
+#include "model/levels/cell_name.h"
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/tween.h"
-#include "model/levels/cell_name.h"
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_block_board_control.h"
 #include "screens/puzzle/ui_block_container.h"
@@ -139,8 +139,8 @@ void AddWalletPill(GameObject& panel, const char* name, const char* icon, Wallet
 
 void BuildBars(UIGame& game, GameObject& panel) {
   // Wide enough for the longest chapter's name with a level number, between the corner buttons.
-  Text& title = ui::AddText(panel, "uiLevelName", "", {0, ui::kTopBarY}, {472, 70},
-                            ui::kTypeTitle, Color::White(), TextAlign::MiddleCenter, true);
+  Text& title = ui::AddText(panel, "uiLevelName", "", {0, ui::kTopBarY}, {472, 70}, ui::kTypeTitle,
+                            Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   game.uiLevelName = &title;
   AddIconButton(panel, "TipQuit", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},

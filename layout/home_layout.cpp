@@ -90,8 +90,8 @@ Toggle& AddSwitchRow(GameObject& panel, const std::string& name, const std::stri
   GameObject& row =
       ui::AddImage(panel, name + "Row", "panel_dark", {0, y}, {500, 116}).gameObject();
   ui::AddImage(row, "Icon", icon, {-190, 0}, {76, 76}).raycastTarget = false;
-  Text& t = ui::AddText(row, "Label", label, {-60, 2}, {160, 60}, ui::kTypeLabel,
-                        Color::White(), TextAlign::MiddleLeft, true);
+  Text& t = ui::AddText(row, "Label", label, {-60, 2}, {160, 60}, ui::kTypeLabel, Color::White(),
+                        TextAlign::MiddleLeft, true);
   t.shadow = true;
   return AddSwitch(row, name, {150, 2});
 }
@@ -136,8 +136,8 @@ UIHome& BuildHome(GameObject& canvas) {
   Button& rotate = AddWideButton(root, "RotateMode", ui::kBrainButton, "hex_logo", {0, -314},
                                  wayOfPlay, "Brain Mode", ui::kTypeLabel, true);
   rotate.onClick = [&home] { home.RotateMode(); };
-  Image& lock =
-      ui::AddImage(rotate.gameObject(), "mRotateLock", "lock", {wayOfPlay.x / 2 - 20, 40}, {80, 80});
+  Image& lock = ui::AddImage(rotate.gameObject(), "mRotateLock", "lock", {wayOfPlay.x / 2 - 20, 40},
+                             {80, 80});
   lock.raycastTarget = false;
   home.mRotateLock = &lock.gameObject();
   auto& shake = lock.gameObject().AddComponent<TweenShake>();
@@ -188,8 +188,8 @@ UIOption& BuildOption(GameObject& canvas) {
   shareButton.onClick = [&option] { option.FBShare(); };
   option.FBShareBtn = &share;
 
-  Button& close = ui::AddButton(panel, "DoClose", "button_green", {0, -236}, {260, 104}, "OK",
-                                ui::kTypeLabel);
+  Button& close =
+      ui::AddButton(panel, "DoClose", "button_green", {0, -236}, {260, 104}, "OK", ui::kTypeLabel);
   close.onClick = [&option] { option.DoClose(); };
   return option;
 }
@@ -200,12 +200,11 @@ UIQuitWindow& BuildQuitWindow(GameObject& canvas) {
   ctx.BeginBuild();
   Popup p = AddPopup<UIQuitWindow>(canvas, "UIQuitWindow", {580, 440}, "Quit");
   auto& window = *p.root->GetComponent<UIQuitWindow>();
-  AddLine(*p.panel, "Desc", "Leave the game?", {0, 60}, {500, 80}, ui::kTypeLabel,
-          Color::White());
+  AddLine(*p.panel, "Desc", "Leave the game?", {0, 60}, {500, 80}, ui::kTypeLabel, Color::White());
   window.uiCloseBtn = &ui::AddButton(*p.panel, "uiCloseBtn", "button_green", {-120, -110},
                                      {250, 104}, "Stay", ui::kTypeLabel);
-  window.uiExitBtn = &ui::AddButton(*p.panel, "uiExitBtn", ui::kQuietButton, {150, -110},
-                                    {190, 92}, "Leave", ui::kTypeLabel);
+  window.uiExitBtn = &ui::AddButton(*p.panel, "uiExitBtn", ui::kQuietButton, {150, -110}, {190, 92},
+                                    "Leave", ui::kTypeLabel);
   ctx.EndBuild();
   // The controller hides its panels at start, but not this one: the ad manager opens it.
   p.root->SetActive(false);
@@ -218,8 +217,7 @@ UILogin& BuildLogin(GameObject& canvas) {
   ui::AddImage(*p.panel, "Logo", "hex_logo", {0, 60}, {150, 150}).raycastTarget = false;
   AddLine(*p.panel, "Desc", "Welcome to Hexfit!", {0, -70}, {480, 60}, ui::kTypeLabel,
           Color::White());
-  AddLine(*p.panel, "Hint", "Drag the pieces onto the board.", {0, -130}, {480, 50},
-          ui::kTypeBody);
+  AddLine(*p.panel, "Hint", "Drag the pieces onto the board.", {0, -130}, {480, 50}, ui::kTypeBody);
   return login;
 }
 

@@ -11,10 +11,10 @@
 #include "layout/mode_card_look.h"
 #include "layout/popup.h"
 #include "layout/widgets.h"
+#include "model/progression/game_mode_catalogue.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
-#include "model/progression/game_mode_catalogue.h"
 #include "screens/shell/ui_brain_level.h"
 #include "screens/shell/ui_brain_level_item.h"
 #include "screens/shell/ui_brain_menu_item_vertical.h"
@@ -74,14 +74,13 @@ void AddLockedFace(GameObject& lock, const Variant& variant) {
   GameObject& price =
       ui::AddImage(lock, "Price", "panel_dark", {0, kDescY}, {kModeCard.x - 16, 40}).gameObject();
   price.GetComponent<Image>()->raycastTarget = false;
-  Text& unlock = ui::AddText(price, "mLockDescTxt", "", {variant.brain ? 0.0f : 14.0f, 0},
-                             {kModeCard.x - 64, 34}, ui::kTypeSmall, kLine,
-                             TextAlign::MiddleCenter, true);
+  Text& unlock =
+      ui::AddText(price, "mLockDescTxt", "", {variant.brain ? 0.0f : 14.0f, 0},
+                  {kModeCard.x - 64, 34}, ui::kTypeSmall, kLine, TextAlign::MiddleCenter, true);
   unlock.shadow = true;
   if (!variant.brain) {
     ui::AddImage(price, "Icon", variant.counterIcon, {-84, 0}, {28, 28}).raycastTarget = false;
-    ui::AddImage(lock, "LockIcon", "lock", {kCountX, kLowerY + 20}, {40, 40}).raycastTarget =
-        false;
+    ui::AddImage(lock, "LockIcon", "lock", {kCountX, kLowerY + 20}, {40, 40}).raycastTarget = false;
     return;
   }
   // A chapter bought with diamonds says what it costs where an open one counts its levels.
@@ -120,10 +119,10 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
   // The count stays in view on a locked normal card too, under its padlock: how big the
   // chapter is. A locked Brain Mode card shows its price there instead.
   GameObject& progress = ui::AddRect(face, "Progress", {kCountX, kLowerY}, {104, 84});
-  ui::AddImage(open, "Icon", variant.counterIcon, {kCountX, kLowerY + 20}, {38, 38})
-      .raycastTarget = false;
-  Text& count = ui::AddText(progress, "mProgressTxt", "", {0, -20}, {104, 34}, ui::kTypeBody,
-                            kGold, TextAlign::MiddleCenter, true);
+  ui::AddImage(open, "Icon", variant.counterIcon, {kCountX, kLowerY + 20}, {38, 38}).raycastTarget =
+      false;
+  Text& count = ui::AddText(progress, "mProgressTxt", "", {0, -20}, {104, 34}, ui::kTypeBody, kGold,
+                            TextAlign::MiddleCenter, true);
   count.shadow = true;
 
   // A playable card needs nothing beyond its parts; the finished one is framed in gold over
@@ -276,8 +275,8 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const Variant& varia
   AddIconButton(panel, "Back", variant.button, "back", {-ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
       .onClick = [&dialog] { dialog.Back(); };
-  Text& title = ui::AddText(panel, "Title", titleText, {0, ui::kTopBarY}, {400, 70},
-                            ui::kTypeTitle, Color::White(), TextAlign::MiddleCenter, true);
+  Text& title = ui::AddText(panel, "Title", titleText, {0, ui::kTopBarY}, {400, 70}, ui::kTypeTitle,
+                            Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   s.title = &title;
   Button& trophy = AddIconButton(panel, "ShowAchievement", variant.button, "trophy",
@@ -518,9 +517,9 @@ UIBrainLevel& BuildBrainLevel(GameObject& canvas) {
   title.SetLocalPosition({0, ui::kTopBarY + 14, 0});
   title.SetSize({titleWidth, 44});
   list.uiLevelTitle->fontSize = ui::kTypeLabel;
-  Text& variant = ui::AddText(panel, "Variant", "Brain Mode", {0, ui::kTopBarY - 28},
-                              {titleWidth, 30}, ui::kTypeSmall, ui::kBrainAccent,
-                              TextAlign::MiddleCenter, true);
+  Text& variant =
+      ui::AddText(panel, "Variant", "Brain Mode", {0, ui::kTopBarY - 28}, {titleWidth, 30},
+                  ui::kTypeSmall, ui::kBrainAccent, TextAlign::MiddleCenter, true);
   variant.shadow = true;
   ctx.EndBuild();
   return list;

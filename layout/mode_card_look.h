@@ -18,16 +18,16 @@ class Text;
 class ModeCardLook : public Behaviour {
   HEXFIT_COMPONENT(ModeCardLook)
  public:
-  GameObject* lock = nullptr;      // the card's locked face
-  Text* count = nullptr;           // "12/60": whether the chapter is begun
-  Image* base = nullptr;           // the card's body
-  Image* tab = nullptr;            // the title's band, in the chapter's accent
+  GameObject* lock = nullptr;  // the card's locked face
+  Text* count = nullptr;       // "12/60": whether the chapter is begun
+  Image* base = nullptr;       // the card's body
+  Image* tab = nullptr;        // the title's band, in the chapter's accent
   Text* title = nullptr;
   GameObject* unlocked = nullptr;  // what only an open card shows (count, description)
   Image* picture = nullptr;
   GameObject* inProgress = nullptr;
-  Color accent = Color::White();   // the tab's colour while open
-  Text* countText = nullptr;       // quieter on a locked card, gone where a price stands
+  Color accent = Color::White();  // the tab's colour while open
+  Text* countText = nullptr;      // quieter on a locked card, gone where a price stands
   bool brain = false;
 
   // Begun and not finished: "0/60" and "60/60" are not.

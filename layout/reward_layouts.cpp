@@ -118,9 +118,9 @@ void AddAchievementTexts(GameObject& body, UIAchievementItem& item) {
 
 void AddAchievementCount(GameObject& body, UIAchievementItem& item) {
   using G = RowGeometry;
-  Text& progress = ui::AddText(body, "mProgress", "", {G::textLeft + G::kCountWidth / 2, -40},
-                               {G::kCountWidth, 34}, ui::kTypeSmall, kGold, TextAlign::MiddleLeft,
-                               true);
+  Text& progress =
+      ui::AddText(body, "mProgress", "", {G::textLeft + G::kCountWidth / 2, -40},
+                  {G::kCountWidth, 34}, ui::kTypeSmall, kGold, TextAlign::MiddleLeft, true);
   item.mProgress = &progress;
   const float barWidth = G::barWidth;
   GameObject& bar = ui::AddRect(body, "CountBar", {G::barLeft + barWidth / 2, -40}, {barWidth, 22});
@@ -152,9 +152,8 @@ void AddAchievementFaces(GameObject& body, UIAchievementItem& item) {
 
   GameObject& complete = ui::AddRect(body, "mComplete", G::facePos, G::faceSize);
   ui::AddImage(complete, "Trophy", "trophy", trophyAt, G::iconSize).raycastTarget = false;
-  Button& claim =
-      ui::AddButton(complete, "OnClick", "button_green", {0, 0}, G::faceSize, "Claim",
-                    ui::kTypeLabel);
+  Button& claim = ui::AddButton(complete, "OnClick", "button_green", {0, 0}, G::faceSize, "Claim",
+                                ui::kTypeLabel);
   claim.onClick = [&item] { item.OnClick(); };
   item.mComplete = &complete;
 
@@ -178,9 +177,8 @@ GameObject& BuildAchievementRow(GameObject& parent) {
   ui::AddImage(body, "Card", "card", {0, 0}, {kRowWidth, kRowHeight});
   AddAchievementTexts(body, item);
   AddAchievementCount(body, item);
-  Button& info =
-      ui::AddButton(body, "OnTipClick", "button_blue", {RowGeometry::infoX, 0},
-                    {RowGeometry::kInfo, RowGeometry::kInfo}, "?", ui::kTypeLabel);
+  Button& info = ui::AddButton(body, "OnTipClick", "button_blue", {RowGeometry::infoX, 0},
+                               {RowGeometry::kInfo, RowGeometry::kInfo}, "?", ui::kTypeLabel);
   info.onClick = [&item] { item.OnTipClick(); };
   AddAchievementFaces(body, item);
   return row;
@@ -247,9 +245,9 @@ GameObject& BuildDailyGift(GameObject& parent) {
         .shadow = true;
     ui::AddImage(c, "Icon", d == UITipDailyLogin::kLadderDays ? "gift" : "hint", {0, 2}, {58, 58})
         .raycastTarget = false;
-    Text& amount = ui::AddText(c, "Amount", "+" + std::to_string(UITipDailyLogin::HintsOfDay(d)),
-                               {0, -50}, {116, 34}, ui::kTypeBody, kGold, TextAlign::MiddleCenter,
-                               true);
+    Text& amount =
+        ui::AddText(c, "Amount", "+" + std::to_string(UITipDailyLogin::HintsOfDay(d)), {0, -50},
+                    {116, 34}, ui::kTypeBody, kGold, TextAlign::MiddleCenter, true);
     amount.shadow = true;
     // Today: a gold frame that breathes until the dialog closes.
     Image& frame = ui::AddImage(c, "Today", "card_frame", {0, 0}, cardSize);
@@ -274,8 +272,8 @@ GameObject& BuildDailyGift(GameObject& parent) {
   ui::AddImage(gifts, "Plate", "panel_dark", {0, 0}, {420, 130}).raycastTarget = false;
   GameObject& hint = ui::AddRect(gifts, "mGiftHint", {0, 0}, {400, 120});
   ui::AddImage(hint, "Icon", "hint", {-90, 0}, {90, 90}).raycastTarget = false;
-  Text& hintText = ui::AddText(hint, "mGiftHintText", "", {50, 0}, {230, 90}, ui::kTypeHero,
-                               kGold, TextAlign::MiddleLeft, true);
+  Text& hintText = ui::AddText(hint, "mGiftHintText", "", {50, 0}, {230, 90}, ui::kTypeHero, kGold,
+                               TextAlign::MiddleLeft, true);
   hintText.shadow = true;
   GameObject& diamond = ui::AddRect(gifts, "mGiftDiamond", {0, 0}, {400, 120});
   ui::AddImage(diamond, "Icon", "diamond", {-90, 0}, {90, 90}).raycastTarget = false;
@@ -290,15 +288,15 @@ GameObject& BuildDailyGift(GameObject& parent) {
   // Where the gift was shown, once it is put away.
   GameObject& collected = ui::AddRect(panel, "Collected", {0, -190}, {420, 130});
   ui::AddImage(collected, "Icon", "check", {-150, 0}, {72, 72}).raycastTarget = false;
-  AddLine(collected, "Text", "Collected!\nSee you tomorrow.", {44, 0}, {300, 100},
-          ui::kTypeBody, Color::White())
+  AddLine(collected, "Text", "Collected!\nSee you tomorrow.", {44, 0}, {300, 100}, ui::kTypeBody,
+          Color::White())
       .alignment = TextAlign::MiddleLeft;
   collected.SetActive(false);
   look.collected = &collected;
 
   // The dialog binds its own OK action when it first becomes active.
-  dialog.mOkBtn = &ui::AddButton(panel, "OKBtn", "button_green", {0, -335}, {260, 104}, "OK",
-                                 ui::kTypeLabel);
+  dialog.mOkBtn =
+      &ui::AddButton(panel, "OKBtn", "button_green", {0, -335}, {260, 104}, "OK", ui::kTypeLabel);
   return *p.root;
 }
 
@@ -384,9 +382,9 @@ UITipTopNewAchievement& BuildTipTopNewAchievement(GameObject& canvas) {
   toast.onClick = [&dialog] { dialog.GetBtn(); };
   GameObject& b = toast.gameObject();
   ui::AddImage(b, "Icon", "trophy", {-150, 2}, {60, 60}).raycastTarget = false;
-  Text& heading = ui::AddText(b, "Heading", "Achievement complete!", {30, 20}, {290, 30},
-                              ui::kTypeSmall, Color::FromHex(0xFFD98A), TextAlign::MiddleLeft,
-                              true);
+  Text& heading =
+      ui::AddText(b, "Heading", "Achievement complete!", {30, 20}, {290, 30}, ui::kTypeSmall,
+                  Color::FromHex(0xFFD98A), TextAlign::MiddleLeft, true);
   heading.raycastTarget = false;
   Text& name = ui::AddText(b, "mAchievementName", "", {30, -16}, {290, 40}, ui::kTypeBody,
                            Color::White(), TextAlign::MiddleLeft, true);
@@ -413,13 +411,13 @@ UITipAchievement& BuildTipAchievement(GameObject& canvas) {
   auto& dialog = *p.root->GetComponent<UITipAchievement>();
   GameObject& panel = *p.panel;
   ui::AddImage(panel, "Icon", "trophy", {0, 100}, {110, 110}).raycastTarget = false;
-  Text& title = ui::AddText(panel, "mTitle", "", {0, 4}, {500, 56}, ui::kTypeTitle,
-                            Color::White(), TextAlign::MiddleCenter, true);
+  Text& title = ui::AddText(panel, "mTitle", "", {0, 4}, {500, 56}, ui::kTypeTitle, Color::White(),
+                            TextAlign::MiddleCenter, true);
   title.shadow = true;
   dialog.mTitle = &title;
   dialog.mDesc = &AddLine(panel, "mDesc", "", {0, -66}, {500, 80}, ui::kTypeBody);
-  Button& ok = ui::AddButton(panel, "DoClose", "button_green", {0, -170}, {220, 96}, "OK",
-                             ui::kTypeLabel);
+  Button& ok =
+      ui::AddButton(panel, "DoClose", "button_green", {0, -170}, {220, 96}, "OK", ui::kTypeLabel);
   ok.onClick = [&dialog] { dialog.DoClose(); };
   return dialog;
 }

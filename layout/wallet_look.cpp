@@ -19,6 +19,8 @@ void WalletLook::Refresh() {
   text->text = std::to_string(value);
 }
 
-void WalletLook::RemapReferences(const ReferenceMap& map) { map.Fix(text); }
+void WalletLook::RemapReferences(const ReferenceMap& map) {
+  map.Fix(text);
+}
 
 }  // namespace hexfit

@@ -1,7 +1,7 @@
 #include "layout/wordmark.h"
 
-#include "layout/widgets.h"
 #include "layout/play_on_show.h"
+#include "layout/widgets.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 

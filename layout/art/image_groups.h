@@ -1,9 +1,8 @@
 // The image set is drawn in a few groups of related pictures; each appends its own.
 #pragma once
 
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "layout/art/art_image.h"
 #include "layout/art/shape.h"

@@ -40,8 +40,8 @@ ArtImage Toast() {
   Canvas canvas(128, 96);
   Shape pill = RoundedRect({6, 8, 122, 84}, 38);
   canvas.Shadow(pill, {0, 4}, 4.0f, Color{0, 0.02f, 0.08f, 0.55f});
-  canvas.Fill(pill, Paint::Linear({0, 8}, Color::FromHex(0x1E2A5C), {0, 84},
-                                  Color::FromHex(0x0E1638)));
+  canvas.Fill(pill,
+              Paint::Linear({0, 8}, Color::FromHex(0x1E2A5C), {0, 84}, Color::FromHex(0x0E1638)));
   canvas.Fill(pill.Offset(-1.25f).Outline(2.5f),
               Paint::Linear({0, 8}, Color::FromHex(0xFFE08A), {0, 84}, Color::FromHex(0xD88A10)));
   ArtImage image = canvas.ToImage("toast");

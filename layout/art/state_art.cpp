@@ -13,7 +13,6 @@
 namespace hexfit::art {
 namespace {
 
-
 struct ButtonLook {
   const char* name;
   unsigned top, face, base;

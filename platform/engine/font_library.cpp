@@ -20,7 +20,9 @@ std::filesystem::path FromEnvironment(const char* name) {
   return value && *value ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-size_t Index(FontFace face) { return face == FontFace::Display ? 1 : 0; }
+size_t Index(FontFace face) {
+  return face == FontFace::Display ? 1 : 0;
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ FontLibrary::FontLibrary() {
   if (files_[0].regular.empty()) LogError("no TrueType font found; texts will not be drawn");
 }
 
-FontLibrary::~FontLibrary() { CloseAll(); }
+FontLibrary::~FontLibrary() {
+  CloseAll();
+}
 
 void FontLibrary::CloseAll() {
   for (auto& [key, font] : open_) {

@@ -477,9 +477,9 @@ std::string TextKey(const Text& text, float width, int pixelSize, int wrapWidth)
   std::string key = text.text;
   for (int part : {pixelSize, text.bold ? 1 : 0, static_cast<int>(text.face), wrapWidth,
                    static_cast<int>(ToByte(opaque.r)), static_cast<int>(ToByte(opaque.g)),
-                   static_cast<int>(ToByte(opaque.b)),
-                   static_cast<int>(text.alignment), static_cast<int>(text.lineSpacing * 100),
-                   text.richText ? 1 : 0, text.bestFit ? static_cast<int>(width) : -1}) {
+                   static_cast<int>(ToByte(opaque.b)), static_cast<int>(text.alignment),
+                   static_cast<int>(text.lineSpacing * 100), text.richText ? 1 : 0,
+                   text.bestFit ? static_cast<int>(width) : -1}) {
     key += '\x1f';
     key += std::to_string(part);
   }

@@ -27,8 +27,7 @@ inline constexpr int kLeastWindowHeight = 240;
 // remembered size the player chose says otherwise. `frameTop` and `frameBottom` are the window
 // decorations' heights, known once a window exists (0 before).
 WindowRect PlaceWindow(WindowRect usable, float screenW, float screenH, float scale,
-                       std::optional<WindowSize> remembered, int frameTop = 0,
-                       int frameBottom = 0);
+                       std::optional<WindowSize> remembered, int frameTop = 0, int frameBottom = 0);
 
 // The size kept in `file`; nothing (with a warning) when it is missing or not two whole
 // numbers that make a window.

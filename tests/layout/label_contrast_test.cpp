@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
-#include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,11 @@
 #include "platform/device/test_ad_overlay.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/font_library.h"
-#include "platform/engine/scene_renderer.h"
-#include "screens/monetization/ui_ad_debugger.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/render_geometry.h"
+#include "platform/engine/scene_renderer.h"
+#include "screens/monetization/ui_ad_debugger.h"
 #include "tests/layout/art/colour_metrics.h"
 #include "tests/layout/screen_walk.h"
 #include "tests/support/game_world.h"
@@ -209,10 +209,10 @@ constexpr double kSymbolContrast = 3.0;
 // The pictures that carry meaning a player must see, as against faces, plates and decoration.
 const std::set<std::string>& Symbols() {
   static const std::set<std::string> names{
-      "star",   "star_empty", "diamond", "hint",     "lock",      "gift",      "trophy",
-      "trophy_empty", "gear", "share",   "back",     "close",     "check",     "sound",
-      "music",  "video",      "restart", "info",     "alert",     "video_on",  "video_off",
-      "play_mark", "page_dot", "page_dot_on", "cross", "calendar"};
+      "star",         "star_empty", "diamond",     "hint",  "lock",    "gift",     "trophy",
+      "trophy_empty", "gear",       "share",       "back",  "close",   "check",    "sound",
+      "music",        "video",      "restart",     "info",  "alert",   "video_on", "video_off",
+      "play_mark",    "page_dot",   "page_dot_on", "cross", "calendar"};
   return names;
 }
 
@@ -344,7 +344,8 @@ class ScreenContrastTest : public testing::GameWorld {
                         large ? kLargeTextContrast : kTextContrast, BoxOf(*t)});
       } else if (Image* im = o.GetComponent<Image>();
                  im && im->sprite && im->color.a >= 0.5f && Symbols().count(im->sprite->name)) {
-        seen.push_back({im, PathOf(o) + " [" + im->sprite->name + "]", kSymbolContrast, BoxOf(*im)});
+        seen.push_back(
+            {im, PathOf(o) + " [" + im->sprite->name + "]", kSymbolContrast, BoxOf(*im)});
       }
     }
     return seen;

@@ -124,7 +124,8 @@ class ScreenWalk {
       c.ShowTipTop(true, nullptr, nullptr);
       c.uiTipTop->SetDesc("Brain Mode");
     });
-    Over(g_.game, "tenth level gift", [&] { c.ShowGift(1, "Congratulations!\nGot a gift!", {}, {}); });
+    Over(g_.game, "tenth level gift",
+         [&] { c.ShowGift(1, "Congratulations!\nGot a gift!", {}, {}); });
   }
 
   void Brain() {
@@ -132,8 +133,7 @@ class ScreenWalk {
     HideAll();
     g_.Progress().UnlockRotateMode();
     g_.SetDiamonds(59);
-    Over(g_.home, "brain mode open",
-         [&] { c.uiTipRotateUnLock->Show(true, nullptr, nullptr); });
+    Over(g_.home, "brain mode open", [&] { c.uiTipRotateUnLock->Show(true, nullptr, nullptr); });
     HideAll();
     g_.OpenMenu(Define::GameMode::rotate);
     Stop("brain menu");

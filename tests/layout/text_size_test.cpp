@@ -109,8 +109,7 @@ class TextSizeTest : public testing::GameWorld {
       }
     }
     auto lines = LayoutText(font, text.Runs(), static_cast<int>(width));
-    const float tall =
-        static_cast<float>(lines.size()) * TTF_FontHeight(font) * text.lineSpacing;
+    const float tall = static_cast<float>(lines.size()) * TTF_FontHeight(font) * text.lineSpacing;
     EXPECT_LE(tall, height * 1.15f + 6)
         << where << ": " << lines.size() << " lines are taller than its place (" << height << ")";
   }

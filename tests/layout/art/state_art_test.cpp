@@ -1,5 +1,6 @@
 // The pictures of states and of the chapter cards: white labels that read on the quiet and the
-// Brain Mode buttons and on every ribbon, and chapter boards that grow with their count and fit whole.
+// Brain Mode buttons and on every ribbon, and chapter boards that grow with their count and fit
+// whole.
 #include <gtest/gtest.h>
 
 #include <cmath>

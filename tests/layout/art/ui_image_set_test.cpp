@@ -45,10 +45,10 @@ std::vector<Expected> ExpectedImages() {
   }
   e.push_back({"badge", 56, 48, true});
   for (const char* n : {"page_dot", "page_dot_on"}) e.push_back({n, 24, 24, false});
-  for (const char* n : {"star", "star_empty", "diamond", "hint", "lock", "gift", "trophy", "gear",
-                        "share", "back", "close", "check", "sound", "music", "video", "restart",
-                        "play_mark", "info", "alert", "video_on", "video_off", "cross",
-                        "calendar"}) {
+  for (const char* n : {"star",   "star_empty", "diamond",   "hint",    "lock",      "gift",
+                        "trophy", "gear",       "share",     "back",    "close",     "check",
+                        "sound",  "music",      "video",     "restart", "play_mark", "info",
+                        "alert",  "video_on",   "video_off", "cross",   "calendar"}) {
     e.push_back({n, 80, 80, false});
   }
   e.push_back({"sparkle", 48, 48, false});

@@ -28,10 +28,13 @@ TEST(WindowPlacement, TheWindowFitsTheUsableDesktopWithItsTitleBar) {
       {"a scale of 1 that would not fit is shrunk", desk, 1, {}, 0, {352, 0, 576, 1024}},
       {"a scale that fits is kept", desk, 0.5f, {}, 0, {460, 192, 360, 640}},
       {"the size the player left", desk, 0, WindowSize{500, 900}, 0, {390, 62, 500, 900}},
-      {"a remembered size larger than the desktop", desk, 0, WindowSize{2000, 2000}, 0,
+      {"a remembered size larger than the desktop",
+       desk,
+       0,
+       WindowSize{2000, 2000},
+       0,
        {0, 0, 1280, 1024}},
-      {"a remembered size too small to use", desk, 0, WindowSize{100, 100}, 0,
-       {352, 0, 576, 1024}},
+      {"a remembered size too small to use", desk, 0, WindowSize{100, 100}, 0, {352, 0, 576, 1024}},
       {"a panel at the top of the desktop", {0, 28, 1920, 1052}, 0, {}, 0, {664, 28, 592, 1052}},
   };
   for (const Case& c : cases) {
