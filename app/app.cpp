@@ -65,8 +65,9 @@ std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
 
 #ifdef __EMSCRIPTEN__
 // In a browser there is only the page: the canvas, and the browser's sound when it has any.
+// The page is the size the browser gives it, so no window size is kept.
 std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options&,
-                                       bool& sound) {
+                                       const std::optional<std::filesystem::path>&, bool& sound) {
   sound = false;
   std::string error;
   std::unique_ptr<web::WebFrontEnd> page = web::WebFrontEnd::Open(ctx, fonts, error);
