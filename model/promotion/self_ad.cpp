@@ -40,7 +40,9 @@ std::string SelfAd::ConfigAddress() const {
 
 Routine SelfAd::FetchConfig() {
   std::string address = ConfigAddress();
-  if (address.empty()) {
+  // Every icon and picture is fetched from under the server's folders; without a server a
+  // configuration from elsewhere ("own_opts") could only name files that are nowhere.
+  if (address.empty() || SelfAdDefine::Server().empty()) {
     state = "no configuration server is set";
     stage = "no server";
     LogWarning(
@@ -75,6 +77,7 @@ Routine SelfAd::FetchConfig() {
     co_return;
   }
   const JsonSelfAd config = std::move(*read.config);
+  for (const std::string& skipped : read.skipped) LogWarning("SelfAd: " + skipped);
 
   selfAdIconList.clear();
   for (const SelfAdIconEntry& entry : config.icon) {

@@ -6,7 +6,8 @@
 //   OUT_DIR/remote_config/icon/*.png                     the icons
 //   OUT_DIR/remote_config/pic/*.png                      the portrait pictures
 // and, for the tests of what goes wrong, configurations with a fault each under OUT_DIR/faults/
-// (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures) and a picture
+// (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures; and local_paths,
+// empty_entries, whose faulty entries are left out while the rest is used) and a picture
 // that is none (remote_config/pic/not_a_picture.png), and under OUT_DIR/variants/ one with a
 // single app, icon and picture (one_app).
 #include <SDL.h>
@@ -48,6 +49,21 @@ std::string Changed(Edit edit) {
   return config.dump(2) + "\n";
 }
 
+// Entries whose names would leave the server's folders: this very folder's files by their
+// absolute paths (which a game that took names for paths would read from its own disk), a
+// path up, another server's address; after them, good entries of Stack Drop alone.
+std::string LocalPaths(const fs::path& out) {
+  const std::string icons = fs::absolute(out / "remote_config" / "icon").string();
+  const std::string pictures = fs::absolute(out / "remote_config" / "pic").string();
+  return Changed([&](nlohmann::ordered_json& c) {
+    c["icon"] = {icons + "/" + kAnyAppIcon, "../icon/velmar_icon.png",
+                 "http://127.0.0.1:1/velmar_icon.png", "stackdrop_icon.png,3,com.velmar.stackdrop"};
+    nlohmann::ordered_json app = c["app"][0];
+    app["portrait_pic"] = {pictures + "/stackdrop_2.png", "stackdrop_1.png,3"};
+    c["app"] = nlohmann::ordered_json::array({app});
+  });
+}
+
 bool WriteFaults(const fs::path& folder) {
   const std::string good = SampleConfig("true");
   std::string broken = Changed([](nlohmann::ordered_json& c) {
@@ -65,7 +81,12 @@ bool WriteFaults(const fs::path& folder) {
          WriteText(folder / "no_portrait.conf", Changed([](nlohmann::ordered_json& c) {
                      c["app"][2].erase("portrait_pic");
                    })) &&
-         WriteText(folder / "broken_pictures.conf", broken);
+         WriteText(folder / "broken_pictures.conf", broken) &&
+         WriteText(folder / "local_paths.conf", LocalPaths(folder.parent_path())) &&
+         WriteText(folder / "empty_entries.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["icon"].push_back("");
+                     c["app"][0]["portrait_pic"].push_back("");
+                   }));
 }
 
 // Configurations the tests pick through "own_opts" when they need one promotion to be sure of
