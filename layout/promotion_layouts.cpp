@@ -165,6 +165,9 @@ UIMore& BuildMore(GameObject& canvas) {
   screen.mScrollController = rows.pager;
   screen.mParent = rows.list;
   screen.rewardRate = 1;
+  Text& empty = AddLine(root, "EmptyNote", "No games to show right now.", {0, 300}, {600, 60}, 32);
+  screen.emptyNote = &empty.gameObject();
+  empty.gameObject().SetActive(false);
 
   auto& fade = root.AddComponent<TweenAlpha>();
   fade.from = 0;

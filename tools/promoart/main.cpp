@@ -7,7 +7,8 @@
 //   OUT_DIR/remote_config/pic/*.png                      the portrait pictures
 // and, for the tests of what goes wrong, configurations with a fault each under OUT_DIR/faults/
 // (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures; and local_paths,
-// empty_entries, whose faulty entries are left out while the rest is used) and a picture
+// empty_entries, whose faulty entries are left out while the rest is used; duplicate_ids, Stack
+// Drop promoted twice under one id) and a picture
 // that is none (remote_config/pic/not_a_picture.png), and under OUT_DIR/variants/ one with a
 // single app, icon and picture (one_app).
 #include <SDL.h>
@@ -86,6 +87,15 @@ bool WriteFaults(const fs::path& folder) {
          WriteText(folder / "empty_entries.conf", Changed([](nlohmann::ordered_json& c) {
                      c["icon"].push_back("");
                      c["app"][0]["portrait_pic"].push_back("");
+                   })) &&
+         WriteText(folder / "duplicate_ids.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["icon"] = {"stackdrop_icon.png,1,com.velmar.stackdrop"};
+                     nlohmann::ordered_json first = c["app"][0];
+                     nlohmann::ordered_json again = first;
+                     first["portrait_pic"] = {"stackdrop_1.png"};
+                     again["title"] = "Stack Drop Again";
+                     again["portrait_pic"] = {"stackdrop_2.png"};
+                     c["app"] = nlohmann::ordered_json::array({first, again});
                    }));
 }
 
