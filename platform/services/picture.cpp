@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,10 +34,11 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// The size a PNG or JPEG header claims, without decoding; nothing for anything else.
+// What a PNG or JPEG header claims, without decoding; nothing for anything else.
 struct ClaimedSize {
   int64_t width = 0;
   int64_t height = 0;
+  bool png = false;  // else JPEG
 };
 
 uint32_t BigEndian32(const uint8_t* p) {
@@ -45,7 +49,7 @@ std::optional<ClaimedSize> HeaderSize(std::span<const uint8_t> b) {
   static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (b.size() >= 24 && std::memcmp(b.data(), kPng, sizeof kPng) == 0 &&
       std::memcmp(b.data() + 12, "IHDR", 4) == 0) {
-    return ClaimedSize{BigEndian32(b.data() + 16), BigEndian32(b.data() + 20)};
+    return ClaimedSize{BigEndian32(b.data() + 16), BigEndian32(b.data() + 20), true};
   }
   if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
   // JPEG: segments follow the start marker; the frame header (SOF0..SOF15 but the DHT, JPG and
@@ -59,7 +63,8 @@ std::optional<ClaimedSize> HeaderSize(std::span<const uint8_t> b) {
       continue;
     }
     if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-      return ClaimedSize{(int64_t{b[at + 7]} << 8) | b[at + 8], (int64_t{b[at + 5]} << 8) | b[at + 6]};
+      return ClaimedSize{(int64_t{b[at + 7]} << 8) | b[at + 8], (int64_t{b[at + 5]} << 8) | b[at + 6],
+                         false};
     }
     if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or scan data: no frame
     const size_t length = (size_t{b[at + 2]} << 8) | b[at + 3];
@@ -95,15 +100,9 @@ std::optional<Picture> FromSurface(SDL_Surface* loaded, std::string& error) {
 }  // namespace
 
 std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
-  InitDecoders();
-  SurfacePtr loaded(IMG_Load(file.c_str()));
-  if (!loaded) {
-    LogError("Could not load picture " + file.string() + ": " + IMG_GetError());
-    return std::nullopt;
-  }
   std::string error;
-  std::optional<Picture> picture = FromSurface(loaded.get(), error);
-  if (!picture) LogError("Could not convert picture " + file.string() + ": " + error);
+  std::optional<Picture> picture = DecodePictureFile(file, error);
+  if (!picture) LogError("Could not load picture " + file.string() + ": " + error);
   return picture;
 }
 
@@ -121,7 +120,12 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
   }
   InitDecoders();
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded(in ? IMG_Load_RW(in, 1) : nullptr);
+  // The decoder the bytes' own header names: the image library's guess would take other
+  // formats too (a vector drawing behind a JPEG's first bytes, say) and draw them at any size.
+  SurfacePtr loaded(!in        ? nullptr
+                    : size->png ? IMG_LoadPNG_RW(in)
+                                : IMG_LoadJPG_RW(in));
+  if (in) SDL_RWclose(in);
   if (!loaded) {
     error = std::string("cannot decode it: ") + IMG_GetError();
     return std::nullopt;
@@ -130,13 +134,34 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
 }
 
 std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  // Without blocking, so that a pipe in the file's place cannot hold the caller in open(); and
+  // only a plain file of a picture's size is read at all.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot open " + file.string();
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = file.string() + " is not a plain file";
+    return std::nullopt;
+  }
+  if (info.st_size > static_cast<off_t>(kMostPictureFileBytes)) {
+    ::close(fd);
+    error = file.string() + " is larger than a picture the game takes";
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (got != bytes.size()) {
     error = "cannot read " + file.string();
     return std::nullopt;
   }
