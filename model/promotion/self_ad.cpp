@@ -7,6 +7,7 @@
 #include "model/monetization/ad_weighted_pick.h"
 #include "model/promotion/ad_reward_board.h"
 #include "model/promotion/asset_downloader.h"
+#include "model/promotion/promotion_pictures.h"
 #include "model/promotion/self_ad_config.h"
 #include "model/promotion/self_ad_define.h"
 #include "platform/engine/context.h"
@@ -125,6 +126,8 @@ void SelfAd::FetchIconPicture(size_t index) {
   if (!downloader) return;
   SelfAdIconData& icon = selfAdIconList[index];
   if (std::string cached = downloader->GetCachedAssetFilePath(icon.iconUrl); !cached.empty()) {
+    // An icon counts as there from the start; one whose file no longer decodes is removed from
+    // the cache when it is shown, and fetched again by the next run.
     icon.iconUrl = cached;
     icon.isLoaded = true;
     return;
@@ -140,20 +143,15 @@ void SelfAd::FetchIconPicture(size_t index) {
     LogInfo(std::string(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED) + " " +
             OneLine(done.ToString()));
     Messenger::Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, SelfAdIconData(done));
-  });
+  }, kMostIconSide);
 }
 
 void SelfAd::FetchAppPicture(size_t app, size_t asset) {
   AssetDownloader* downloader = AssetDownloader::Instance();
   if (!downloader) return;
   SelfAdUnitAsset& picture = selfAdUnitList[app].assetsPortrait[asset];
-  if (std::string cached = downloader->GetCachedAssetFilePath(picture.assetUrl); !cached.empty()) {
-    picture.assetUrl = cached;
-    picture.isLoaded = true;
-    return;
-  }
   const std::string remote = picture.assetUrl;
-  downloader->StartDownload(remote, [self = Live<SelfAd>(this), app, asset, remote](const std::string& path) {
+  auto arrived = [self = Live<SelfAd>(this), app, asset, remote](const std::string& path) {
     SelfAd* ad = self.get();
     if (!ad || app >= ad->selfAdUnitList.size() ||
         asset >= ad->selfAdUnitList[app].assetsPortrait.size()) {
@@ -163,7 +161,29 @@ void SelfAd::FetchAppPicture(size_t app, size_t asset) {
     if (done.assetUrl != remote) return;
     done.assetUrl = path;
     done.isLoaded = true;
-  });
+  };
+  // A picture is only offered once it is known to decode: a cached one is checked first.
+  if (downloader->IsAssetCached(remote)) {
+    downloader->UseCached(remote, std::move(arrived));
+  } else {
+    downloader->StartDownload(remote, std::move(arrived));
+  }
+}
+
+void SelfAd::PictureFailed(const std::string& file) {
+  const std::string path = Utils::LocalPathOf(file);
+  for (size_t app = 0; app < selfAdUnitList.size(); ++app) {
+    std::vector<SelfAdUnitAsset>& assets = selfAdUnitList[app].assetsPortrait;
+    for (size_t a = 0; a < assets.size(); ++a) {
+      if (!assets[a].isLoaded || assets[a].assetUrl != path) continue;
+      LogWarning("SelfAd: " + OneLine(assets[a].assetName) +
+                 " is no longer offered until it has been fetched again");
+      assets[a].isLoaded = false;
+      assets[a].assetUrl = SelfAdDefine::pic_url() + assets[a].assetName;
+      ForgetPromotionPicture(context(), path);
+      FetchAppPicture(app, a);
+    }
+  }
 }
 
 std::string SelfAd::Summary() const {

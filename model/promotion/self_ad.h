@@ -55,6 +55,10 @@ class SelfAd : public Singleton<SelfAd> {
                                             const std::vector<SelfAdUnitData>& list) const;
   std::vector<SelfAdUnitData> GetAvailableInstallAds() const;
 
+  // The picture at the local file `file` did not decode when it was to be shown: it is no
+  // longer offered, and it is fetched again (the loader has removed the file).
+  void PictureFailed(const std::string& file);
+
   // The address FetchConfig asks, before its time stamp; empty when there is none.
   std::string ConfigAddress() const;
   // One line for the debugger: how many pictures and icons are cached once the configuration

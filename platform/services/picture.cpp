@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <cstring>
@@ -106,14 +107,16 @@ std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
   return picture;
 }
 
-std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error,
+                                     int mostSide) {
   std::optional<ClaimedSize> size = HeaderSize(bytes);
   if (!size) {
     error = "not a PNG or JPEG picture";
     return std::nullopt;
   }
-  if (size->width <= 0 || size->height <= 0 || size->width > kMostPictureSide ||
-      size->height > kMostPictureSide || size->width * size->height > kMostPicturePixels) {
+  const int64_t side = std::min(mostSide, kMostPictureSide);
+  if (size->width <= 0 || size->height <= 0 || size->width > side || size->height > side ||
+      size->width * size->height > kMostPicturePixels) {
     error = "a picture of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
             " pixels is larger than the game takes";
     return std::nullopt;
@@ -133,7 +136,8 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
   return FromSurface(loaded.get(), error);
 }
 
-std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error) {
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error,
+                                         int mostSide) {
   // Without blocking, so that a pipe in the file's place cannot hold the caller in open(); and
   // only a plain file of a picture's size is read at all.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -165,7 +169,7 @@ std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std:
     error = "cannot read " + file.string();
     return std::nullopt;
   }
-  return DecodePicture(bytes, error);
+  return DecodePicture(bytes, error, mostSide);
 }
 
 bool SavePng(const Picture& picture, const std::filesystem::path& file) {

@@ -33,8 +33,11 @@ inline constexpr size_t kMostPictureFileBytes = 16u * 1024 * 1024;
 // The same from bytes in memory, and from a file, without logging (for threads other than the
 // main one, whose callers say in their own words what went wrong): nothing, with the reason in
 // `error`, for bytes that are not a picture of an accepted size.
-std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error);
-std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error);
+// `mostSide` takes a smaller cap for pictures that are shown small (icons).
+std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error,
+                                     int mostSide = kMostPictureSide);
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error,
+                                         int mostSide = kMostPictureSide);
 
 // False (logged) when the picture is malformed (sizes not matching its pixels) or the file
 // cannot be written.

@@ -241,7 +241,7 @@ TEST_F(RewardBoard, ARowReadsItsIconOnceHoweverOftenTheListShowsIt) {
   ctx.SendApplicationPause(true);
   ctx.SendApplicationPause(false);
   Settle();
-  EXPECT_EQ(log.Count("SetTexture: loaded"), 1);
+  EXPECT_EQ(log.Count("Cross-promotion: decoded"), 1);
   EXPECT_EQ(Row(0).mImg->sprite->name, "icon_a.png");
 }
 
