@@ -59,7 +59,9 @@ TEST_F(PromotionScreens, TheGiftIconShowsAPromotionIconAndItsTapOpensThatPromoti
   ASSERT_TRUE(icon->shownIcon());
   const GiftIconPick pick = *icon->shownIcon();
   EXPECT_TRUE(std::filesystem::is_regular_file(pick.iconUrl)) << "its picture, cached";
-  EXPECT_NE(Object("UIHome/UIGiftIcon/uiGift").GetComponent<Image>()->sprite->name, "gift");
+  // Its picture is decoded on the picture thread, in real time.
+  EXPECT_TRUE(RunUntil(
+      [&] { return Object("UIHome/UIGiftIcon/uiGift").GetComponent<Image>()->sprite->name != "gift"; }));
 
   Click("UIHome/UIGiftIcon/uiGiftBtn");
   ASSERT_TRUE(UntilPictureShown());
