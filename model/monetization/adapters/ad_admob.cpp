@@ -28,9 +28,9 @@ void AdAdmob::RequestBanner() {
   if (!bannerView) return;
   bannerView->onAdLoaded = Guarded([this] { BannerLoadSucceeded(); });
   bannerView->onAdFailedToLoad = Guarded([this](const std::string& message) {
-    BannerLoadFailed("RequestBanner OnAdFailedToLoad error: " + message);
+    BannerLoadFailed("RequestBanner OnAdFailedToLoad error: " + message, message);
   });
-  bannerState = LoadState::loading;
+  MarkLoading(bannerState, bannerLoad);
   bannerView->LoadAd(CreateAdRequest());
 }
 
@@ -44,17 +44,17 @@ void AdAdmob::RequestInterstitial() {
     InterstitialLoadSucceeded();
   });
   interstitial->onAdFailedToLoad = Guarded([this](const std::string& message) {
-    InterstitialLoadFailed("Admob interstitial OnAdFailedToLoad error: " + message);
+    InterstitialLoadFailed("Admob interstitial OnAdFailedToLoad error: " + message, message);
   });
   interstitial->onAdOpening = Guarded([this] { SafeCallback(AdEvent::interstitial_opened); });
   interstitial->onAdClosed = Guarded([this] {
     LogInfo("Admob interstitial OnAdClosed");
     interstitialLoaded = false;
-    interstitialState = LoadState::loading;
+    MarkLoading(interstitialState, interstitialLoad);
     interstitial->LoadAd(CreateAdRequest());
     SafeCallback(AdEvent::interstitial_closed);
   });
-  interstitialState = LoadState::loading;
+  MarkLoading(interstitialState, interstitialLoad);
   interstitial->LoadAd(CreateAdRequest());
 }
 
