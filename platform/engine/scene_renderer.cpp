@@ -436,7 +436,8 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
   for (int part : {pixelSize, text.bold ? 1 : 0, wrapWidth, static_cast<int>(ToByte(opaque.r)),
                    static_cast<int>(ToByte(opaque.g)), static_cast<int>(ToByte(opaque.b)),
                    static_cast<int>(text.alignment), static_cast<int>(text.lineSpacing * 100),
-                   text.richText ? 1 : 0, text.bestFit ? static_cast<int>(p.dst.w) : -1}) {
+                   text.richText ? 1 : 0, text.bestFit ? static_cast<int>(p.dst.w) : -1,
+                   text.maxLines, text.maxLines > 0 ? static_cast<int>(p.dst.w) : -1}) {
     key += '\x1f';
     key += std::to_string(part);
   }
@@ -445,26 +446,26 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
     if (cached.texture) SDL_DestroyTexture(cached.texture);
     cached = {};
     cached.key = key;
-    TTF_Font* font = fonts_.Get(pixelSize, text.bold);
-    if (!font) return;
+    FontFace font = fonts_.Face(pixelSize, text.bold);
+    if (!font.font) return;
     std::vector<TextRun> runs = text.richText ? ParseRichText(text.text, opaque)
                                               : std::vector<TextRun>{{text.text, opaque}};
     if (text.bestFit && p.dst.w > 1) {
       std::string plain;
       for (auto& r : runs) plain += r.text;
-      int w = 0, h = 0;
+      int w = 0;
       int minPixels = std::max(1, static_cast<int>(std::lround(text.minSize * pxPerUnit)));
-      while (pixelSize > minPixels && TTF_SizeUTF8(font, plain.c_str(), &w, &h) == 0 &&
-             w > p.dst.w) {
+      while (pixelSize > minPixels && (w = MeasureText(font, plain)) > 0 && w > p.dst.w) {
         pixelSize = std::max(minPixels, static_cast<int>(pixelSize * p.dst.w / w));
-        font = fonts_.Get(pixelSize, text.bold);
-        if (!font) return;
+        font = fonts_.Face(pixelSize, text.bold);
+        if (!font.font) return;
         if (pixelSize == minPixels) break;
       }
       wrapWidth = 0;
     }
     SDL_Surface* surface =
-        RenderTextBlock(font, runs, wrapWidth, text.lineSpacing, HorizontalAlignOf(text.alignment));
+        RenderTextBlock(font, runs, wrapWidth, text.lineSpacing, HorizontalAlignOf(text.alignment),
+                        text.maxLines, text.maxLines > 0 ? static_cast<int>(p.dst.w) : 0);
     if (!surface) return;
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     cached.width = surface->w;

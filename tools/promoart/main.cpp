@@ -8,7 +8,8 @@
 // and, for the tests of what goes wrong, configurations with a fault each under OUT_DIR/faults/
 // (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures; and local_paths,
 // empty_entries, whose faulty entries are left out while the rest is used; duplicate_ids, Stack
-// Drop promoted twice under one id) and a picture
+// Drop promoted twice under one id; long_texts, titles in other scripts and a store blurb of
+// 150 characters) and a picture
 // that is none (remote_config/pic/not_a_picture.png), and under OUT_DIR/variants/ one with a
 // single app, icon and picture (one_app).
 #include <SDL.h>
@@ -96,6 +97,14 @@ bool WriteFaults(const fs::path& folder) {
                      again["title"] = "Stack Drop Again";
                      again["portrait_pic"] = {"stackdrop_2.png"};
                      c["app"] = nlohmann::ordered_json::array({first, again});
+                   })) &&
+         WriteText(folder / "long_texts.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["app"][0]["title"] = "\xE6\x96\xB9\xE5\x9D\x97\xE5\xA0\x86\xE5\x8F\xA0 Stack Drop";
+                     c["app"][0]["desc"] =
+                         "Drop the falling blocks, fill each row from edge to edge and watch it "
+                         "clear; chain your clears for bonus points and climb the weekly leaderboard.";
+                     c["app"][1]["title"] = "Word Garden: Grow Seven New Words Every Single Day";
+                     c["app"][2]["title"] = "\xD0\x9B\xD0\xB0\xD0\xB1\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBD\xD1\x82 Marble Run";
                    }));
 }
 
