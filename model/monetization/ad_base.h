@@ -91,6 +91,9 @@ class AdBase {
   virtual bool IsBannerLoaded() { return false; }
   virtual bool IsInterstitalLoaded() { return false; }
   virtual bool IsVideoLoaded() { return false; }
+  // How many units of the 720 x 1280 page a banner it shows now takes at the bottom of the
+  // screen (0: none there), so that the screens can keep their controls clear of it.
+  virtual float BannerHeightAtBottom() const { return 0; }
 
   void SafeCallback(AdEvent adEvent);
   void GetPriority(AdConfig* conf);

@@ -45,6 +45,10 @@ void AdMediation::DrawBanner() {
   ad->ShowBanner();
 }
 
+float AdMediation::BottomBannerHeight() const {
+  return currentBanner ? currentBanner->BannerHeightAtBottom() : 0;
+}
+
 void AdMediation::HideBanner() {
   if (!currentBanner) return;
   currentBanner->HideBanner();

@@ -42,6 +42,8 @@ class AdMediation {
   // The banner draw among the loaded banners; the one already showing stays.
   void DrawBanner();
   void HideBanner();
+  // The page units the banner showing now takes at the bottom of the screen; 0 without one.
+  float BottomBannerHeight() const;
   void ShowSmartInterstitial(int times);
   void ShowInterstitial();
   void ShowRewardedVideo();

@@ -1,6 +1,7 @@
 #include "model/monetization/adapters/ad_admob.h"
 
 #include "model/monetization/ad_config.h"
+#include "platform/engine/context.h"
 #include "platform/services/log.h"
 #include "platform/services/sdk_provider.h"
 
@@ -60,12 +61,23 @@ void AdAdmob::RequestInterstitial() {
 
 void AdAdmob::ShowBanner() {
   LogInfo("AdAdmob ShowBanner");
-  if (IsBannerLoaded() && bannerView) bannerView->Show();
+  if (IsBannerLoaded() && bannerView) {
+    bannerView->Show();
+    bannerShown_ = true;
+  }
 }
 
 void AdAdmob::HideBanner() {
   LogInfo("AdAdmob HideBanner");
   if (bannerView) bannerView->Hide();
+  bannerShown_ = false;
+}
+
+float AdAdmob::BannerHeightAtBottom() const {
+  if (!bannerShown_ || !bannerView) return 0;
+  // The views are made at the bottom of the screen, which the 1280 units of the page fill.
+  const float screen = Context::Current().mainCamera().screenSize.y;
+  return screen > 0 ? static_cast<float>(bannerView->HeightInPixels()) * 1280.0f / screen : 0;
 }
 
 void AdAdmob::ShowInterstitial() {
