@@ -35,8 +35,8 @@ Text& Line(GameObject& column, const std::string& name, int size, Color color) {
 
 // A text as long as it needs: the column gives it its height.
 Text& Body(GameObject& column, const std::string& name, int size, Color color = ui::kLine) {
-  Text& t = ui::AddText(column, name, "", {0, 0}, {kWidth, 40}, size, color, TextAlign::UpperLeft,
-                        false);
+  Text& t =
+      ui::AddText(column, name, "", {0, 0}, {kWidth, 40}, size, color, TextAlign::UpperLeft, false);
   t.lineSpacing = 1.05f;
   return t;
 }

@@ -7,10 +7,10 @@
 #include "layout/drag_look.h"
 #include "layout/widgets.h"
 #include "layout/win_celebration.h"
+#include "model/levels/cell_name.h"
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/tween.h"
-#include "model/levels/cell_name.h"
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_block_board_control.h"
 #include "screens/puzzle/ui_block_container.h"
@@ -151,8 +151,8 @@ BannerClearance& ClearOfBanner(GameObject& o) {
 // The three buttons under the tray, one family: an icon and a label each.
 void BuildFooter(UIGame& game, GameObject& panel) {
   const Vec2 size{204, 96};
-  Button& restart = ui::AddFooterButton(panel, "ReStartGame", "button_orange", "restart",
-                                        "Restart", {-238, ui::kBottomBarY}, size);
+  Button& restart = ui::AddFooterButton(panel, "ReStartGame", "button_orange", "restart", "Restart",
+                                        {-238, ui::kBottomBarY}, size);
   restart.onClick = [&game] { game.ReStartGame(); };
   ClearOfBanner(restart.gameObject());
 

@@ -25,14 +25,15 @@ size_t Characters(const std::string& line) {
 
 float TextColumn::NeededHeight(const Text& text, float width) {
   const std::string plain = text.richText ? text.PlainText() : text.text;
-  const float perLine = std::max(1.0f, width / (kCharacterWidth * static_cast<float>(text.fontSize)));
+  const float perLine =
+      std::max(1.0f, width / (kCharacterWidth * static_cast<float>(text.fontSize)));
   size_t lines = 0;
   size_t start = 0;
   while (true) {
     const size_t end = plain.find('\n', start);
     const std::string line = plain.substr(start, end == std::string::npos ? end : end - start);
-    lines += std::max<size_t>(1, static_cast<size_t>(std::ceil(
-                                     static_cast<float>(Characters(line)) / perLine)));
+    lines += std::max<size_t>(
+        1, static_cast<size_t>(std::ceil(static_cast<float>(Characters(line)) / perLine)));
     if (end == std::string::npos) break;
     start = end + 1;
   }

@@ -188,8 +188,7 @@ double AdMediation::MinutesUntilSwitchVideo() const {
 
 bool AdMediation::SwitchVideoDue() const {
   // Once more than the interval has passed, not at the interval itself.
-  return config &&
-         MinutesBetween(ReadLastDT().value_or(lastDT), Now()) > config->menuVideoInterval;
+  return config && MinutesBetween(ReadLastDT().value_or(lastDT), Now()) > config->menuVideoInterval;
 }
 
 }  // namespace hexfit

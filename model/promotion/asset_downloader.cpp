@@ -123,8 +123,8 @@ void AssetDownloader::Update() {
     Storing done = std::move(storing_.front());
     storing_.erase(storing_.begin());
     if (!done.job->picture && done.cached) {
-      LogWarning("AssetDownloader: the cached " + OneLine(done.task.url) +
-                 " no longer decodes (" + done.job->error + "); it is fetched again");
+      LogWarning("AssetDownloader: the cached " + OneLine(done.task.url) + " no longer decodes (" +
+                 done.job->error + "); it is fetched again");
       std::error_code ignored;
       std::filesystem::remove(done.path, ignored);
       ForgetPromotionPicture(context(), done.path);

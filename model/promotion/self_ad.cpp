@@ -133,17 +133,20 @@ void SelfAd::FetchIconPicture(size_t index) {
     return;
   }
   const std::string remote = icon.iconUrl;
-  downloader->StartDownload(remote, [self = Live<SelfAd>(this), index, remote](const std::string& path) {
-    SelfAd* ad = self.get();
-    if (!ad || index >= ad->selfAdIconList.size()) return;
-    SelfAdIconData& done = ad->selfAdIconList[index];
-    if (done.iconUrl != remote) return;
-    done.iconUrl = path;
-    done.isLoaded = true;
-    LogInfo(std::string(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED) + " " +
-            OneLine(done.ToString()));
-    Messenger::Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, SelfAdIconData(done));
-  }, kMostIconSide);
+  downloader->StartDownload(
+      remote,
+      [self = Live<SelfAd>(this), index, remote](const std::string& path) {
+        SelfAd* ad = self.get();
+        if (!ad || index >= ad->selfAdIconList.size()) return;
+        SelfAdIconData& done = ad->selfAdIconList[index];
+        if (done.iconUrl != remote) return;
+        done.iconUrl = path;
+        done.isLoaded = true;
+        LogInfo(std::string(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED) + " " +
+                OneLine(done.ToString()));
+        Messenger::Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, SelfAdIconData(done));
+      },
+      kMostIconSide);
 }
 
 void SelfAd::FetchAppPicture(size_t app, size_t asset) {

@@ -159,7 +159,8 @@ TTF_Font* FontLibrary::Fallback(uint32_t codepoint, int pixelSize, bool bold) {
   }
   auto known = fallbackFor_.find({codepoint, bold});
   if (known == fallbackFor_.end()) {
-    known = fallbackFor_.emplace(std::make_pair(codepoint, bold), FindFaceFor(codepoint, bold)).first;
+    known =
+        fallbackFor_.emplace(std::make_pair(codepoint, bold), FindFaceFor(codepoint, bold)).first;
     const std::string& file = known->second;
     if (!file.empty() &&
         std::find(fallbackFiles_.begin(), fallbackFiles_.end(), file) == fallbackFiles_.end()) {

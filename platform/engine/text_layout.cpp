@@ -67,8 +67,8 @@ std::vector<Segment> Segments(const FontFace& face, const std::string& text) {
         font = other;
       } else {
         piece.clear();
-        AppendUtf8(piece, TTF_GlyphIsProvided32(face.font, kReplacementMark) ? kReplacementMark
-                                                                             : '?');
+        AppendUtf8(piece,
+                   TTF_GlyphIsProvided32(face.font, kReplacementMark) ? kReplacementMark : '?');
       }
     }
     if (!out.empty() && out.back().font == font) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -64,8 +63,8 @@ std::optional<ClaimedSize> HeaderSize(std::span<const uint8_t> b) {
       continue;
     }
     if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-      return ClaimedSize{(int64_t{b[at + 7]} << 8) | b[at + 8], (int64_t{b[at + 5]} << 8) | b[at + 6],
-                         false};
+      return ClaimedSize{(int64_t{b[at + 7]} << 8) | b[at + 8],
+                         (int64_t{b[at + 5]} << 8) | b[at + 6], false};
     }
     if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or scan data: no frame
     const size_t length = (size_t{b[at + 2]} << 8) | b[at + 3];
@@ -125,9 +124,7 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   // The decoder the bytes' own header names: the image library's guess would take other
   // formats too (a vector drawing behind a JPEG's first bytes, say) and draw them at any size.
-  SurfacePtr loaded(!in        ? nullptr
-                    : size->png ? IMG_LoadPNG_RW(in)
-                                : IMG_LoadJPG_RW(in));
+  SurfacePtr loaded(!in ? nullptr : size->png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in));
   if (in) SDL_RWclose(in);
   if (!loaded) {
     error = std::string("cannot decode it: ") + IMG_GetError();

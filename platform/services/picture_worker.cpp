@@ -21,9 +21,8 @@ PictureWorker::~PictureWorker() {
 
 std::shared_ptr<PictureJob> PictureWorker::Decode(std::filesystem::path file, int mostSide) {
   auto job = std::make_shared<PictureJob>();
-  Add([file = std::move(file), mostSide](PictureJob& j) {
-        j.picture = DecodePictureFile(file, j.error, mostSide);
-      },
+  Add([file = std::move(file),
+       mostSide](PictureJob& j) { j.picture = DecodePictureFile(file, j.error, mostSide); },
       job);
   return job;
 }

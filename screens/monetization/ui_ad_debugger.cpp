@@ -150,10 +150,9 @@ std::string UIAdDebugger::SwitchText(const AdSdk& sdk) {
   const AdConfig& c = *sdk.adConfg;
   if (!c.isInit) return "not read yet (the parameters have not arrived)";
   return Switch("banner_on", c.showBanner) + kDot + Switch("full_on", c.showInterstitial) + kDot +
-         Switch("video_on", c.showVideo) + kDot +
-         Switch("rewardedvideo_on", c.showRewardedVideo) + "\ntimes " +
-         std::to_string(c.showInterval) + kDot + "delay " + std::to_string(c.delay) + " s" + kDot +
-         "video_cap " + std::to_string(c.showVideoTimes) + kDot + "video_menu " +
+         Switch("video_on", c.showVideo) + kDot + Switch("rewardedvideo_on", c.showRewardedVideo) +
+         "\ntimes " + std::to_string(c.showInterval) + kDot + "delay " + std::to_string(c.delay) +
+         " s" + kDot + "video_cap " + std::to_string(c.showVideoTimes) + kDot + "video_menu " +
          std::to_string(c.menuVideoInterval) + " min";
 }
 
@@ -167,16 +166,15 @@ std::string UIAdDebugger::NetworkText(const AdSdk& sdk) {
     if (ad->ToString() == "own") {
       interstitial = ad->IsInterstitalLoaded() ? "loaded" : "no picture yet";
     }
-    text += "<color=#FFD23F>" + ad->ToString() + "</color>   weights b " +
-            std::to_string(ad->priorityBanner) + kDot + "f " +
-            std::to_string(ad->priorityInterstitial) + kDot + "v " +
-            std::to_string(ad->priorityVideo) +
-            (ad.get() == sdk.currentBanner ? "   <color=#74E38F>banner showing</color>" : "") +
-            "\n   ids " + Id(ad->idBanner) + kDot + Id(ad->idInterstitail) + kDot +
-            Id(ad->idVideo) + "\n   banner " +
-            FormatState(ad->bannerState, ad->bannerFailedTimes, ad->bannerLoad) +
-            "\n   interstitial " + interstitial + "\n   video " +
-            FormatState(ad->videoState, 0, ad->videoLoad) + "\n";
+    text +=
+        "<color=#FFD23F>" + ad->ToString() + "</color>   weights b " +
+        std::to_string(ad->priorityBanner) + kDot + "f " +
+        std::to_string(ad->priorityInterstitial) + kDot + "v " + std::to_string(ad->priorityVideo) +
+        (ad.get() == sdk.currentBanner ? "   <color=#74E38F>banner showing</color>" : "") +
+        "\n   ids " + Id(ad->idBanner) + kDot + Id(ad->idInterstitail) + kDot + Id(ad->idVideo) +
+        "\n   banner " + FormatState(ad->bannerState, ad->bannerFailedTimes, ad->bannerLoad) +
+        "\n   interstitial " + interstitial + "\n   video " +
+        FormatState(ad->videoState, 0, ad->videoLoad) + "\n";
   }
   text.pop_back();
   return text;
@@ -192,14 +190,15 @@ std::string UIAdDebugger::PacingText(const AdSdk& sdk, bool gameUnderWay) {
     text += "off (rewardedvideo_on is 0)";
   } else {
     text += std::to_string(sdk.PopVideoTimes) + " started, " +
-            std::to_string(sdk.mediation.VideosLeftUnderCap()) + " of " +
-            std::to_string(perRun) + " left this run (video_cap " +
-            std::to_string(c.showVideoTimes) + " lets " + std::to_string(perRun) + " start)";
+            std::to_string(sdk.mediation.VideosLeftUnderCap()) + " of " + std::to_string(perRun) +
+            " left this run (video_cap " + std::to_string(c.showVideoTimes) + " lets " +
+            std::to_string(perRun) + " start)";
   }
   text += "\nswitch video: ";
   if (!c.showVideo) return text + "off (video_on is 0)";
   if (sdk.mediation.SwitchVideoDue()) return text + "may play at the next menu";
-  const double minutes = std::max(0.1, std::ceil(sdk.mediation.MinutesUntilSwitchVideo() * 10) / 10);
+  const double minutes =
+      std::max(0.1, std::ceil(sdk.mediation.MinutesUntilSwitchVideo() * 10) / 10);
   return text + "in " + LogNumber(minutes) + " minutes (video_menu " +
          std::to_string(c.menuVideoInterval) + ")";
 }
@@ -210,8 +209,8 @@ std::string UIAdDebugger::ParamText(const AdSdk& sdk) {
   if (sdk.params.held().empty()) return "none read since they arrived";
   std::string text;
   for (const auto& [name, value] : sdk.params.held()) {
-    text += "<color=#FFD23F>" + OneLine(name) + "</color> = " +
-            (value.empty() ? std::string("(empty)") : OneLine(value)) + "\n";
+    text += "<color=#FFD23F>" + OneLine(name) +
+            "</color> = " + (value.empty() ? std::string("(empty)") : OneLine(value)) + "\n";
   }
   text.pop_back();
   return text;
@@ -228,8 +227,8 @@ std::string UIAdDebugger::EventText(const AdSdk& sdk) {
 void UIAdDebugger::RemapReferences(const ReferenceMap& map) {
   map.Fix(panel);
   map.Fix(scroll);
-  for (Text** t : {&gateState, &gateDetail, &switches, &networks, &pacing, &events,
-                   &promotionState, &promotion, &params}) {
+  for (Text** t : {&gateState, &gateDetail, &switches, &networks, &pacing, &events, &promotionState,
+                   &promotion, &params}) {
     map.Fix(*t);
   }
 }

@@ -109,7 +109,8 @@ void UIGiftIcon::LoadPicture(const std::string& address) {
   if (!uiGift || !IsLocal(address)) return;
   if (pictureRoutine_) StopRoutine(pictureRoutine_);
   // Decoded once per file, on the picture thread, and shared by every tap that shows it again.
-  pictureRoutine_ = StartRoutine(LoadPromotionPicture(uiGift, address, pictureLoad_, kMostIconSide));
+  pictureRoutine_ =
+      StartRoutine(LoadPromotionPicture(uiGift, address, pictureLoad_, kMostIconSide));
 }
 
 void UIGiftIcon::RemapReferences(const ReferenceMap& map) {

@@ -80,9 +80,8 @@ bool WriteFaults(const fs::path& folder) {
          WriteText(folder / "bad_priority.conf", Changed([](nlohmann::ordered_json& c) {
                      c["icon"][1] = "wordgarden_icon.png,high,com.velmar.wordgarden";
                    })) &&
-         WriteText(folder / "no_portrait.conf", Changed([](nlohmann::ordered_json& c) {
-                     c["app"][2].erase("portrait_pic");
-                   })) &&
+         WriteText(folder / "no_portrait.conf",
+                   Changed([](nlohmann::ordered_json& c) { c["app"][2].erase("portrait_pic"); })) &&
          WriteText(folder / "broken_pictures.conf", broken) &&
          WriteText(folder / "local_paths.conf", LocalPaths(folder.parent_path())) &&
          WriteText(folder / "empty_entries.conf", Changed([](nlohmann::ordered_json& c) {
@@ -98,14 +97,16 @@ bool WriteFaults(const fs::path& folder) {
                      again["portrait_pic"] = {"stackdrop_2.png"};
                      c["app"] = nlohmann::ordered_json::array({first, again});
                    })) &&
-         WriteText(folder / "long_texts.conf", Changed([](nlohmann::ordered_json& c) {
-                     c["app"][0]["title"] = "\xE6\x96\xB9\xE5\x9D\x97\xE5\xA0\x86\xE5\x8F\xA0 Stack Drop";
-                     c["app"][0]["desc"] =
-                         "Drop the falling blocks, fill each row from edge to edge and watch it "
-                         "clear; chain your clears for bonus points and climb the weekly leaderboard.";
-                     c["app"][1]["title"] = "Word Garden: Grow Seven New Words Every Single Day";
-                     c["app"][2]["title"] = "\xD0\x9B\xD0\xB0\xD0\xB1\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBD\xD1\x82 Marble Run";
-                   }));
+         WriteText(
+             folder / "long_texts.conf", Changed([](nlohmann::ordered_json& c) {
+               c["app"][0]["title"] = "\xE6\x96\xB9\xE5\x9D\x97\xE5\xA0\x86\xE5\x8F\xA0 Stack Drop";
+               c["app"][0]["desc"] =
+                   "Drop the falling blocks, fill each row from edge to edge and watch it "
+                   "clear; chain your clears for bonus points and climb the weekly leaderboard.";
+               c["app"][1]["title"] = "Word Garden: Grow Seven New Words Every Single Day";
+               c["app"][2]["title"] =
+                   "\xD0\x9B\xD0\xB0\xD0\xB1\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBD\xD1\x82 Marble Run";
+             }));
 }
 
 // Configurations the tests pick through "own_opts" when they need one promotion to be sure of

@@ -60,7 +60,8 @@ std::string IconBytes(int side) {
       px[3] = 255;
     }
   }
-  const fs::path file = bench::BenchFolder("promotion-icons") / ("icon" + std::to_string(side) + ".png");
+  const fs::path file =
+      bench::BenchFolder("promotion-icons") / ("icon" + std::to_string(side) + ".png");
   if (!SavePng(p, file)) std::abort();
   std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
   if (!bytes) std::abort();
@@ -97,9 +98,10 @@ struct IconServer {
     server.Get(R"(/remote_config/icon/.+)", [icon](const httplib::Request&, httplib::Response& r) {
       r.set_content(icon, "image/png");
     });
-    server.Get(R"(/remote_config/pic/.+)", [picture](const httplib::Request&, httplib::Response& r) {
-      r.set_content(picture, "image/png");
-    });
+    server.Get(R"(/remote_config/pic/.+)",
+               [picture](const httplib::Request&, httplib::Response& r) {
+                 r.set_content(picture, "image/png");
+               });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
   }
@@ -145,7 +147,8 @@ double WorstFrameUntil(Context& ctx, const std::function<bool()>& done) {
     if (Clock::now() > deadline) return -1;
     const Clock::time_point start = Clock::now();
     ctx.Step(1.0 / 60);
-    worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    worst =
+        std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   } while (!done());
   return worst;
@@ -183,9 +186,8 @@ void BM_IconsArriving(benchmark::State& state) {
         break;
       }
       state.ResumeTiming();
-      home = WorstFrameUntil(ctx, [&] {
-        return IconsSettled() && (!taken || Shows(gift->uiGift, side));
-      });
+      home = WorstFrameUntil(
+          ctx, [&] { return IconsSettled() && (!taken || Shows(gift->uiGift, side)); });
       // For comparison: the same home a second later, when nothing arrives.
       state.PauseTiming();
       int idle = 0;

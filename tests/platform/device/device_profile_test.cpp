@@ -56,9 +56,9 @@ TEST(DeviceProfile, DefaultsAndUnknownKeys) {
   EXPECT_FALSE(p->share) << "without a share result a share never completes";
   // Each thing left alone is one line, said when the device starts.
   EXPECT_EQ(p->warnings.size(), 3u);
-  for (const char* said : {"networks.admob.colour is not a setting",
-                           "networks.amdob is not a network the device has",
-                           "\"future\" is not a key the device knows"}) {
+  for (const char* said :
+       {"networks.admob.colour is not a setting", "networks.amdob is not a network the device has",
+        "\"future\" is not a key the device knows"}) {
     EXPECT_EQ(std::count_if(p->warnings.begin(), p->warnings.end(),
                             [said](const std::string& w) { return w.find(said) != w.npos; }),
               1)

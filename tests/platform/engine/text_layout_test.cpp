@@ -106,13 +106,15 @@ TEST_F(TextLayoutTest, ATextLongerThanItsLinesEndsInAnEllipsis) {
 TEST_F(TextLayoutTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
   const uint32_t zhong = 0x4E2D;  // 中
   ASSERT_FALSE(TTF_GlyphIsProvided32(font_, zhong)) << "the game's face lacks it";
-  const std::string text = "A\xE4\xB8\xAD" "B";
+  const std::string text =
+      "A\xE4\xB8\xAD"
+      "B";
   auto pixels = [](SDL_Surface* s) {
     std::vector<uint32_t> out;
     if (!s) return out;
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                          y * s->pitch);
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
       out.insert(out.end(), row, row + s->w);
     }
     SDL_FreeSurface(s);
@@ -120,15 +122,19 @@ TEST_F(TextLayoutTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
   };
   const std::vector<uint32_t> alone =
       pixels(RenderTextBlock(FontFace(font_), {{text, Color::White()}}, 0, 1, 0));
-  const std::vector<uint32_t> marked =
-      pixels(RenderTextBlock(FontFace(font_), {{"A\xEF\xBF\xBD" "B", Color::White()}}, 0, 1, 0));
+  const std::vector<uint32_t> marked = pixels(RenderTextBlock(FontFace(font_),
+                                                              {{"A\xEF\xBF\xBD"
+                                                                "B",
+                                                                Color::White()}},
+                                                              0, 1, 0));
   EXPECT_EQ(alone, marked) << "without another face: the replacement mark";
 
   TTF_Font* other = fonts_.Fallback(zhong, 20, false);
   if (!other) GTEST_SKIP() << "no face on this system has the character";
   EXPECT_TRUE(TTF_GlyphIsProvided32(other, zhong));
   const FontFace face = fonts_.Face(20, false);
-  const std::vector<uint32_t> drawn = pixels(RenderTextBlock(face, {{text, Color::White()}}, 0, 1, 0));
+  const std::vector<uint32_t> drawn =
+      pixels(RenderTextBlock(face, {{text, Color::White()}}, 0, 1, 0));
   EXPECT_NE(drawn, marked);
   int zhongWidth = 0, h = 0;
   TTF_SizeUTF8(other, "\xE4\xB8\xAD", &zhongWidth, &h);

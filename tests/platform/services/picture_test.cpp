@@ -254,7 +254,8 @@ TEST(PictureTest, OnlyTheDecoderTheHeaderNamesReadsThePicture) {
   Bytes pngThenSvg(png.begin(), png.begin() + 33);  // signature and IHDR
   pngThenSvg.insert(pngThenSvg.end(), svg.begin(), svg.end());
   Bytes plainSvg(svg.begin(), svg.end());
-  const Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+  const Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0,   0, 0, ',', 0,
+                  0,   0,   0,   1,   0,   1,   0, 0, 2, 2, 'D', 1, 0, ';'};
   struct Case {
     const Bytes& bytes;
     const char* why;

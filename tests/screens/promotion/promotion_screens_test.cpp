@@ -12,14 +12,14 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <filesystem>
 #include <set>
 
-#include "screens/promotion/self_ad_interstitial.h"
-#include "screens/promotion/self_ad_quit_dialog.h"
+#include "foundation/utils.h"
 #include "model/promotion/self_ad_tags.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/graphic.h"
-#include "foundation/utils.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
+#include "screens/promotion/self_ad_interstitial.h"
+#include "screens/promotion/self_ad_quit_dialog.h"
 #include "screens/rewards/ui_gift_icon.h"
 #include "tests/support/promotion_game.h"
 
@@ -60,8 +60,9 @@ TEST_F(PromotionScreens, TheGiftIconShowsAPromotionIconAndItsTapOpensThatPromoti
   const GiftIconPick pick = *icon->shownIcon();
   EXPECT_TRUE(std::filesystem::is_regular_file(pick.iconUrl)) << "its picture, cached";
   // Its picture is decoded on the picture thread, in real time.
-  EXPECT_TRUE(RunUntil(
-      [&] { return Object("UIHome/UIGiftIcon/uiGift").GetComponent<Image>()->sprite->name != "gift"; }));
+  EXPECT_TRUE(RunUntil([&] {
+    return Object("UIHome/UIGiftIcon/uiGift").GetComponent<Image>()->sprite->name != "gift";
+  }));
 
   Click("UIHome/UIGiftIcon/uiGiftBtn");
   ASSERT_TRUE(UntilPictureShown());
@@ -163,7 +164,8 @@ TEST_F(PromotionScreens, APictureThatNoLongerDecodesIsNotShownAndIsFetchedAgain)
       files.push_back(a.assetUrl);
     }
   }
-  const int hits = promo.Hits("/remote_config/pic/a1.png") + promo.Hits("/remote_config/pic/a2.png") +
+  const int hits = promo.Hits("/remote_config/pic/a1.png") +
+                   promo.Hits("/remote_config/pic/a2.png") +
                    promo.Hits("/remote_config/pic/b1.png");
   LogCapture log;
   AdSdk::Instance()->ShowSmartInterstitial(1);
@@ -365,8 +367,8 @@ TEST_F(PromotionIcons, TapsOnTheGiftIconShowOneDecodedCopyOfEachIcon) {
   EXPECT_LE(shown.size(), 2u) << "one copy of each of the two icons";
   EXPECT_FALSE(shown.empty());
   // One icon's pixels are a megabyte; 290 more copies would be hundreds.
-  const double grown = (static_cast<double>(afterThreeHundred) - static_cast<double>(afterTen)) /
-                       (1024.0 * 1024.0);
+  const double grown =
+      (static_cast<double>(afterThreeHundred) - static_cast<double>(afterTen)) / (1024.0 * 1024.0);
   EXPECT_LT(grown, 8.0) << "MB after 290 more taps";
 }
 
