@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs every benchmark of an optimised build and prints one table: each Google Benchmark
 program under bench/ (briefly: this is a survey, not a study), start-up time and memory
-(startup.py) and the idle CPU of a window (idle_cpu.py). A benchmark that cannot run is an
+(startup.py), the idle CPU of a window (idle_cpu.py) and the web build's budgets (page size and
+first start in a browser, platform/web/page_budget.py). A benchmark that cannot run is an
 error: the table is still printed, and the exit status is 1.
 
-    python3 bench/run_all.py build-bench [startup runs]
+    python3 bench/run_all.py build-bench [startup runs] [web page folder]
 """
 import glob
 import json
@@ -13,7 +14,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "app"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "platform", "web"))
 import idle_cpu  # noqa: E402
+import long_session  # noqa: E402
+import page_budget  # noqa: E402
 import startup  # noqa: E402
 
 MIN_TIME = "0.05"  # seconds per benchmark (Google Benchmark 1.7 reads a plain number)
@@ -58,6 +62,7 @@ def google_benchmarks(build, rows, failures):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    web_page = sys.argv[3] if len(sys.argv) > 3 else "build-web/game/page"
     rows, failures = [], []
     google_benchmarks(build, rows, failures)
     try:
@@ -70,6 +75,17 @@ def main():
             rows.append(("idle_cpu.py", what, f"{cores:.3f} cores ({ratio:.2f} x floor)"))
     except idle_cpu.BenchError as e:
         failures.append(f"idle_cpu.py: {e}")
+    try:
+        session = long_session.measure(build)
+        rows.append(("long_session.py", "window: MB resident / open files every 20 levels",
+                     " ".join(f"{mb:.0f}/{files}" for _, mb, files in session)))
+    except idle_cpu.BenchError as e:
+        failures.append(f"long_session.py: {e}")
+    try:
+        for what, figure in page_budget.measure(web_page, runs):
+            rows.append(("page_budget.py", what, figure))
+    except (page_budget.BenchError, OSError, subprocess.SubprocessError) as e:
+        failures.append(f"page_budget.py: {e}")
 
     width = [max([len(r[i]) for r in rows] + [len(h)]) for i, h in
              enumerate(("program", "measurement"))]

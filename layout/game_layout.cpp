@@ -5,6 +5,8 @@
 #include "layout/art/ui_image_set.h"
 #include "layout/board_look.h"
 #include "layout/drag_look.h"
+#include "layout/play_mode_look.h"
+#include "layout/wallet_look.h"
 #include "layout/widgets.h"
 #include "layout/win_celebration.h"
 #include "model/levels/cell_name.h"
@@ -123,11 +125,25 @@ BoardLook& BuildBoard(UIGame& game, GameObject& panel) {
   return look;
 }
 
+// A small pill in the header with one count of the player's wallet.
+void AddWalletPill(GameObject& panel, const char* name, const char* icon, WalletLook::Counts counts,
+                   Vec2 pos) {
+  Image& pill = ui::AddImage(panel, name, "panel_dark", pos, {124, 52});
+  pill.raycastTarget = false;
+  ui::AddImage(pill.gameObject(), "Icon", icon, {-36, 0}, {38, 38}).raycastTarget = false;
+  Text& count = ui::AddText(pill.gameObject(), "Count", "", {18, 0}, {70, 40}, ui::kTypeBody,
+                            ui::kGold, TextAlign::MiddleCenter, true);
+  count.shadow = true;
+  auto& wallet = pill.gameObject().AddComponent<WalletLook>();
+  wallet.text = &count;
+  wallet.counts = counts;
+}
+
 void BuildBars(UIGame& game, GameObject& panel) {
-  Text& title = ui::AddText(panel, "uiLevelName", "", {0, ui::kTopBarY}, {460, 70}, 40,
+  // Wide enough for the longest chapter's name with a level number, between the corner buttons.
+  Text& title = ui::AddText(panel, "uiLevelName", "", {0, ui::kTopBarY}, {472, 70}, ui::kTypeTitle,
                             Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
-  title.bestFit = true;
   game.uiLevelName = &title;
   AddIconButton(panel, "TipQuit", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
@@ -135,8 +151,27 @@ void BuildBars(UIGame& game, GameObject& panel) {
   AddIconButton(panel, "Option", "button_blue", "gear", {ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
       .onClick = [&game] { game.Option(); };
-  ui::AddText(panel, "Hint", "Drag every piece onto the board", {0, kHintLineY}, {600, 40}, 24,
-              ui::kMuted);
+  // The wallet either side of the line that says what to do.
+  AddWalletPill(panel, "WalletHints", "hint", WalletLook::Counts::Hints, {-280, kHintLineY});
+  AddWalletPill(panel, "WalletDiamonds", "diamond", WalletLook::Counts::Diamonds,
+                {280, kHintLineY});
+  Text& line = ui::AddText(panel, "Hint", PlayModeLook::kDragLine, {0, kHintLineY}, {400, 40},
+                           ui::kTypeSmall, ui::kLine);
+  auto& look = panel.AddComponent<PlayModeLook>();
+  look.game = &game;
+  look.line = &line;
+}
+
+// The bar buttons and wallet plates the variant's colours go on, once they are all built.
+void DressForVariants(GameObject& panel) {
+  auto* look = panel.GetComponent<PlayModeLook>();
+  if (!look) return;
+  for (const char* name : {"TipQuit", "Option", "ShowAchievement"}) {
+    if (GameObject* o = panel.Find(name)) look->buttons.push_back(o->GetComponent<Image>());
+  }
+  for (const char* name : {"WalletHints", "WalletDiamonds"}) {
+    if (GameObject* o = panel.Find(name)) look->plates.push_back(o->GetComponent<Image>());
+  }
 }
 
 // Lifted with the bottom row, which must clear a banner: the row's lowest edge.
@@ -194,6 +229,7 @@ void BuildEffects(UIGame& game, GameObject& panel) {
   auto& drag = effects.AddComponent<DragLook>();
   drag.game = &game;
   drag.rims = &rims;
+  drag.shadows = panel.Find("LiftShadows");
   drag.placeSize = {kCellWidth, kCellHeight};
   auto& win = effects.AddComponent<WinCelebration>();
   win.game = &game;
@@ -233,6 +269,8 @@ UIGame& BuildGame(GameObject& canvas) {
   BuildFooter(game, panel);
   // The pieces come after the bars, so a piece in the finger and the cells of a solved
   // picture falling away pass over the title and the buttons, never under them.
+  // The shadows a lifted piece casts lie under the pieces and over the board and the bars.
+  ui::AddStretched(panel, "LiftShadows");
   game.uiBlockContainerBoard =
       &ui::AddRect(panel, "uiBlockContainerBoard", {0, kTrayY}, {kTrayWidth, kTrayHeight});
   // The pieces go with their tray; one sent back goes to its slot where the tray is now.
@@ -245,6 +283,7 @@ UIGame& BuildGame(GameObject& canvas) {
         look.CentreBoard();
       });
   BuildEffects(game, panel);
+  DressForVariants(panel);
 
   auto& fade = panel.AddComponent<TweenAlpha>();
   panel.AddComponent<CanvasGroup>();

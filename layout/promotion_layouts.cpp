@@ -162,8 +162,9 @@ UIMore& BuildMore(GameObject& canvas) {
   ui::AddImage(bar.gameObject(), "Icon", "gift", {-286, 2}, {58, 58}).raycastTarget = false;
   Text& offer = ui::AddText(bar.gameObject(), "Desc",
                             "Install one of our games,\nthen collect your hints here!", {30, 0},
-                            {560, 70}, 25, kLine, TextAlign::MiddleLeft, true);
-  offer.bestFit = true;
+                            {560, 70}, ui::kTypeSmall, kLine, TextAlign::MiddleLeft, true);
+  // Two lines at the small size of the type scale: shrinking them onto one made them unread.
+  offer.wrap = false;
 
   ui::RowList rows =
       ui::AddRowList(root, "mParent", {kListTop, kListBottom, kRowHeight, kRowSpacing});

@@ -92,33 +92,31 @@ std::vector<TrayPieceSize> PieceSizes(const std::vector<PlaceSet>& pieces) {
   return sizes;
 }
 
-TrayLayout LayOutTray(const std::vector<TrayPieceSize>& pieces) {
-  TrayLayout out;
+namespace {
+
+TrayRect RectFor(const std::vector<TrayPieceSize>& pieces, int i, int originX, int originDrop) {
+  return TrayRect{i, pieces[i].width, pieces[i].height, originX, originDrop};
+}
+
+// The pieces side by side, evenly spaced; the inner ones with room may be turned.
+void LayOutOneRow(const std::vector<TrayPieceSize>& pieces, int total, TrayLayout& out) {
   const int n = static_cast<int>(pieces.size());
-  out.turnCount = n / 2;
-  int total = 0;
-  for (const TrayPieceSize& p : pieces) total += p.width;
-  auto rectFor = [&](int i, int originX, int originDrop) {
-    return TrayRect{i, pieces[i].width, pieces[i].height, originX, originDrop};
-  };
-
-  if (total <= kTrayWidth) {
-    out.gap = n > 1 ? (kTrayWidth - total) / (n - 1) : 0;
-    int before = 0;
-    for (int k = 0; k < n; ++k) {
-      out.rects.push_back(rectFor(k, before + k * out.gap, OneRowDrop(pieces[k].height)));
-      before += pieces[k].width;
-    }
-    for (int k = 1; k + 1 < n; ++k) {
-      if (pieces[k].width <= 300 && pieces[k].height <= pieces[k].width + out.gap)
-        out.turnCandidates.push_back(k);
-    }
-    return out;
+  out.gap = n > 1 ? (kTrayWidth - total) / (n - 1) : 0;
+  int before = 0;
+  for (int k = 0; k < n; ++k) {
+    out.rects.push_back(RectFor(pieces, k, before + k * out.gap, OneRowDrop(pieces[k].height)));
+    before += pieces[k].width;
   }
+  for (int k = 1; k + 1 < n; ++k) {
+    if (pieces[k].width <= 300 && pieces[k].height <= pieces[k].width + out.gap)
+      out.turnCandidates.push_back(k);
+  }
+}
 
-  out.twoRows = true;
-  // Each piece in turn takes, from the pieces still free, the narrower one closest to its own
-  // width that fits under it (the first on ties).
+// Each piece in turn takes, from the pieces still free, the narrower one closest to its own
+// width that fits under it (the first on ties); those left unpaired are the rest.
+void PairPieces(const std::vector<TrayPieceSize>& pieces, TrayLayout& out) {
+  const int n = static_cast<int>(pieces.size());
   std::vector<bool> used(n, false);
   for (int p = 0; p < n; ++p) {
     if (used[p]) continue;
@@ -138,31 +136,40 @@ TrayLayout LayOutTray(const std::vector<TrayPieceSize>& pieces) {
   for (int p = 0; p < n; ++p) {
     if (!used[p]) out.rest.push_back(p);
   }
+}
+
+// The pairs, each upper piece above its lower one, then the rest in a row; the rects in the
+// game's order: every upper piece, every lower one, the rest.
+void PlacePairsAndRest(const std::vector<TrayPieceSize>& pieces, TrayLayout& out) {
   const int topWidth = SumWidths(pieces, out.top, out.top.size());
   const int t = topWidth + SumWidths(pieces, out.rest, out.rest.size());
   const int slots = static_cast<int>(out.top.size() + out.rest.size()) + 1;
   out.gap = t <= kTrayWidth ? (kTrayWidth - t) / slots : 0;
   const int a = out.gap;
-
   std::vector<TrayRect> tops, bottoms, rests;
   for (size_t k = 0; k < out.top.size(); ++k) {
     const TrayPieceSize& up = pieces[out.top[k]];
     const TrayPieceSize& low = pieces[out.bottom[k]];
     const int x = a * static_cast<int>(k + 1) + SumWidths(pieces, out.top, k);
-    tops.push_back(rectFor(out.top[k], x, 0));
+    tops.push_back(RectFor(pieces, out.top[k], x, 0));
     const int d = std::max(0, 280 - up.height - low.height);
     out.lastPairSpacing = d;
-    bottoms.push_back(rectFor(out.bottom[k], x, d + up.height));
+    bottoms.push_back(RectFor(pieces, out.bottom[k], x, d + up.height));
   }
   for (size_t g = 0; g < out.rest.size(); ++g) {
     const int x =
         a * static_cast<int>(out.top.size() + g + 1) + topWidth + SumWidths(pieces, out.rest, g);
-    rests.push_back(rectFor(out.rest[g], x, OneRowDrop(pieces[out.rest[g]].height)));
+    rests.push_back(RectFor(pieces, out.rest[g], x, OneRowDrop(pieces[out.rest[g]].height)));
   }
   out.rects = tops;
   out.rects.insert(out.rects.end(), bottoms.begin(), bottoms.end());
   out.rects.insert(out.rects.end(), rests.begin(), rests.end());
+}
 
+// The pieces of two rows with room to be turned: of the rest all but the last, of the pairs
+// the inner ones (the upper piece, else the lower).
+void FindTwoRowTurnCandidates(const std::vector<TrayPieceSize>& pieces, TrayLayout& out) {
+  const int a = out.gap;
   // The top pieces are tested against the last pair's spacing, whichever pair they are in.
   const int d = out.lastPairSpacing;
   if (out.rest.size() >= 2) {
@@ -184,6 +191,23 @@ TrayLayout LayOutTray(const std::vector<TrayPieceSize>& pieces) {
       }
     }
   }
+}
+
+}  // namespace
+
+TrayLayout LayOutTray(const std::vector<TrayPieceSize>& pieces) {
+  TrayLayout out;
+  out.turnCount = static_cast<int>(pieces.size()) / 2;
+  int total = 0;
+  for (const TrayPieceSize& p : pieces) total += p.width;
+  if (total <= kTrayWidth) {
+    LayOutOneRow(pieces, total, out);
+    return out;
+  }
+  out.twoRows = true;
+  PairPieces(pieces, out);
+  PlacePairsAndRest(pieces, out);
+  FindTwoRowTurnCandidates(pieces, out);
   return out;
 }
 

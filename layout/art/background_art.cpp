@@ -36,20 +36,14 @@ float HexLatticeEdgeDistance(Vec2 p, float radius) {
   return rowStep * 0.5f - hexNorm;
 }
 
-// Drawn at half the screen's size and stretched by the renderer: it holds only slow gradients
-// and soft lines, which filtering doubles without loss, and a full-size picture would cost
-// more than the rest of the set together.
-ArtImage Background() {
-  const Color top = palette::kNavyTop;
-  const Color bottom = palette::kNavyBottom;
-  const Color glow = Color::FromHex(0x2C438F);
-  const Color lineColour{0.55f, 0.68f, 1.0f, 1};
-  const Vec2 glowCentre{kBackgroundWidth * 0.5f, kBackgroundHeight * 0.37f};
-  const float glowRadius2 = (kBackgroundHeight * 0.6f) * (kBackgroundHeight * 0.6f);
-  // The lattice repeats every 3r across and r·√3 down. With the rows exactly 40 pixels apart
-  // and the 69.28 pixel column pair squeezed into 69, one small tile of line strength serves
-  // the whole picture; the squeeze of 0.4 % cannot be seen.
-  constexpr int kTileW = 69, kTileH = 40;
+// The lattice repeats every 3r across and r·√3 down. With the rows exactly 40 pixels apart
+// and the 69.28 pixel column pair squeezed into 69, one small tile of line strength serves
+// the whole picture; the squeeze of 0.4 % cannot be seen.
+constexpr int kTileW = 69, kTileH = 40;
+constexpr int kW = kBackgroundWidth;
+
+// Line strength over one tile of the lattice.
+std::array<float, kTileW * kTileH> LatticeTile() {
   const float radius = kTileH / std::sqrt(3.0f);
   const float squeeze = radius * 3.0f / kTileW;
   std::array<float, kTileW * kTileH> lines{};
@@ -60,32 +54,88 @@ ArtImage Background() {
           std::clamp(1.0f - HexLatticeEdgeDistance(p, radius), 0.0f, 1.0f);
     }
   }
+  return lines;
+}
+
+// Whatever depends on the column alone is worked out once, so the row loop is plain
+// arithmetic over arrays.
+struct BackgroundColumns {
+  std::array<float, kW> dx2{};         // squared distance across from the glow, in its radius
+  std::vector<float> lineRows;         // the tile's line strength along every row, kTileH rows
+  std::array<float, 4 * kW> dither{};  // the threshold of every pixel of 4 rows
+};
+
+BackgroundColumns ColumnsOf(float glowX, float glowRadius2) {
+  BackgroundColumns c;
+  for (int x = 0; x < kW; ++x) {
+    float dx = static_cast<float>(x) + 0.5f - glowX;
+    c.dx2[static_cast<size_t>(x)] = dx * dx / glowRadius2;
+  }
+  const std::array<float, kTileW * kTileH> lines = LatticeTile();
+  c.lineRows.resize(static_cast<size_t>(kTileH) * kW);
+  for (int y = 0; y < kTileH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      c.lineRows[static_cast<size_t>(y) * kW + x] =
+          lines[static_cast<size_t>(y * kTileW + x % kTileW)];
+    }
+  }
   // Rounding against an ordered threshold pattern hides the bands of a gradient this dark and
   // this tall.
   static constexpr std::array<float, 16> kBayer{0, 8,  2, 10, 12, 4, 14, 6,
                                                 3, 11, 1, 9,  15, 7, 13, 5};
-  // Whatever depends on the column alone is worked out once, so the row loop is plain
-  // arithmetic over arrays.
-  constexpr int kW = kBackgroundWidth;
-  std::array<float, kW> dx2{};
-  for (int x = 0; x < kW; ++x) {
-    float dx = static_cast<float>(x) + 0.5f - glowCentre.x;
-    dx2[static_cast<size_t>(x)] = dx * dx / glowRadius2;
-  }
-  std::vector<float> lineRows(static_cast<size_t>(kTileH) * kW);
-  for (int y = 0; y < kTileH; ++y) {
-    for (int x = 0; x < kW; ++x) {
-      lineRows[static_cast<size_t>(y) * kW + x] =
-          lines[static_cast<size_t>(y * kTileW + x % kTileW)];
-    }
-  }
-  std::array<float, 4 * kW> ditherRows{};
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < kW; ++x) {
-      ditherRows[static_cast<size_t>(y * kW + x)] =
+      c.dither[static_cast<size_t>(y * kW + x)] =
           (kBayer[static_cast<size_t>(y * 4 + (x & 3))] + 0.5f) / 16.0f;
     }
   }
+  return c;
+}
+
+// What one row of the background is made of: its gradient colour, the glow's pull on it and
+// the lattice's strength there.
+struct BackgroundRow {
+  float base[3];
+  float towardsGlow[3];
+  float dy2;
+  float strength;
+};
+
+// One row's pixels, channel by channel into `channel` (scratch of the row's width), then
+// interleaved into `out`.
+void PaintRow(const BackgroundRow& row, const float* lineRow, const float* dither,
+              const BackgroundColumns& c, std::array<float, kW> (&channel)[3], uint8_t* out) {
+  const Color lineColour{0.55f, 0.68f, 1.0f, 1};
+  const float line[3] = {lineColour.r, lineColour.g, lineColour.b};
+  for (int ch = 0; ch < 3; ++ch) {
+    float* values = channel[ch].data();
+    for (int x = 0; x < kW; ++x) {
+      float g = 1.0f - (c.dx2[static_cast<size_t>(x)] + row.dy2);
+      g = (g + std::fabs(g)) * 0.5f;  // max(g, 0) without a branch, so the loop vectorizes
+      float v = row.base[ch] + row.towardsGlow[ch] * (g * g * 0.3f);
+      v += (line[ch] - v) * (lineRow[x] * row.strength);
+      values[x] = v * 255.0f + dither[x];
+    }
+  }
+  for (int x = 0; x < kW; ++x) {
+    // Every term stays inside 0..1, so the sums stay inside 0..255.
+    out[x * 4] = static_cast<uint8_t>(channel[0][static_cast<size_t>(x)]);
+    out[x * 4 + 1] = static_cast<uint8_t>(channel[1][static_cast<size_t>(x)]);
+    out[x * 4 + 2] = static_cast<uint8_t>(channel[2][static_cast<size_t>(x)]);
+    out[x * 4 + 3] = 255;
+  }
+}
+
+// Drawn at half the screen's size and stretched by the renderer: it holds only slow gradients
+// and soft lines, which filtering doubles without loss, and a full-size picture would cost
+// more than the rest of the set together.
+ArtImage Background() {
+  const Color top = palette::kNavyTop;
+  const Color bottom = palette::kNavyBottom;
+  const Color glow = Color::FromHex(0x2C438F);
+  const Vec2 glowCentre{kBackgroundWidth * 0.5f, kBackgroundHeight * 0.37f};
+  const float glowRadius2 = (kBackgroundHeight * 0.6f) * (kBackgroundHeight * 0.6f);
+  const BackgroundColumns columns = ColumnsOf(glowCentre.x, glowRadius2);
   std::array<float, kW> channel[3]{};
   ArtImage image;
   image.name = "background";
@@ -94,34 +144,16 @@ ArtImage Background() {
   image.rgba.resize(static_cast<size_t>(kBackgroundWidth) * kBackgroundHeight * 4);
   for (int y = 0; y < kBackgroundHeight; ++y) {
     float t = static_cast<float>(y) / (kBackgroundHeight - 1);
-    Color row = Mix(top, bottom, t);
-    // Faint lattice lines, a little stronger towards the top and bottom of the screen.
-    float strength = 0.03f + 0.035f * std::fabs(t - 0.5f) * 2.0f;
-    const float* lineRow = &lineRows[static_cast<size_t>(y % kTileH) * kW];
-    const float* dither = &ditherRows[static_cast<size_t>((y & 3) * kW)];
+    Color colour = Mix(top, bottom, t);
     float dy = static_cast<float>(y) + 0.5f - glowCentre.y;
-    float dy2 = dy * dy / glowRadius2;
-    const float base[3] = {row.r, row.g, row.b};
-    const float towardsGlow[3] = {glow.r - row.r, glow.g - row.g, glow.b - row.b};
-    const float line[3] = {lineColour.r, lineColour.g, lineColour.b};
-    for (int ch = 0; ch < 3; ++ch) {
-      float* out = channel[ch].data();
-      for (int x = 0; x < kW; ++x) {
-        float g = 1.0f - (dx2[static_cast<size_t>(x)] + dy2);
-        g = (g + std::fabs(g)) * 0.5f;  // max(g, 0) without a branch, so the loop vectorizes
-        float v = base[ch] + towardsGlow[ch] * (g * g * 0.3f);
-        v += (line[ch] - v) * (lineRow[x] * strength);
-        out[x] = v * 255.0f + dither[x];
-      }
-    }
-    uint8_t* out = &image.rgba[static_cast<size_t>(y) * kW * 4];
-    for (int x = 0; x < kW; ++x) {
-      // Every term stays inside 0..1, so the sums stay inside 0..255.
-      out[x * 4] = static_cast<uint8_t>(channel[0][static_cast<size_t>(x)]);
-      out[x * 4 + 1] = static_cast<uint8_t>(channel[1][static_cast<size_t>(x)]);
-      out[x * 4 + 2] = static_cast<uint8_t>(channel[2][static_cast<size_t>(x)]);
-      out[x * 4 + 3] = 255;
-    }
+    // Faint lattice lines, a little stronger towards the top and bottom of the screen.
+    const BackgroundRow row{{colour.r, colour.g, colour.b},
+                            {glow.r - colour.r, glow.g - colour.g, glow.b - colour.b},
+                            dy * dy / glowRadius2,
+                            0.03f + 0.035f * std::fabs(t - 0.5f) * 2.0f};
+    PaintRow(row, &columns.lineRows[static_cast<size_t>(y % kTileH) * kW],
+             &columns.dither[static_cast<size_t>((y & 3) * kW)], columns, channel,
+             &image.rgba[static_cast<size_t>(y) * kW * 4]);
   }
   return image;
 }

@@ -82,34 +82,11 @@ Routine SelfAd::FetchConfig() {
 
   selfAdIconList.clear();
   for (const SelfAdIconEntry& entry : config.icon) {
-    SelfAdIconData icon;
-    icon.icon = entry.name;
-    icon.iconUrl = SelfAdDefine::icon_url() + entry.name;
-    icon.priority = entry.priority;
-    icon.id = entry.id;
-    selfAdIconList.push_back(std::move(icon));
-    FetchIconPicture(selfAdIconList.size() - 1);
+    AddIcon(entry);
     co_await FixedStep();
   }
   for (const JsonSelfAdJsonApp& record : config.app) {
-    SelfAdUnitData app;
-    app.url = record.url;
-    app.priority = record.priority;
-    app.id = record.id;
-    app.title = record.title;
-    app.desc = record.desc;
-    app.reward = record.reward;
-    for (const SelfAdPictureEntry& entry : record.portrait_pic) {
-      SelfAdUnitAsset asset;
-      asset.assetName = entry.name;
-      asset.assetUrl = SelfAdDefine::pic_url() + entry.name;
-      asset.priority = entry.priority;
-      app.assetsPortrait.push_back(std::move(asset));
-    }
-    selfAdUnitList.push_back(std::move(app));
-    for (size_t a = 0; a < selfAdUnitList.back().assetsPortrait.size(); ++a) {
-      FetchAppPicture(selfAdUnitList.size() - 1, a);
-    }
+    AddApp(record);
     co_await FixedStep();
   }
   inited = config.show == "true";
@@ -119,6 +96,37 @@ Routine SelfAd::FetchConfig() {
   stage = inited ? "read" : "read, not shown";
   LogInfo("SelfAd FetchConfig " + state);
   if (AdRewardBoard* board = AdRewardBoard::Instance()) board->InitAds();
+}
+
+void SelfAd::AddIcon(const SelfAdIconEntry& entry) {
+  SelfAdIconData icon;
+  icon.icon = entry.name;
+  icon.iconUrl = SelfAdDefine::icon_url() + entry.name;
+  icon.priority = entry.priority;
+  icon.id = entry.id;
+  selfAdIconList.push_back(std::move(icon));
+  FetchIconPicture(selfAdIconList.size() - 1);
+}
+
+void SelfAd::AddApp(const JsonSelfAdJsonApp& record) {
+  SelfAdUnitData app;
+  app.url = record.url;
+  app.priority = record.priority;
+  app.id = record.id;
+  app.title = record.title;
+  app.desc = record.desc;
+  app.reward = record.reward;
+  for (const SelfAdPictureEntry& entry : record.portrait_pic) {
+    SelfAdUnitAsset asset;
+    asset.assetName = entry.name;
+    asset.assetUrl = SelfAdDefine::pic_url() + entry.name;
+    asset.priority = entry.priority;
+    app.assetsPortrait.push_back(std::move(asset));
+  }
+  selfAdUnitList.push_back(std::move(app));
+  for (size_t a = 0; a < selfAdUnitList.back().assetsPortrait.size(); ++a) {
+    FetchAppPicture(selfAdUnitList.size() - 1, a);
+  }
 }
 
 void SelfAd::FetchIconPicture(size_t index) {
@@ -203,9 +211,14 @@ std::string SelfAd::Summary() const {
     // An icon counts as there from the start; its picture is cached once its address is a file.
     if (icon.iconUrl.find("://") == std::string::npos) ++icons;
   }
+  // What is still on its way, so a tester (or a script) can tell "all there is" from "so far".
+  std::string pending;
+  if (const AssetDownloader* downloader = AssetDownloader::Existing()) {
+    if (size_t n = downloader->Pending()) pending = "; " + std::to_string(n) + " downloading";
+  }
   return std::to_string(cached) + " of " + std::to_string(pictures) + " pictures, " +
          std::to_string(icons) + " of " + std::to_string(selfAdIconList.size()) +
-         " icons cached" + (inited ? "" : "; not shown (\"show\" is not \"true\")");
+         " icons cached" + pending + (inited ? "" : "; not shown (\"show\" is not \"true\")");
 }
 
 bool SelfAd::IsShowAd() const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/singleton.h"
+#include "model/promotion/self_ad_config.h"
 #include "model/promotion/self_ad_data.h"
 #include "platform/engine/routine.h"
 
@@ -66,6 +67,9 @@ class SelfAd : public Singleton<SelfAd> {
   std::string Summary() const;
 
  private:
+  // The records of one icon entry and one app of the configuration, their pictures asked for.
+  void AddIcon(const SelfAdIconEntry& entry);
+  void AddApp(const JsonSelfAdJsonApp& record);
   void FetchIconPicture(size_t index);
   void FetchAppPicture(size_t app, size_t asset);
   bool fetchStarted_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/font_face.h"
 #include "platform/engine/math.h"
 #include "platform/engine/resources.h"
 
@@ -59,6 +60,7 @@ class Text final : public Graphic {
   std::string text;
   int fontSize = 32;
   bool bold = false;
+  FontFace face = FontFace::Body;
   TextAlign alignment = TextAlign::MiddleCenter;
   bool richText = true;
   bool wrap = true;

@@ -53,7 +53,37 @@ void Input::Reset() {
   typedText_.clear();
 }
 
+namespace {
+
+bool Seen(const std::vector<int>& changed, int id) {
+  return std::find(changed.begin(), changed.end(), id) != changed.end();
+}
+
+}  // namespace
+
+bool Input::IsMouse(RawKind kind) {
+  return kind == RawKind::MouseDown || kind == RawKind::MouseUp || kind == RawKind::MouseMove;
+}
+
 void Input::Poll() {
+  StartFrame();
+  std::vector<int> changed;  // touches that began or ended this frame (-1: the mouse button)
+  while (!queue_.empty()) {
+    const Raw& r = queue_.front();
+    if (WaitsAFrame(r, changed)) break;
+    if (IsMouse(r.kind)) ApplyMouse(r, changed);
+    if (!IsMouse(r.kind) || mouseAsFirstTouch) ApplyTouch(r, changed);
+    if (r.kind == RawKind::Key) {
+      if (r.key == Key::Back) backDown_ = true;
+      keysDown_.push_back(r.key);
+    } else if (r.kind == RawKind::Text) {
+      typedText_ += r.text;
+    }
+    queue_.pop_front();
+  }
+}
+
+void Input::StartFrame() {
   // Last frame's ended touches leave; the rest become stationary until they move.
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -66,84 +96,64 @@ void Input::Poll() {
   backDown_ = false;
   keysDown_.clear();
   typedText_.clear();
+}
 
-  std::vector<int> changed;  // touches that began or ended this frame (-1: the mouse button)
-  auto seen = [&](int id) {
-    return std::find(changed.begin(), changed.end(), id) != changed.end();
-  };
+// One press or release per touch and frame: the next one waits a frame, so the game sees every
+// phase.
+bool Input::WaitsAFrame(const Raw& r, const std::vector<int>& changed) const {
+  const bool mouse = IsMouse(r.kind);
+  const bool isDownUp = r.kind == RawKind::TouchDown || r.kind == RawKind::TouchUp ||
+                        r.kind == RawKind::TouchCancel || r.kind == RawKind::MouseDown ||
+                        r.kind == RawKind::MouseUp;
+  const bool mouseTouch = mouse && mouseAsFirstTouch;
+  const int touchId = mouse ? 0 : r.id;
+  return isDownUp &&
+         ((mouse && Seen(changed, -1)) || ((!mouse || mouseTouch) && Seen(changed, touchId)));
+}
 
-  while (!queue_.empty()) {
-    Raw& r = queue_.front();
-    bool mouse =
-        r.kind == RawKind::MouseDown || r.kind == RawKind::MouseUp || r.kind == RawKind::MouseMove;
-    bool mouseTouch = mouse && mouseAsFirstTouch;
-    int touchId = mouse ? 0 : r.id;
-    bool isDownUp = r.kind == RawKind::TouchDown || r.kind == RawKind::TouchUp ||
-                    r.kind == RawKind::TouchCancel || r.kind == RawKind::MouseDown ||
-                    r.kind == RawKind::MouseUp;
-    // One press or release per touch and frame: the next one waits a frame, so the game sees
-    // every phase.
-    if (isDownUp && ((mouse && seen(-1)) || ((!mouse || mouseTouch) && seen(touchId)))) break;
+void Input::ApplyMouse(const Raw& r, std::vector<int>& changed) {
+  mousePosition_ = r.position;
+  if (r.kind == RawKind::MouseDown) {
+    mouseDown_ = mouseHeld_ = true;
+    changed.push_back(-1);
+  } else if (r.kind == RawKind::MouseUp) {
+    if (mouseHeld_) mouseUp_ = true;
+    mouseHeld_ = false;
+    changed.push_back(-1);
+  }
+}
 
-    switch (r.kind) {
-      case RawKind::MouseDown:
-        mousePosition_ = r.position;
-        mouseDown_ = mouseHeld_ = true;
-        changed.push_back(-1);
-        break;
-      case RawKind::MouseUp:
-        mousePosition_ = r.position;
-        if (mouseHeld_) mouseUp_ = true;
-        mouseHeld_ = false;
-        changed.push_back(-1);
-        break;
-      case RawKind::MouseMove:
-        mousePosition_ = r.position;
-        break;
-      default:
-        break;
-    }
-    bool touchKind = !mouse || mouseTouch;
-    if (touchKind) {
-      RawKind k = r.kind;
-      if (k == RawKind::MouseDown) k = RawKind::TouchDown;
-      if (k == RawKind::MouseUp) k = RawKind::TouchUp;
-      if (k == RawKind::MouseMove) k = RawKind::TouchMove;
-      Touch* t = FindTouch(touchId);
-      switch (k) {
-        case RawKind::TouchDown:
-          if (!t) {
-            touches_.push_back({touchId, r.position, {0, 0}, TouchPhase::Began});
-          }
-          changed.push_back(touchId);
-          break;
-        case RawKind::TouchMove:
-          if (t) {
-            t->deltaPosition += r.position - t->position;
-            t->position = r.position;
-            if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
-          }
-          break;
-        case RawKind::TouchUp:
-        case RawKind::TouchCancel:
-          if (t) {
-            t->deltaPosition += r.position - t->position;
-            t->position = r.position;
-            t->phase = k == RawKind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
-          }
-          changed.push_back(touchId);
-          break;
-        default:
-          break;
+// A touch's event, or the mouse's as touch 0.
+void Input::ApplyTouch(const Raw& r, std::vector<int>& changed) {
+  const int touchId = IsMouse(r.kind) ? 0 : r.id;
+  RawKind k = r.kind;
+  if (k == RawKind::MouseDown) k = RawKind::TouchDown;
+  if (k == RawKind::MouseUp) k = RawKind::TouchUp;
+  if (k == RawKind::MouseMove) k = RawKind::TouchMove;
+  Touch* t = FindTouch(touchId);
+  switch (k) {
+    case RawKind::TouchDown:
+      if (!t) touches_.push_back({touchId, r.position, {0, 0}, TouchPhase::Began});
+      changed.push_back(touchId);
+      break;
+    case RawKind::TouchMove:
+      if (t) {
+        t->deltaPosition += r.position - t->position;
+        t->position = r.position;
+        if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
       }
-    }
-    if (r.kind == RawKind::Key) {
-      if (r.key == Key::Back) backDown_ = true;
-      keysDown_.push_back(r.key);
-    } else if (r.kind == RawKind::Text) {
-      typedText_ += r.text;
-    }
-    queue_.pop_front();
+      break;
+    case RawKind::TouchUp:
+    case RawKind::TouchCancel:
+      if (t) {
+        t->deltaPosition += r.position - t->position;
+        t->position = r.position;
+        t->phase = k == RawKind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+      }
+      changed.push_back(touchId);
+      break;
+    default:
+      break;
   }
 }
 

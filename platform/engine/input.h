@@ -75,6 +75,13 @@ class Input {
     std::string text;
   };
   Touch* FindTouch(int fingerId);
+  // The steps of Poll: last frame's state let go, then each raw event in turn until one must
+  // wait for the next frame.
+  void StartFrame();
+  bool WaitsAFrame(const Raw& r, const std::vector<int>& changed) const;
+  void ApplyMouse(const Raw& r, std::vector<int>& changed);
+  void ApplyTouch(const Raw& r, std::vector<int>& changed);
+  static bool IsMouse(RawKind kind);
 
   std::deque<Raw> queue_;
   std::vector<Touch> touches_;

@@ -53,7 +53,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::ReleaseTextures() {
   for (auto& [id, t] : textures_) {
-    if (t) SDL_DestroyTexture(t);
+    if (t.texture) SDL_DestroyTexture(t.texture);
   }
   textures_.clear();
   for (auto& [id, t] : scaled_) {
@@ -65,13 +65,17 @@ void SceneRenderer::ReleaseTextures() {
   }
   stretched_.clear();
   stretchedBytes_ = 0;
-  for (auto& [id, surface] : sliceSources_) SDL_FreeSurface(surface);
+  for (auto& [id, source] : sliceSources_) SDL_FreeSurface(source.surface);
   sliceSources_.clear();
-  for (auto& [id, t] : texts_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.shadow) SDL_DestroyTexture(t.shadow);
-  }
+  for (auto& [id, t] : texts_) Release(t);
   texts_.clear();
+}
+
+void SceneRenderer::Release(CachedText& text) {
+  if (text.texture) SDL_DestroyTexture(text.texture);
+  if (text.shadow) SDL_DestroyTexture(text.shadow);
+  text.texture = nullptr;
+  text.shadow = nullptr;
 }
 
 void SceneRenderer::SetViewport(float scale, float offsetX, float offsetY) {
@@ -108,10 +112,13 @@ SDL_Texture* SceneRenderer::Upload(const std::vector<uint8_t>& rgba, int width, 
 
 SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   auto it = textures_.find(texture.id);
-  if (it != textures_.end()) return it->second;
+  if (it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   SDL_Texture* t = software_ ? UploadSized(texture, texture.width, texture.height, 0xFFFFFF)
                              : Upload(texture.rgba, texture.width, texture.height);
-  textures_[texture.id] = t;
+  textures_[texture.id] = {t, frame_};
   return t;
 }
 
@@ -144,33 +151,7 @@ void SceneRenderer::RenderFrame(Context& context) {
     for (size_t i = 0; i < root->childCount(); ++i) DrawObject(root->GetChild(i), frame, 1);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  for (auto it = scaled_.begin(); it != scaled_.end();) {
-    if (frame_ - it->second.lastUsed > 600) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = scaled_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = stretched_.begin(); it != stretched_.end();) {
-    if (frame_ - it->second.lastUsed > 60) {
-      SDL_DestroyTexture(it->second.texture);
-      stretchedBytes_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
-      it = stretched_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  // Texts not drawn for a while give their textures back.
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > 300) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      if (it->second.shadow) SDL_DestroyTexture(it->second.shadow);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  ForgetUnused();
 }
 
 void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
@@ -237,149 +218,216 @@ Placement Place(const GameObject& object, Vec2 localMin, Vec2 localMax, const Ca
 
 }  // namespace
 
+// One draw of an image: where it goes and, made only when a way of drawing needs it, the
+// picture as uploaded at its own size with this draw's colour and alpha. The software renderer
+// mostly draws sized copies, and a picture only ever drawn sized (the background) is then never
+// uploaded whole.
+struct SceneRenderer::ImageDraw {
+  const Image& image;
+  const Sprite* sprite;
+  float alpha;
+  Placement p;
+  int tw, th;  // the picture's own size (1 × 1 for no sprite: the white pixel)
+  bool unturned;
+  SDL_Texture* native = nullptr;
+};
+
+namespace {
+
+// Shrinks the rect [mn, mx] about its centre to the sprite's proportions.
+void KeepAspect(const Sprite& sprite, Vec2& mn, Vec2& mx) {
+  float want = static_cast<float>(sprite.width) / sprite.height;
+  float w = mx.x - mn.x, h = mx.y - mn.y;
+  Vec2 c = (mn + mx) * 0.5f;
+  if (w / h > want)
+    w = h * want;
+  else
+    h = w / want;
+  mn = {c.x - w / 2, c.y - h / 2};
+  mx = {c.x + w / 2, c.y + h / 2};
+}
+
+// Wholly outside the clip (a page beside the current one, rows scrolled away) nothing would
+// show; the test takes the circle round the picture, which holds it however it is turned.
+bool OutsideClip(const SDL_FRect& dst, const SDL_Rect& clip) {
+  float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+  float radius = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h);
+  return cx + radius < clip.x || cx - radius > clip.x + clip.w || cy + radius < clip.y ||
+         cy - radius > clip.y + clip.h;
+}
+
+// The edges of a nine-slice picture's parts, in the picture and on the target.
+struct SliceGrid {
+  float sxs[4], sys[4], dxs[4], dys[4];
+};
+
+SliceGrid GridOf(const Sprite& sprite, const Placement& p, int tw, int th) {
+  // Corners keep their size, edges stretch one way, the middle both.
+  float l = sprite.sliceLeft, r = sprite.sliceRight, t = sprite.sliceTop, b = sprite.sliceBottom;
+  float dl = l * p.pxPerUnitX, dr = r * p.pxPerUnitX, dt = t * p.pxPerUnitY, db = b * p.pxPerUnitY;
+  float shrinkX = (dl + dr) > p.dst.w ? p.dst.w / (dl + dr) : 1;
+  float shrinkY = (dt + db) > p.dst.h ? p.dst.h / (dt + db) : 1;
+  dl *= shrinkX;
+  dr *= shrinkX;
+  dt *= shrinkY;
+  db *= shrinkY;
+  // The edges between the parts fall on whole pixels: a renderer rounds each part's rect on
+  // its own, and fractional edges would leave one-pixel seams (or overlaps that show as lines
+  // on translucent parts) whenever a panel sits at a fractional place or size, as it does
+  // all through a pop-in animation.
+  return {{0, l, tw - r, static_cast<float>(tw)},
+          {0, t, th - b, static_cast<float>(th)},
+          {std::round(p.dst.x), std::round(p.dst.x + dl), std::round(p.dst.x + p.dst.w - dr),
+           std::round(p.dst.x + p.dst.w)},
+          {std::round(p.dst.y), std::round(p.dst.y + dt), std::round(p.dst.y + p.dst.h - db),
+           std::round(p.dst.y + p.dst.h)}};
+}
+
+bool Inside(const SDL_Rect& at, const SDL_Rect& clip) {
+  return at.x >= clip.x && at.y >= clip.y && at.x + at.w <= clip.x + clip.w &&
+         at.y + at.h <= clip.y + clip.h;
+}
+
+}  // namespace
+
 void SceneRenderer::DrawImage(const Image& image, Frame& frame, float alpha) {
   auto [mn, mx] = GraphicLocalRect(image);
   if (mx.x <= mn.x || mx.y <= mn.y) return;
   float a = image.color.a * alpha;
   if (a <= 0.001f) return;
   const Sprite* sprite = image.sprite;
-  if (sprite && image.preserveAspect && sprite->height > 0) {
-    float want = static_cast<float>(sprite->width) / sprite->height;
-    float w = mx.x - mn.x, h = mx.y - mn.y;
-    Vec2 c = (mn + mx) * 0.5f;
-    if (w / h > want)
-      w = h * want;
-    else
-      h = w / want;
-    mn = {c.x - w / 2, c.y - h / 2};
-    mx = {c.x + w / 2, c.y + h / 2};
-  }
+  if (sprite && image.preserveAspect && sprite->height > 0) KeepAspect(*sprite, mn, mx);
   Placement p = Place(image.gameObject(), mn, mx, frame.camera, scale_, offsetX_, offsetY_);
-  // Wholly outside the clip (a page beside the current one, rows scrolled away) nothing would
-  // show; the test takes the circle round the picture, which holds it however it is turned.
-  {
-    const SDL_Rect& clip = frame.clips.back();
-    float cx = p.dst.x + p.dst.w * 0.5f, cy = p.dst.y + p.dst.h * 0.5f;
-    float radius = 0.5f * std::sqrt(p.dst.w * p.dst.w + p.dst.h * p.dst.h);
-    if (cx + radius < clip.x || cx - radius > clip.x + clip.w || cy + radius < clip.y ||
-        cy - radius > clip.y + clip.h) {
-      return;
+  if (OutsideClip(p.dst, frame.clips.back())) return;
+  ImageDraw draw{image,
+                 sprite,
+                 a,
+                 p,
+                 sprite ? sprite->width : 1,
+                 sprite ? sprite->height : 1,
+                 std::fabs(p.angle) < 0.01};
+  if (CoversScreen(draw, frame)) {
+    if (SDL_Texture* t = NativeTexture(draw)) {
+      ExtendIntoBars(t, SDL_Rect{0, 0, draw.tw, draw.th}, p.dst, frame);
     }
   }
-  // The picture as uploaded at its own size, with this draw's colour and alpha, made when a way
-  // of drawing needs it: the software renderer mostly draws sized copies, and a picture only
-  // ever drawn sized (the background) is then never uploaded whole.
-  SDL_Texture* native = nullptr;
-  auto tex = [&]() -> SDL_Texture* {
-    if (!native) {
-      native = sprite && sprite->texture ? TextureFor(*sprite->texture) : white_;
-      if (!native) return nullptr;
-      SDL_SetTextureColorMod(native, ToByte(image.color.r), ToByte(image.color.g),
-                             ToByte(image.color.b));
-      SDL_SetTextureAlphaMod(native, ToByte(a));
-    }
-    return native;
-  };
-  int tw = sprite ? sprite->width : 1, th = sprite ? sprite->height : 1;
+  const bool filled = image.type == Image::Type::FilledHorizontal;
+  if (sprite && (image.type == Image::Type::Sliced || filled) && sprite->sliced() &&
+      draw.unturned) {
+    DrawSliced(draw, frame);
+  } else {
+    DrawWhole(draw);
+  }
+}
 
-  bool unturned = std::fabs(p.angle) < 0.01;
-  if (frame.letterboxed && image.type == Image::Type::Simple && unturned &&
-      p.flip == SDL_FLIP_NONE && frame.clips.size() == 1) {
-    // Half a pixel of slack: the screen's rect is rounded, the image's place is not.
-    const SDL_Rect& s = frame.screen;
-    if (p.dst.x <= s.x + 0.5f && p.dst.y <= s.y + 0.5f && p.dst.x + p.dst.w >= s.x + s.w - 0.5f &&
-        p.dst.y + p.dst.h >= s.y + s.h - 0.5f) {
-      if (SDL_Texture* t = tex()) ExtendIntoBars(t, SDL_Rect{0, 0, tw, th}, p.dst, frame);
-    }
+SDL_Texture* SceneRenderer::NativeTexture(ImageDraw& draw) {
+  if (!draw.native) {
+    draw.native = draw.sprite && draw.sprite->texture ? TextureFor(*draw.sprite->texture) : white_;
+    if (!draw.native) return nullptr;
+    const Color& colour = draw.image.color;
+    SDL_SetTextureColorMod(draw.native, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
+    SDL_SetTextureAlphaMod(draw.native, ToByte(draw.alpha));
   }
-  bool filled = image.type == Image::Type::FilledHorizontal;
-  if (filled && sprite && sprite->sliced() && unturned) {
+  return draw.native;
+}
+
+// A plain image over the whole screen of a letterboxed frame carries on into the bars.
+bool SceneRenderer::CoversScreen(const ImageDraw& draw, const Frame& frame) const {
+  if (!frame.letterboxed || draw.image.type != Image::Type::Simple || !draw.unturned ||
+      draw.p.flip != SDL_FLIP_NONE || frame.clips.size() != 1) {
+    return false;
+  }
+  // Half a pixel of slack: the screen's rect is rounded, the image's place is not.
+  const SDL_Rect& s = frame.screen;
+  const SDL_FRect& d = draw.p.dst;
+  return d.x <= s.x + 0.5f && d.y <= s.y + 0.5f && d.x + d.w >= s.x + s.w - 0.5f &&
+         d.y + d.h >= s.y + s.h - 0.5f;
+}
+
+void SceneRenderer::DrawSliced(ImageDraw& draw, Frame& frame) {
+  if (draw.image.type == Image::Type::FilledHorizontal) {
     // A sliced bar fills by growing from its left end, keeping its rounded ends whole.
-    float fill = Clamp01(image.fillAmount);
+    float fill = Clamp01(draw.image.fillAmount);
     if (fill <= 0) return;
-    p.dst.w *= fill;
+    draw.p.dst.w *= fill;
   }
-  if (sprite && (image.type == Image::Type::Sliced || filled) && sprite->sliced() && unturned) {
-    // Nine patches: corners keep their size, edges stretch one way, the middle both.
-    float l = sprite->sliceLeft, r = sprite->sliceRight, t = sprite->sliceTop,
-          b = sprite->sliceBottom;
-    float dl = l * p.pxPerUnitX, dr = r * p.pxPerUnitX, dt = t * p.pxPerUnitY,
-          db = b * p.pxPerUnitY;
-    float shrinkX = (dl + dr) > p.dst.w ? p.dst.w / (dl + dr) : 1;
-    float shrinkY = (dt + db) > p.dst.h ? p.dst.h / (dt + db) : 1;
-    dl *= shrinkX;
-    dr *= shrinkX;
-    dt *= shrinkY;
-    db *= shrinkY;
-    float sxs[4] = {0, l, tw - r, static_cast<float>(tw)};
-    float sys[4] = {0, t, th - b, static_cast<float>(th)};
-    // The edges between the parts fall on whole pixels: a renderer rounds each part's rect on
-    // its own, and fractional edges would leave one-pixel seams (or overlaps that show as lines
-    // on translucent parts) whenever a panel sits at a fractional place or size, as it does
-    // all through a pop-in animation.
-    float dxs[4] = {std::round(p.dst.x), std::round(p.dst.x + dl),
-                    std::round(p.dst.x + p.dst.w - dr), std::round(p.dst.x + p.dst.w)};
-    float dys[4] = {std::round(p.dst.y), std::round(p.dst.y + dt),
-                    std::round(p.dst.y + p.dst.h - db), std::round(p.dst.y + p.dst.h)};
-    for (int yi = 0; yi < 3; ++yi) {
-      for (int xi = 0; xi < 3; ++xi) {
-        SDL_Rect src{static_cast<int>(sxs[xi]), static_cast<int>(sys[yi]),
-                     static_cast<int>(sxs[xi + 1] - sxs[xi]),
-                     static_cast<int>(sys[yi + 1] - sys[yi])};
-        SDL_FRect dst{dxs[xi], dys[yi], dxs[xi + 1] - dxs[xi], dys[yi + 1] - dys[yi]};
-        if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-        // The part's pixels, as SDL rounds a copy's place (the edges are whole already).
-        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                          static_cast<int>(dst.h)};
-        const SDL_Rect& clip = frame.clips.back();
-        // Only a part wholly inside the clip: SDL stretches a clipped part's visible piece
-        // alone, which samples a little differently from cutting the whole stretch.
-        if (software_ && keepCopies_ && (at.w != src.w || at.h != src.h) && at.x >= clip.x &&
-            at.y >= clip.y && at.x + at.w <= clip.x + clip.w && at.y + at.h <= clip.y + clip.h) {
-          if (SDL_Texture* part = StretchedPartFor(*sprite->texture, src, at.w, at.h)) {
-            SDL_SetTextureColorMod(part, ToByte(image.color.r), ToByte(image.color.g),
-                                   ToByte(image.color.b));
-            SDL_SetTextureAlphaMod(part, ToByte(a));
-            Copy(part, nullptr, dst);
-            continue;
-          }
-        }
-        SDL_Texture* whole = tex();
-        if (!whole) return;
-        Copy(whole, &src, dst);
-      }
+  const SliceGrid g = GridOf(*draw.sprite, draw.p, draw.tw, draw.th);
+  for (int yi = 0; yi < 3; ++yi) {
+    for (int xi = 0; xi < 3; ++xi) {
+      SDL_Rect src{static_cast<int>(g.sxs[xi]), static_cast<int>(g.sys[yi]),
+                   static_cast<int>(g.sxs[xi + 1] - g.sxs[xi]),
+                   static_cast<int>(g.sys[yi + 1] - g.sys[yi])};
+      SDL_FRect dst{g.dxs[xi], g.dys[yi], g.dxs[xi + 1] - g.dxs[xi], g.dys[yi + 1] - g.dys[yi]};
+      if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+      if (!DrawSlicePart(draw, src, dst, frame)) return;
     }
-    return;
   }
-  SDL_Rect src{0, 0, tw, th};
-  SDL_FRect dst = p.dst;
-  if (image.type == Image::Type::FilledHorizontal) {
-    float fill = Clamp01(image.fillAmount);
+}
+
+// False when the picture could not be uploaded: then no part of it can be drawn.
+bool SceneRenderer::DrawSlicePart(ImageDraw& draw, const SDL_Rect& src, const SDL_FRect& dst,
+                                  const Frame& frame) {
+  // The part's pixels, as SDL rounds a copy's place (the edges are whole already).
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  // Only a part wholly inside the clip: SDL stretches a clipped part's visible piece
+  // alone, which samples a little differently from cutting the whole stretch.
+  if (software_ && keepCopies_ && (at.w != src.w || at.h != src.h) &&
+      Inside(at, frame.clips.back())) {
+    if (SDL_Texture* part = StretchedPartFor(*draw.sprite->texture, src, at.w, at.h)) {
+      const Color& colour = draw.image.color;
+      SDL_SetTextureColorMod(part, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
+      SDL_SetTextureAlphaMod(part, ToByte(draw.alpha));
+      Copy(part, nullptr, dst);
+      return true;
+    }
+  }
+  SDL_Texture* whole = NativeTexture(draw);
+  if (!whole) return false;
+  Copy(whole, &src, dst);
+  return true;
+}
+
+// The picture in one copy: filled from the left, sized, or turned and flipped.
+void SceneRenderer::DrawWhole(ImageDraw& draw) {
+  SDL_Rect src{0, 0, draw.tw, draw.th};
+  SDL_FRect dst = draw.p.dst;
+  if (draw.image.type == Image::Type::FilledHorizontal) {
+    float fill = Clamp01(draw.image.fillAmount);
     if (fill <= 0) return;
-    src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+    src.w = std::max(1, static_cast<int>(std::lround(draw.tw * fill)));
     dst.w *= fill;
   }
-  if (std::fabs(p.angle) < 0.01 && p.flip == SDL_FLIP_NONE) {
+  if (draw.unturned && draw.p.flip == SDL_FLIP_NONE) {
     // The plain copy: the software renderer's turning path is several times slower.
-    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-    bool wholeSprite = src.x == 0 && src.y == 0 && sprite && src.w == tw && src.h == th;
-    uint32_t tint = (uint32_t{ToByte(image.color.r)} << 16) |
-                    (uint32_t{ToByte(image.color.g)} << 8) | ToByte(image.color.b);
-    if (software_ && wholeSprite && (w != tw || h != th || tint != 0xFFFFFF) && w > 0 && h > 0 &&
-        w <= 2048 && h <= 2048) {
-      if (SDL_Texture* scaled = ScaledTextureFor(*sprite->texture, w, h, tint)) {
-        SDL_SetTextureColorMod(scaled, 255, 255, 255);
-        SDL_SetTextureAlphaMod(scaled, ToByte(a));
-        SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
-                     static_cast<float>(h)};
-        Copy(scaled, nullptr, at);
-        return;
-      }
-    }
-    if (SDL_Texture* whole = tex()) Copy(whole, &src, dst);
-  } else if (SDL_Texture* whole = tex()) {
-    CopyTurned(whole, &src, dst, p.angle, nullptr, p.flip);
+    if (DrawSizedCopy(draw, src, dst)) return;
+    if (SDL_Texture* whole = NativeTexture(draw)) Copy(whole, &src, dst);
+  } else if (SDL_Texture* whole = NativeTexture(draw)) {
+    CopyTurned(whole, &src, dst, draw.p.angle, nullptr, draw.p.flip);
   }
+}
+
+// Software rendering: the whole sprite resampled and tinted once to its drawn size, as it is
+// far quicker to copy than to scale and colour while blending. False when it is not drawn so.
+bool SceneRenderer::DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src,
+                                  const SDL_FRect& dst) {
+  int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  const int tw = draw.tw, th = draw.th;
+  bool wholeSprite = src.x == 0 && src.y == 0 && draw.sprite && src.w == tw && src.h == th;
+  const Color& colour = draw.image.color;
+  uint32_t tint =
+      (uint32_t{ToByte(colour.r)} << 16) | (uint32_t{ToByte(colour.g)} << 8) | ToByte(colour.b);
+  if (!software_ || !wholeSprite || (w == tw && h == th && tint == 0xFFFFFF) || w <= 0 || h <= 0 ||
+      w > 2048 || h > 2048) {
+    return false;
+  }
+  SDL_Texture* scaled = ScaledTextureFor(*draw.sprite->texture, w, h, tint);
+  if (!scaled) return false;
+  SDL_SetTextureColorMod(scaled, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scaled, ToByte(draw.alpha));
+  SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
+  Copy(scaled, nullptr, at);
+  return true;
 }
 
 void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
@@ -421,64 +469,35 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, co
   SDL_RenderSetClipRect(renderer_, &frame.clips.back());
 }
 
+namespace {
+
+// Everything that changes a text's rendered pixels.
+std::string TextKey(const Text& text, float width, int pixelSize, int wrapWidth) {
+  Color opaque = text.color.WithAlpha(1);
+  std::string key = text.text;
+  for (int part : {pixelSize, text.bold ? 1 : 0, static_cast<int>(text.face), wrapWidth,
+                   static_cast<int>(ToByte(opaque.r)), static_cast<int>(ToByte(opaque.g)),
+                   static_cast<int>(ToByte(opaque.b)), static_cast<int>(text.alignment),
+                   static_cast<int>(text.lineSpacing * 100), text.richText ? 1 : 0,
+                   text.bestFit ? static_cast<int>(width) : -1, text.maxLines,
+                   text.maxLines > 0 ? static_cast<int>(width) : -1}) {
+    key += '\x1f';
+    key += std::to_string(part);
+  }
+  return key;
+}
+
+}  // namespace
+
 void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
   if (text.text.empty()) return;
   float a = text.color.a * alpha;
   if (a <= 0.001f) return;
   auto [mn, mx] = GraphicLocalRect(text);
   Placement p = Place(text.gameObject(), mn, mx, frame.camera, scale_, offsetX_, offsetY_);
-  float pxPerUnit = p.pxPerUnitY;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pxPerUnit)));
-  int wrapWidth = text.wrap && p.dst.w > 1 ? static_cast<int>(p.dst.w) : 0;
-  Color opaque = text.color.WithAlpha(1);
-  // Everything that changes the rendered pixels is in the key.
-  std::string key = text.text;
-  for (int part : {pixelSize, text.bold ? 1 : 0, wrapWidth, static_cast<int>(ToByte(opaque.r)),
-                   static_cast<int>(ToByte(opaque.g)), static_cast<int>(ToByte(opaque.b)),
-                   static_cast<int>(text.alignment), static_cast<int>(text.lineSpacing * 100),
-                   text.richText ? 1 : 0, text.bestFit ? static_cast<int>(p.dst.w) : -1,
-                   text.maxLines, text.maxLines > 0 ? static_cast<int>(p.dst.w) : -1}) {
-    key += '\x1f';
-    key += std::to_string(part);
-  }
-  CachedText& cached = texts_[text.serial()];
-  if (cached.key != key || !cached.texture) {
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
-    cached = {};
-    cached.key = key;
-    FontFace font = fonts_.Face(pixelSize, text.bold);
-    if (!font.font) return;
-    std::vector<TextRun> runs = text.richText ? ParseRichText(text.text, opaque)
-                                              : std::vector<TextRun>{{text.text, opaque}};
-    if (text.bestFit && p.dst.w > 1) {
-      std::string plain;
-      for (auto& r : runs) plain += r.text;
-      int w = 0;
-      int minPixels = std::max(1, static_cast<int>(std::lround(text.minSize * pxPerUnit)));
-      while (pixelSize > minPixels && (w = MeasureText(font, plain)) > 0 && w > p.dst.w) {
-        pixelSize = std::max(minPixels, static_cast<int>(pixelSize * p.dst.w / w));
-        font = fonts_.Face(pixelSize, text.bold);
-        if (!font.font) return;
-        if (pixelSize == minPixels) break;
-      }
-      wrapWidth = 0;
-    }
-    SDL_Surface* surface =
-        RenderTextBlock(font, runs, wrapWidth, text.lineSpacing, HorizontalAlignOf(text.alignment),
-                        text.maxLines, text.maxLines > 0 ? static_cast<int>(p.dst.w) : 0);
-    if (!surface) return;
-    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    cached.width = surface->w;
-    cached.height = surface->h;
-    if (text.shadow && keepCopies_)
-      cached.shadow = ShadowOf(renderer_, surface, cached.shadowBands);
-    SDL_FreeSurface(surface);
-    if (!cached.texture) return;
-    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-  }
-  cached.lastUsed = frame_;
-  if (!cached.texture) return;
-  float w = static_cast<float>(cached.width), h = static_cast<float>(cached.height);
+  const CachedText* cached = TextTextureFor(text, p.dst.w, p.pxPerUnitY);
+  if (!cached) return;
+  float w = static_cast<float>(cached->width), h = static_cast<float>(cached->height);
   int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
   float x = col == 0 ? p.dst.x : col == 1 ? p.dst.x + (p.dst.w - w) * 0.5f : p.dst.x + p.dst.w - w;
   float y = row == 0 ? p.dst.y : row == 1 ? p.dst.y + (p.dst.h - h) * 0.5f : p.dst.y + p.dst.h - h;
@@ -486,35 +505,134 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
   // Turn the text about its rect's centre, as the rect turns.
   SDL_FPoint pivot{p.dst.x + p.dst.w * 0.5f - x, p.dst.y + p.dst.h * 0.5f - y};
   if (text.shadow) {
-    SDL_FRect sh{x + 2 * pxPerUnit, y + 2 * pxPerUnit, w, h};
-    // The black copy, or the text made black by colour (when the copy could not be made).
-    SDL_Texture* shadow = cached.shadow ? cached.shadow : cached.texture;
-    const Uint8 rgb = cached.shadow ? 255 : 0;
-    SDL_SetTextureColorMod(shadow, rgb, rgb, rgb);
-    SDL_SetTextureAlphaMod(shadow, ToByte(a * 0.45f));
-    // Unturned, plain copies of the bands that hold something, each where SDL would put that
-    // piece of the whole (it places a copy at its rect's whole pixels): the same pixels. The
-    // turning path copies the whole text first, even for no turn.
-    if (p.angle == 0 && cached.shadow) {
-      const int sx = static_cast<int>(sh.x), sy = static_cast<int>(sh.y);
-      for (const SDL_Rect& band : cached.shadowBands) {
-        Copy(shadow, &band,
-             SDL_FRect{static_cast<float>(sx + band.x), static_cast<float>(sy + band.y),
-                       static_cast<float>(band.w), static_cast<float>(band.h)});
-      }
-    } else if (p.angle == 0 && keepCopies_) {
-      Copy(shadow, nullptr, sh);
-    } else {
-      CopyTurned(shadow, nullptr, sh, p.angle, &pivot, SDL_FLIP_NONE);
-    }
+    const float offset = 2 * p.pxPerUnitY;
+    DrawTextShadow(*cached, SDL_FRect{x + offset, y + offset, w, h}, a, p.angle, pivot);
   }
-  SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(cached.texture, ToByte(a));
+  SDL_SetTextureColorMod(cached->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(cached->texture, ToByte(a));
   if (std::fabs(p.angle) < 0.01) {
-    Copy(cached.texture, nullptr, dst);
+    Copy(cached->texture, nullptr, dst);
   } else {
-    CopyTurned(cached.texture, nullptr, dst, p.angle, &pivot, SDL_FLIP_NONE);
+    CopyTurned(cached->texture, nullptr, dst, p.angle, &pivot, SDL_FLIP_NONE);
   }
+}
+
+// The text's texture as last made, or made anew when anything that changes its pixels has
+// changed; nullptr when it cannot be made. `width` is its rect's, in pixels.
+const SceneRenderer::CachedText* SceneRenderer::TextTextureFor(const Text& text, float width,
+                                                               float pxPerUnit) {
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pxPerUnit)));
+  int wrapWidth = text.wrap && width > 1 ? static_cast<int>(width) : 0;
+  std::string key = TextKey(text, width, pixelSize, wrapWidth);
+  CachedText& cached = texts_[text.serial()];
+  if (cached.key != key || !cached.texture) {
+    // The shadow goes with the text it was made from: a text that changes (a count, a score)
+    // would otherwise leave one behind at every change.
+    Release(cached);
+    cached = {};
+    cached.key = std::move(key);
+    if (!MakeTextTexture(text, width, pxPerUnit, pixelSize, wrapWidth, cached)) return nullptr;
+  }
+  cached.lastUsed = frame_;
+  return cached.texture ? &cached : nullptr;
+}
+
+// Renders the text into `cached`; false when it could not be (no font, surface or texture).
+bool SceneRenderer::MakeTextTexture(const Text& text, float width, float pxPerUnit, int pixelSize,
+                                    int wrapWidth, CachedText& cached) {
+  TextFaces font = fonts_.Faces(pixelSize, text.bold, text.face);
+  if (!font.font) return false;
+  Color opaque = text.color.WithAlpha(1);
+  std::vector<TextRun> runs =
+      text.richText ? ParseRichText(text.text, opaque) : std::vector<TextRun>{{text.text, opaque}};
+  if (text.bestFit && width > 1) {
+    font = BestFitFont(text, width, pxPerUnit, runs, pixelSize, font);
+    if (!font.font) return false;
+    wrapWidth = 0;
+  }
+  SDL_Surface* surface =
+      RenderTextBlock(font, runs, wrapWidth, text.lineSpacing, HorizontalAlignOf(text.alignment),
+                      text.maxLines, text.maxLines > 0 ? static_cast<int>(width) : 0);
+  if (!surface) return false;
+  cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  cached.width = surface->w;
+  cached.height = surface->h;
+  if (text.shadow && keepCopies_) cached.shadow = ShadowOf(renderer_, surface, cached.shadowBands);
+  SDL_FreeSurface(surface);
+  if (!cached.texture) return false;
+  SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// The font at the largest size down to the text's least at which its one line fits the
+// rect's width; no font when a size has none.
+TextFaces SceneRenderer::BestFitFont(const Text& text, float width, float pxPerUnit,
+                                     const std::vector<TextRun>& runs, int pixelSize,
+                                     TextFaces font) {
+  std::string plain;
+  for (auto& r : runs) plain += r.text;
+  int w = 0;
+  int minPixels = std::max(1, static_cast<int>(std::lround(text.minSize * pxPerUnit)));
+  while (pixelSize > minPixels && (w = MeasureText(font, plain)) > 0 && w > width) {
+    pixelSize = std::max(minPixels, static_cast<int>(pixelSize * width / w));
+    font = fonts_.Faces(pixelSize, text.bold, text.face);
+    if (!font.font) return font;
+    if (pixelSize == minPixels) break;
+  }
+  return font;
+}
+
+void SceneRenderer::DrawTextShadow(const CachedText& cached, const SDL_FRect& sh, float alpha,
+                                   double angle, const SDL_FPoint& pivot) {
+  // The black copy, or the text made black by colour (when the copy could not be made).
+  SDL_Texture* shadow = cached.shadow ? cached.shadow : cached.texture;
+  const Uint8 rgb = cached.shadow ? 255 : 0;
+  SDL_SetTextureColorMod(shadow, rgb, rgb, rgb);
+  SDL_SetTextureAlphaMod(shadow, ToByte(alpha * 0.45f));
+  // Unturned, plain copies of the bands that hold something, each where SDL would put that
+  // piece of the whole (it places a copy at its rect's whole pixels): the same pixels. The
+  // turning path copies the whole text first, even for no turn.
+  if (angle == 0 && cached.shadow) {
+    const int sx = static_cast<int>(sh.x), sy = static_cast<int>(sh.y);
+    for (const SDL_Rect& band : cached.shadowBands) {
+      Copy(shadow, &band,
+           SDL_FRect{static_cast<float>(sx + band.x), static_cast<float>(sy + band.y),
+                     static_cast<float>(band.w), static_cast<float>(band.h)});
+    }
+  } else if (angle == 0 && keepCopies_) {
+    Copy(shadow, nullptr, sh);
+  } else {
+    CopyTurned(shadow, nullptr, sh, angle, &pivot, SDL_FLIP_NONE);
+  }
+}
+
+// Every copy the renderer keeps goes once it has not been drawn for a while: a picture shown once
+// (a promotion's) or a text that is gone would otherwise hold its memory for the rest of the run.
+// What is drawn again is made again.
+void SceneRenderer::ForgetUnused() {
+  auto forget = [this](auto& cache, int64_t frames, auto release) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame_ - it->second.lastUsed > frames) {
+        release(it->first, it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  forget(textures_, 600, [](uint64_t, Uploaded& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  });
+  forget(sliceSources_, 600, [](uint64_t, SliceSource& s) { SDL_FreeSurface(s.surface); });
+  forget(scaled_, 600, [](uint64_t, Scaled& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  });
+  forget(stretched_, 60, [this](const auto& key, Stretched& t) {
+    SDL_DestroyTexture(t.texture);
+    stretchedBytes_ -= static_cast<size_t>(std::get<5>(key)) * std::get<6>(key) * 4;
+  });
+  // Texts not drawn for a while give their textures back.
+  forget(texts_, 300, [](uint64_t, CachedText& t) { Release(t); });
 }
 
 }  // namespace hexfit

@@ -19,6 +19,7 @@ namespace hexfit {
 
 class Image;
 class Text;
+struct TextRun;
 
 class SceneRenderer final : public FrameRenderer {
  public:
@@ -65,13 +66,32 @@ class SceneRenderer final : public FrameRenderer {
 
  private:
   struct Frame;
+  struct ImageDraw;
   void DrawObject(GameObject& object, Frame& frame, float alpha);
+  // An image: placed, carried into the bars when it covers the screen, then drawn as nine
+  // slices or as one copy.
   void DrawImage(const Image& image, Frame& frame, float alpha);
+  SDL_Texture* NativeTexture(ImageDraw& draw);
+  bool CoversScreen(const ImageDraw& draw, const Frame& frame) const;
+  void DrawSliced(ImageDraw& draw, Frame& frame);
+  bool DrawSlicePart(ImageDraw& draw, const SDL_Rect& src, const SDL_FRect& dst,
+                     const Frame& frame);
+  void DrawWhole(ImageDraw& draw);
+  bool DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src, const SDL_FRect& dst);
   // Draws `texture` (colour and alpha already set) as mirrored copies of `dst` beside it, over
   // the bars only.
   void ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                       Frame& frame);
+  // A text: its texture made or kept, placed by its alignment, its shadow, then itself.
   void DrawText(const Text& text, Frame& frame, float alpha);
+  struct CachedText;
+  const CachedText* TextTextureFor(const Text& text, float width, float pxPerUnit);
+  bool MakeTextTexture(const Text& text, float width, float pxPerUnit, int pixelSize, int wrapWidth,
+                       CachedText& cached);
+  TextFaces BestFitFont(const Text& text, float width, float pxPerUnit,
+                        const std::vector<TextRun>& runs, int pixelSize, TextFaces font);
+  void DrawTextShadow(const CachedText& cached, const SDL_FRect& sh, float alpha, double angle,
+                      const SDL_FPoint& pivot);
   // The text's pixels in black, each with its own alpha: what a copy with the colour made black
   // draws, without the colour step; `bands` gets the rects that hold what is not transparent.
   static SDL_Texture* ShadowOf(SDL_Renderer* renderer, SDL_Surface* text,
@@ -99,7 +119,13 @@ class SceneRenderer final : public FrameRenderer {
   FontLibrary& fonts_;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   SDL_Texture* white_ = nullptr;
-  std::unordered_map<uint64_t, SDL_Texture*> textures_;
+  // Every cache below is keyed by what it was made from and gives its copies back once they
+  // have not been drawn for a while (ForgetUnused).
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, Uploaded> textures_;
   bool software_ = false;
   // Software rendering only: sprites resampled to their drawn size with their tint baked in.
   struct Scaled {
@@ -117,7 +143,11 @@ class SceneRenderer final : public FrameRenderer {
     int64_t lastUsed = 0;
   };
   std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Stretched> stretched_;
-  std::unordered_map<uint64_t, SDL_Surface*> sliceSources_;
+  struct SliceSource {
+    SDL_Surface* surface = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, SliceSource> sliceSources_;
   size_t stretchedBytes_ = 0;
   struct CachedText {
     std::string key;
@@ -130,6 +160,9 @@ class SceneRenderer final : public FrameRenderer {
     int64_t lastUsed = 0;
   };
   std::unordered_map<uint64_t, CachedText> texts_;
+  // Destroys a text's texture and its shadow.
+  static void Release(CachedText& text);
+  void ForgetUnused();
   int drawCalls_ = 0;
   int64_t frame_ = 0;
   std::vector<Blit>* record_ = nullptr;

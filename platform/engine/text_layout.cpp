@@ -50,7 +50,7 @@ struct Segment {
 
 // The text cut where its face changes: characters the face lacks go to a face that has them,
 // or become the replacement mark.
-std::vector<Segment> Segments(const FontFace& face, const std::string& text) {
+std::vector<Segment> Segments(const TextFaces& face, const std::string& text) {
   const bool ascii = std::all_of(text.begin(), text.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii || !face.font) return {{face.font, text}};
@@ -86,7 +86,7 @@ int MeasureOne(TTF_Font* font, const std::string& s) {
   return w;
 }
 
-int Measure(const FontFace& face, const std::string& s) {
+int Measure(const TextFaces& face, const std::string& s) {
   int width = 0;
   for (const Segment& segment : Segments(face, s)) width += MeasureOne(segment.font, segment.text);
   return width;
@@ -127,7 +127,7 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
 // A word wider than the whole line cannot wrap before itself, so it is broken inside: after
 // the last "," or ";" that still fits (a level line is one long word of such), else between
 // two characters. The pieces keep the word's colour; the last keeps its space and new line.
-std::vector<Token> BreakLongWords(const FontFace& font, std::vector<Token> tokens, int wrapWidth) {
+std::vector<Token> BreakLongWords(const TextFaces& font, std::vector<Token> tokens, int wrapWidth) {
   if (wrapWidth <= 0) return tokens;
   std::vector<Token> out;
   for (Token& token : tokens) {
@@ -160,7 +160,7 @@ std::vector<Token> BreakLongWords(const FontFace& font, std::vector<Token> token
   return out;
 }
 
-void MeasurePieces(const FontFace& face, TextLine& line) {
+void MeasurePieces(const TextFaces& face, TextLine& line) {
   line.width = 0;
   for (TextPiece& p : line.pieces) {
     p.width = Measure(face, p.text);
@@ -169,7 +169,7 @@ void MeasurePieces(const FontFace& face, TextLine& line) {
 }
 
 // The line shortened until it fits `limit` with an ellipsis after it, and the ellipsis added.
-void Ellipsize(const FontFace& face, TextLine& line, int limit) {
+void Ellipsize(const TextFaces& face, TextLine& line, int limit) {
   auto joined = [&line] {
     std::string s;
     for (const TextPiece& p : line.pieces) s += p.text;
@@ -203,7 +203,7 @@ void Ellipsize(const FontFace& face, TextLine& line, int limit) {
 
 }  // namespace
 
-int MeasureText(const FontFace& face, const std::string& text) {
+int MeasureText(const TextFaces& face, const std::string& text) {
   return Measure(face, text);
 }
 
@@ -211,7 +211,7 @@ int HorizontalAlignOf(TextAlign align) {
   return static_cast<int>(align) % 3;
 }
 
-std::vector<TextLine> LayoutText(const FontFace& font, const std::vector<TextRun>& runs,
+std::vector<TextLine> LayoutText(const TextFaces& font, const std::vector<TextRun>& runs,
                                  int wrapWidth, int maxLines, int fitWidth) {
   std::vector<TextLine> lines(1);
   auto addPiece = [&](const std::string& text, Color color) {
@@ -259,7 +259,7 @@ std::vector<TextLine> LayoutText(const FontFace& font, const std::vector<TextRun
   return lines;
 }
 
-SDL_Surface* RenderTextBlock(const FontFace& face, const std::vector<TextRun>& runs, int wrapWidth,
+SDL_Surface* RenderTextBlock(const TextFaces& face, const std::vector<TextRun>& runs, int wrapWidth,
                              float lineSpacing, int hAlign, int maxLines, int fitWidth) {
   TTF_Font* font = face.font;
   if (!font) return nullptr;

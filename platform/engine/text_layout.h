@@ -17,10 +17,10 @@
 namespace hexfit {
 
 // The face a text is drawn in, and where a character it lacks is looked for.
-struct FontFace {
+struct TextFaces {
   // A face of the same size that has the character; nullptr when none has it.
   using Fallback = std::function<TTF_Font*(uint32_t codepoint)>;
-  FontFace(TTF_Font* f = nullptr, Fallback fb = nullptr) : font(f), fallback(std::move(fb)) {}
+  TextFaces(TTF_Font* f = nullptr, Fallback fb = nullptr) : font(f), fallback(std::move(fb)) {}
   TTF_Font* font;
   Fallback fallback;
 };
@@ -37,17 +37,17 @@ struct TextLine {
 };
 
 // The width of `text` in pixels, its missing characters in the faces that have them.
-int MeasureText(const FontFace& face, const std::string& text);
+int MeasureText(const TextFaces& face, const std::string& text);
 
 // Greedy word wrap; wrapWidth 0 means no wrapping. With maxLines (0: no limit) the lines after
 // that many are left out and the last kept ends in an ellipsis; fitWidth, when given, cuts a
 // line wider than it (one that does not wrap) the same way.
-std::vector<TextLine> LayoutText(const FontFace& face, const std::vector<TextRun>& runs,
+std::vector<TextLine> LayoutText(const TextFaces& face, const std::vector<TextRun>& runs,
                                  int wrapWidth, int maxLines = 0, int fitWidth = 0);
 // 0 left, 1 centre, 2 right.
 int HorizontalAlignOf(TextAlign align);
 // A new ARGB surface holding the laid-out text (caller frees), or nullptr for empty text.
-SDL_Surface* RenderTextBlock(const FontFace& face, const std::vector<TextRun>& runs, int wrapWidth,
+SDL_Surface* RenderTextBlock(const TextFaces& face, const std::vector<TextRun>& runs, int wrapWidth,
                              float lineSpacing, int hAlign, int maxLines = 0, int fitWidth = 0);
 
 }  // namespace hexfit

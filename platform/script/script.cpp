@@ -217,153 +217,245 @@ Text* TextOf(GameObject& o) {
 
 }  // namespace
 
+// One handler a verb; the parser has already checked each line's number of arguments.
 bool ScriptRunner::Run(const ScriptCommand& c) {
-  Input& in = context_.input();
-  const std::string& v = c.verb;
-  if (v == "wait") {
-    float s = 0;
-    if (!ToFloat(c.args[0], s) || s < 0) return Fail(c, "not a number of seconds");
-    holdFrames_ = FramesFor(s);
-  } else if (v == "frames") {
-    int64_t n = 0;
-    if (!ToInt(c.args[0], n) || n < 0) return Fail(c, "not a number of frames");
-    holdFrames_ = n;
-  } else if ((v == "tap" || v == "drag") && held_) {
-    return Fail(c, "the finger is still down from a held drag; release it first");
-  } else if (v == "tap") {
-    Vec2 at;
-    if (c.args.size() == 2) {
-      Vec2 layout;
-      if (!ToFloat(c.args[0], layout.x) || !ToFloat(c.args[1], layout.y))
-        return Fail(c, "bad point");
-      at = LayoutToScreen(layout, context_);
-    } else {
-      GameObject* o = context_.FindPath(c.args[0]);
-      if (!o) return Fail(c, "no object '" + c.args[0] + "'");
-      if (!o->activeInHierarchy()) return Fail(c, "object '" + c.args[0] + "' is hidden");
-      at = ScreenCentre(*o, context_);
-    }
-    in.FeedMouseMove(at);
-    in.FeedMouseDown(at);
-    releasePending_ = true;
-    releaseAt_ = at;
-  } else if (v == "drag") {
-    float x1, y1, x2, y2, s;
-    if (!ToFloat(c.args[0], x1) || !ToFloat(c.args[1], y1) || !ToFloat(c.args[2], x2) ||
-        !ToFloat(c.args[3], y2) || !ToFloat(c.args[4], s) || s < 0 ||
-        (c.args.size() == 6 && c.args[5] != "hold")) {
-      return Fail(c, "bad drag");
-    }
-    Drag d;
-    d.hold = c.args.size() == 6;
-    d.from = LayoutToScreen({x1, y1}, context_);
-    d.to = LayoutToScreen({x2, y2}, context_);
-    d.frames = std::max<int64_t>(1, FramesFor(s));
-    in.FeedMouseMove(d.from);
-    in.FeedMouseDown(d.from);
-    drag_ = d;
-  } else if (v == "release") {
-    if (!held_) return Fail(c, "no finger is held down");
-    in.FeedMouseUp(heldAt_);
-    held_ = false;
-    holdFrames_ = 1;
-  } else if (v == "key") {
-    const std::string& k = c.args[0];
-    if (k == "back") {
-      in.FeedKey(Key::Back);
-    } else if (k == "enter") {
-      in.FeedKey(Key::Enter);
-    } else if (k == "backspace") {
-      in.FeedKey(Key::Backspace);
-    } else {
-      return Fail(c, "unknown key '" + k + "'");
-    }
-    holdFrames_ = 1;
-  } else if (v == "type") {
-    in.FeedText(c.args[0]);
-    holdFrames_ = 1;
-  } else if (v == "solve") {
-    std::string error = "no level is being played";
-    SolveStep step = solver ? solver(context_, error) : nullptr;
-    if (!step) return Fail(c, error);
-    solving_ = std::move(step);
-    solveCommand_ = next_ - 1;
-  } else if (v == "wait-for") {
-    float seconds = 10;
-    if (c.args.size() > 1 && (!ToFloat(c.args[1], seconds) || seconds < 0)) {
-      return Fail(c, "bad time-out");
-    }
-    if (!Shown(c.args[0])) {
-      // What it waits for may come over the network, which headless frames outrun: the wait
-      // lasts as long in real time as well (held at a day, past any run).
-      const double ms = std::min(static_cast<double>(seconds) * 1000.0, 86'400'000.0);
-      waitFor_ = WaitFor{next_ - 1, std::max<int64_t>(1, FramesFor(seconds)),
-                         std::chrono::steady_clock::now() +
-                             std::chrono::milliseconds(static_cast<int64_t>(ms))};
-    }
-  } else if (v == "wait-for-text") {
-    if (!HasText(c)) {
-      // The text may come from work done beside the frames (a thread, the network), which
-      // headless frames outrun: the wait lasts as long in real time as well.
-      waitFor_ =
-          WaitFor{next_ - 1, FramesFor(kWaitForTextSeconds),
-                  std::chrono::steady_clock::now() +
-                      std::chrono::milliseconds(static_cast<int>(kWaitForTextSeconds * 1000))};
-    }
-  } else if (v == "prepare") {
-    std::string error = "this run cannot prepare stored progress";
-    if (!prepare || !prepare(context_, c.args, error)) return Fail(c, error);
-  } else if (v == "device") {
-    std::string error = "this run has no simulated device (--device FILE)";
-    if (!device || !device(context_, c.args, error)) return Fail(c, error);
-  } else if (v == "expect-call" || v == "expect-calls") {
-    if (!countCalls) return Fail(c, "this run has no simulated device (--device FILE)");
-    std::vector<std::string> args = c.args;
-    int64_t want = -1;
-    if (v == "expect-calls") {
-      if (!ToInt(args[0], want) || want < 0) return Fail(c, "not a number of calls");
-      args.erase(args.begin());
-    }
-    const std::string call = args[0];
-    args.erase(args.begin());
-    const int64_t n = countCalls(context_, call, args);
-    if (want < 0 && n == 0) {
-      return Fail(
-          c, "no call " + call + (args.empty() ? "" : " with these arguments") + " was recorded");
-    }
-    if (want >= 0 && n != want) {
-      return Fail(
-          c, call + " was recorded " + std::to_string(n) + " times, not " + std::to_string(want));
-    }
-  } else if (v == "expect" || v == "expect-hidden") {
-    GameObject* o = context_.FindPath(c.args[0]);
-    bool shown = o && o->activeInHierarchy();
-    if (v == "expect" && !shown) {
-      return Fail(c, o ? "object '" + c.args[0] + "' is hidden" : "no object '" + c.args[0] + "'");
-    }
-    if (v == "expect-hidden" && shown) return Fail(c, "object '" + c.args[0] + "' is shown");
-  } else if (v == "expect-text") {
-    GameObject* o = context_.FindPath(c.args[0]);
-    if (!o || !o->activeInHierarchy()) return Fail(c, "no shown object '" + c.args[0] + "'");
-    Text* t = TextOf(*o);
-    if (!t) return Fail(c, "object '" + c.args[0] + "' has no text");
-    std::string want = c.args.size() > 1 ? c.args[1] : "";
-    if (t->text != want) return Fail(c, "text is \"" + t->text + "\", expected \"" + want + "\"");
-  } else if (v == "clock") {
-    auto dt = ParseDateTime(c.args[0]);
-    if (!dt) return Fail(c, "not a date and time: '" + c.args[0] + "'");
-    context_.clock().Set(*dt);
-  } else if (v == "pause") {
-    context_.SendApplicationPause(true);
-  } else if (v == "resume") {
-    context_.SendApplicationPause(false);
-  } else if (v == "screenshot") {
-    if (!screenshot || !screenshot(c.args[0]))
-      return Fail(c, "could not write '" + c.args[0] + "'");
-  } else if (v == "quit") {
-    status_ = Status::Finished;
-    next_ = commands_.size();
+  using Handler = bool (ScriptRunner::*)(const ScriptCommand&);
+  struct Verb {
+    const char* verb;
+    Handler run;
+  };
+  static constexpr Verb kVerbs[] = {
+      {"wait", &ScriptRunner::RunWait},
+      {"frames", &ScriptRunner::RunFrames},
+      {"tap", &ScriptRunner::RunTap},
+      {"drag", &ScriptRunner::RunDrag},
+      {"release", &ScriptRunner::RunRelease},
+      {"key", &ScriptRunner::RunKey},
+      {"type", &ScriptRunner::RunType},
+      {"solve", &ScriptRunner::RunSolve},
+      {"wait-for", &ScriptRunner::RunWaitFor},
+      {"wait-for-text", &ScriptRunner::RunWaitForText},
+      {"prepare", &ScriptRunner::RunPrepare},
+      {"device", &ScriptRunner::RunDevice},
+      {"expect-call", &ScriptRunner::RunExpectCalls},
+      {"expect-calls", &ScriptRunner::RunExpectCalls},
+      {"expect", &ScriptRunner::RunExpectShown},
+      {"expect-hidden", &ScriptRunner::RunExpectShown},
+      {"expect-text", &ScriptRunner::RunExpectText},
+      {"clock", &ScriptRunner::RunClock},
+      {"pause", &ScriptRunner::RunPause},
+      {"resume", &ScriptRunner::RunPause},
+      {"screenshot", &ScriptRunner::RunScreenshot},
+      {"quit", &ScriptRunner::RunQuit},
+  };
+  for (const Verb& verb : kVerbs) {
+    if (c.verb == verb.verb) return (this->*verb.run)(c);
   }
+  return true;
+}
+
+bool ScriptRunner::RunWait(const ScriptCommand& c) {
+  float s = 0;
+  if (!ToFloat(c.args[0], s) || s < 0) return Fail(c, "not a number of seconds");
+  holdFrames_ = FramesFor(s);
+  return true;
+}
+
+bool ScriptRunner::RunFrames(const ScriptCommand& c) {
+  int64_t n = 0;
+  if (!ToInt(c.args[0], n) || n < 0) return Fail(c, "not a number of frames");
+  holdFrames_ = n;
+  return true;
+}
+
+bool ScriptRunner::RunTap(const ScriptCommand& c) {
+  if (held_) return FailFingerHeld(c);
+  Vec2 at;
+  if (c.args.size() == 2) {
+    Vec2 layout;
+    if (!ToFloat(c.args[0], layout.x) || !ToFloat(c.args[1], layout.y)) return Fail(c, "bad point");
+    at = LayoutToScreen(layout, context_);
+  } else {
+    GameObject* o = context_.FindPath(c.args[0]);
+    if (!o) return Fail(c, "no object '" + c.args[0] + "'");
+    if (!o->activeInHierarchy()) return Fail(c, "object '" + c.args[0] + "' is hidden");
+    at = ScreenCentre(*o, context_);
+  }
+  Input& in = context_.input();
+  in.FeedMouseMove(at);
+  in.FeedMouseDown(at);
+  releasePending_ = true;
+  releaseAt_ = at;
+  return true;
+}
+
+bool ScriptRunner::RunDrag(const ScriptCommand& c) {
+  if (held_) return FailFingerHeld(c);
+  float x1, y1, x2, y2, s;
+  if (!ToFloat(c.args[0], x1) || !ToFloat(c.args[1], y1) || !ToFloat(c.args[2], x2) ||
+      !ToFloat(c.args[3], y2) || !ToFloat(c.args[4], s) || s < 0 ||
+      (c.args.size() == 6 && c.args[5] != "hold")) {
+    return Fail(c, "bad drag");
+  }
+  Drag d;
+  d.hold = c.args.size() == 6;
+  d.from = LayoutToScreen({x1, y1}, context_);
+  d.to = LayoutToScreen({x2, y2}, context_);
+  d.frames = std::max<int64_t>(1, FramesFor(s));
+  Input& in = context_.input();
+  in.FeedMouseMove(d.from);
+  in.FeedMouseDown(d.from);
+  drag_ = d;
+  return true;
+}
+
+bool ScriptRunner::FailFingerHeld(const ScriptCommand& c) {
+  return Fail(c, "the finger is still down from a held drag; release it first");
+}
+
+bool ScriptRunner::RunRelease(const ScriptCommand& c) {
+  if (!held_) return Fail(c, "no finger is held down");
+  context_.input().FeedMouseUp(heldAt_);
+  held_ = false;
+  holdFrames_ = 1;
+  return true;
+}
+
+bool ScriptRunner::RunKey(const ScriptCommand& c) {
+  const std::string& k = c.args[0];
+  Input& in = context_.input();
+  if (k == "back") {
+    in.FeedKey(Key::Back);
+  } else if (k == "enter") {
+    in.FeedKey(Key::Enter);
+  } else if (k == "backspace") {
+    in.FeedKey(Key::Backspace);
+  } else {
+    return Fail(c, "unknown key '" + k + "'");
+  }
+  holdFrames_ = 1;
+  return true;
+}
+
+bool ScriptRunner::RunType(const ScriptCommand& c) {
+  context_.input().FeedText(c.args[0]);
+  holdFrames_ = 1;
+  return true;
+}
+
+bool ScriptRunner::RunSolve(const ScriptCommand& c) {
+  std::string error = "no level is being played";
+  SolveStep step = solver ? solver(context_, error) : nullptr;
+  if (!step) return Fail(c, error);
+  solving_ = std::move(step);
+  solveCommand_ = next_ - 1;
+  return true;
+}
+
+bool ScriptRunner::RunWaitFor(const ScriptCommand& c) {
+  float seconds = 10;
+  if (c.args.size() > 1 && (!ToFloat(c.args[1], seconds) || seconds < 0)) {
+    return Fail(c, "bad time-out");
+  }
+  if (!Shown(c.args[0])) {
+    // What it waits for may come over the network, which headless frames outrun: the wait
+    // lasts as long in real time as well (held at a day, past any run).
+    const double ms = std::min(static_cast<double>(seconds) * 1000.0, 86'400'000.0);
+    waitFor_ = WaitFor{
+        next_ - 1, std::max<int64_t>(1, FramesFor(seconds)),
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int64_t>(ms))};
+  }
+  return true;
+}
+
+bool ScriptRunner::RunWaitForText(const ScriptCommand& c) {
+  if (!HasText(c)) {
+    // The text may come from work done beside the frames (a thread, the network), which
+    // headless frames outrun: the wait lasts as long in real time as well.
+    waitFor_ = WaitFor{next_ - 1, FramesFor(kWaitForTextSeconds),
+                       std::chrono::steady_clock::now() +
+                           std::chrono::milliseconds(static_cast<int>(kWaitForTextSeconds * 1000))};
+  }
+  return true;
+}
+
+bool ScriptRunner::RunPrepare(const ScriptCommand& c) {
+  std::string error = "this run cannot prepare stored progress";
+  if (!prepare || !prepare(context_, c.args, error)) return Fail(c, error);
+  return true;
+}
+
+bool ScriptRunner::RunDevice(const ScriptCommand& c) {
+  std::string error = "this run has no simulated device (--device FILE)";
+  if (!device || !device(context_, c.args, error)) return Fail(c, error);
+  return true;
+}
+
+// expect-call CLASS.METHOD [ARG...] and expect-calls N CLASS.METHOD [ARG...].
+bool ScriptRunner::RunExpectCalls(const ScriptCommand& c) {
+  if (!countCalls) return Fail(c, "this run has no simulated device (--device FILE)");
+  std::vector<std::string> args = c.args;
+  int64_t want = -1;
+  if (c.verb == "expect-calls") {
+    if (!ToInt(args[0], want) || want < 0) return Fail(c, "not a number of calls");
+    args.erase(args.begin());
+  }
+  const std::string call = args[0];
+  args.erase(args.begin());
+  const int64_t n = countCalls(context_, call, args);
+  if (want < 0 && n == 0) {
+    return Fail(
+        c, "no call " + call + (args.empty() ? "" : " with these arguments") + " was recorded");
+  }
+  if (want >= 0 && n != want) {
+    return Fail(
+        c, call + " was recorded " + std::to_string(n) + " times, not " + std::to_string(want));
+  }
+  return true;
+}
+
+// expect PATH and expect-hidden PATH.
+bool ScriptRunner::RunExpectShown(const ScriptCommand& c) {
+  GameObject* o = context_.FindPath(c.args[0]);
+  bool shown = o && o->activeInHierarchy();
+  if (c.verb == "expect" && !shown) {
+    return Fail(c, o ? "object '" + c.args[0] + "' is hidden" : "no object '" + c.args[0] + "'");
+  }
+  if (c.verb == "expect-hidden" && shown) return Fail(c, "object '" + c.args[0] + "' is shown");
+  return true;
+}
+
+bool ScriptRunner::RunExpectText(const ScriptCommand& c) {
+  GameObject* o = context_.FindPath(c.args[0]);
+  if (!o || !o->activeInHierarchy()) return Fail(c, "no shown object '" + c.args[0] + "'");
+  Text* t = TextOf(*o);
+  if (!t) return Fail(c, "object '" + c.args[0] + "' has no text");
+  std::string want = c.args.size() > 1 ? c.args[1] : "";
+  if (t->text != want) return Fail(c, "text is \"" + t->text + "\", expected \"" + want + "\"");
+  return true;
+}
+
+bool ScriptRunner::RunClock(const ScriptCommand& c) {
+  auto dt = ParseDateTime(c.args[0]);
+  if (!dt) return Fail(c, "not a date and time: '" + c.args[0] + "'");
+  context_.clock().Set(*dt);
+  return true;
+}
+
+// pause and resume.
+bool ScriptRunner::RunPause(const ScriptCommand& c) {
+  context_.SendApplicationPause(c.verb == "pause");
+  return true;
+}
+
+bool ScriptRunner::RunScreenshot(const ScriptCommand& c) {
+  if (!screenshot || !screenshot(c.args[0])) return Fail(c, "could not write '" + c.args[0] + "'");
+  return true;
+}
+
+bool ScriptRunner::RunQuit(const ScriptCommand&) {
+  status_ = Status::Finished;
+  next_ = commands_.size();
   return true;
 }
 

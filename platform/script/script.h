@@ -88,6 +88,27 @@ class ScriptRunner {
 
  private:
   bool Run(const ScriptCommand& c);  // false: failed
+  // The handlers of Run's table, one a verb (or a pair of verbs that differ in one check).
+  bool RunWait(const ScriptCommand& c);
+  bool RunFrames(const ScriptCommand& c);
+  bool RunTap(const ScriptCommand& c);
+  bool RunDrag(const ScriptCommand& c);
+  bool RunRelease(const ScriptCommand& c);
+  bool RunKey(const ScriptCommand& c);
+  bool RunType(const ScriptCommand& c);
+  bool RunSolve(const ScriptCommand& c);
+  bool RunWaitFor(const ScriptCommand& c);
+  bool RunWaitForText(const ScriptCommand& c);
+  bool RunPrepare(const ScriptCommand& c);
+  bool RunDevice(const ScriptCommand& c);
+  bool RunExpectCalls(const ScriptCommand& c);
+  bool RunExpectShown(const ScriptCommand& c);
+  bool RunExpectText(const ScriptCommand& c);
+  bool RunClock(const ScriptCommand& c);
+  bool RunPause(const ScriptCommand& c);
+  bool RunScreenshot(const ScriptCommand& c);
+  bool RunQuit(const ScriptCommand& c);
+  bool FailFingerHeld(const ScriptCommand& c);
   bool Fail(const ScriptCommand& c, const std::string& why);
   bool Shown(const std::string& path) const;
   bool HasText(const ScriptCommand& c) const;

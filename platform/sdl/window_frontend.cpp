@@ -7,13 +7,27 @@
 
 #include "platform/script/script.h"
 #include "platform/sdl/video_driver.h"
+#include "platform/sdl/window_placement.h"
 #include "platform/services/log.h"
 #include "platform/services/process_time.h"
 
 namespace hexfit {
 
+namespace {
+
+WindowRect UsableBounds(int display) {
+  SDL_Rect usable{0, 0, 720, 1280};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    if (SDL_GetDisplayBounds(display, &usable) != 0) usable = {0, 0, 720, 1280};
+  }
+  return {usable.x, usable.y, usable.w, usable.h};
+}
+
+}  // namespace
+
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibrary& fonts,
-                                                     float windowScale, std::string& error) {
+                                                     float windowScale, std::string& error,
+                                                     const std::filesystem::path& sizeFile) {
   const bool initHere = !SDL_WasInit(SDL_INIT_VIDEO);
   if (initHere && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
@@ -27,23 +41,27 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibra
     return nullptr;
   }
   const Camera& cam = context.mainCamera();
-  float scale = windowScale;
-  if (scale <= 0) {
-    // Fit the desktop's usable height with a margin, never larger than 1:1.
-    SDL_Rect usable{0, 0, 720, 1280};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
-    scale = std::min(1.0f, usable.h * 0.92f / cam.screenSize.y);
-    scale = std::max(scale, 0.3f);
-  }
-  int w = static_cast<int>(cam.screenSize.x * scale),
-      h = static_cast<int>(cam.screenSize.y * scale);
+  // A size asked for on the command line wins over the one the player left.
+  std::optional<WindowSize> remembered;
+  if (windowScale <= 0 && !sizeFile.empty()) remembered = ReadWindowSize(sizeFile);
+  const WindowRect usable = UsableBounds(0);
+  WindowRect at = PlaceWindow(usable, cam.screenSize.x, cam.screenSize.y, windowScale, remembered);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_Window* window = SDL_CreateWindow("Hexfit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                        h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Hexfit", at.x, at.y, at.w, at.h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = SDL_GetError();
     return nullptr;
+  }
+  // Only now are the decorations known: the window and its title bar fit the usable area.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    at = PlaceWindow(UsableBounds(display), cam.screenSize.x, cam.screenSize.y, windowScale,
+                     remembered, top, bottom);
+    SDL_SetWindowSize(window, at.w, at.h);
+    SDL_SetWindowPosition(window, at.x, at.y);
   }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -53,7 +71,10 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibra
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(context, window, renderer, fonts));
+  auto front =
+      std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(context, window, renderer, fonts));
+  front->sizeFile_ = sizeFile;
+  return front;
 }
 
 WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer,
@@ -71,6 +92,12 @@ WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Rendere
 
 WindowFrontEnd::~WindowFrontEnd() {
   context_.SetMoveToBack(nullptr);
+  if (resizedByPlayer_ && !sizeFile_.empty()) {
+    if (fullscreen()) SDL_SetWindowFullscreen(window_, 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (h >= kLeastWindowHeight) WriteWindowSize(sizeFile_, {w, h});
+  }
   sceneRenderer_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -103,101 +130,131 @@ void WindowFrontEnd::MoveToBack() {
   SDL_MinimizeWindow(window_);
 }
 
+namespace {
+
+// What is shown could have been lost (exposed, resized, restored), or a press or key may change
+// it in ways worth showing at once: the next frame is drawn either way.
+bool MayChangeWhatIsShown(Uint32 type) {
+  switch (type) {
+    case SDL_WINDOWEVENT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void WindowFrontEnd::PumpEvents() {
-  Input& in = context_.input();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    // What is shown could have been lost (exposed, resized, restored), or a press or key may
-    // change it in ways worth showing at once: the next frame is drawn either way.
-    switch (e.type) {
-      case SDL_WINDOWEVENT:
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_KEYDOWN:
-      case SDL_TEXTINPUT:
-      case SDL_APP_DIDENTERFOREGROUND:
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        gate_->Invalidate();
-        break;
-      default:
-        break;
-    }
-    switch (e.type) {
-      case SDL_QUIT:
-        quit_ = true;
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
-          paused_ = true;
-          context_.SendApplicationPause(true);
-        }
-        if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
-             e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-            paused_) {
-          paused_ = false;
-          context_.SendApplicationPause(false);
-        }
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        if (!paused_) {
-          paused_ = true;
-          context_.SendApplicationPause(true);
-        }
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        if (paused_) {
-          paused_ = false;
-          context_.SendApplicationPause(false);
-        }
-        break;
-      // A touch also arrives as a synthetic mouse event; only the touch one counts.
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-          in.FeedMouseDown(WindowToScreen(e.button.x, e.button.y));
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-          in.FeedMouseUp(WindowToScreen(e.button.x, e.button.y));
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          in.FeedMouseMove(WindowToScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        int winW = 0, winH = 0;
-        SDL_GetWindowSize(window_, &winW, &winH);
-        Vec2 p = WindowToScreen(e.tfinger.x * winW, e.tfinger.y * winH);
-        // Finger ids start at 1 here so they never clash with the mouse's touch 0.
-        int id = static_cast<int>(e.tfinger.fingerId % 1000000) + 1;
-        if (e.type == SDL_FINGERDOWN) in.FeedTouchDown(id, p);
-        if (e.type == SDL_FINGERMOTION) in.FeedTouchMove(id, p);
-        if (e.type == SDL_FINGERUP) in.FeedTouchUp(id, p);
-        break;
-      }
-      case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-          in.FeedKey(Key::Back);
-        if (e.key.keysym.sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
-        if (e.key.keysym.sym == SDLK_F9) in.FeedKey(Key::F9);
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-          in.FeedKey(Key::Enter);
-        break;
-      case SDL_TEXTINPUT:
-        in.FeedText(e.text.text);
-        break;
-      default:
-        break;
-    }
+    if (MayChangeWhatIsShown(e.type)) gate_->Invalidate();
+    HandleEvent(e);
   }
+}
+
+void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
+  Input& in = context_.input();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(e.window);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
+      break;
+    // A touch also arrives as a synthetic mouse event; only the touch one counts.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        in.FeedMouseDown(WindowToScreen(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        in.FeedMouseUp(WindowToScreen(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        in.FeedMouseMove(WindowToScreen(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      FeedFinger(e.tfinger);
+      break;
+    case SDL_KEYDOWN:
+      FeedKey(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      in.FeedText(e.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& e) {
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+  // A size the window manager reports is one the player chose; full screen is not a size.
+  if (e.event == SDL_WINDOWEVENT_RESIZED && !fullscreen()) resizedByPlayer_ = true;
+  if (e.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+  if (e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN) SetPaused(false);
+}
+
+// The game hears of a pause or a resume once, however many of SDL's events tell of it.
+void WindowFrontEnd::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  context_.SendApplicationPause(paused);
+}
+
+void WindowFrontEnd::FeedFinger(const SDL_TouchFingerEvent& e) {
+  int winW = 0, winH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  Vec2 p = WindowToScreen(e.x * winW, e.y * winH);
+  // Finger ids start at 1 here so they never clash with the mouse's touch 0.
+  int id = static_cast<int>(e.fingerId % 1000000) + 1;
+  Input& in = context_.input();
+  if (e.type == SDL_FINGERDOWN) in.FeedTouchDown(id, p);
+  if (e.type == SDL_FINGERMOTION) in.FeedTouchMove(id, p);
+  if (e.type == SDL_FINGERUP) in.FeedTouchUp(id, p);
+}
+
+void WindowFrontEnd::FeedKey(const SDL_KeyboardEvent& e) {
+  if (e.repeat) return;
+  Input& in = context_.input();
+  const SDL_Keycode sym = e.keysym.sym;
+  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) in.FeedKey(Key::Back);
+  if (sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
+  if (sym == SDLK_F9) in.FeedKey(Key::F9);
+  if (sym == SDLK_F11) ToggleFullscreen();
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) in.FeedKey(Key::Enter);
+}
+
+bool WindowFrontEnd::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowFrontEnd::ToggleFullscreen() {
+  if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    LogWarning(std::string("full screen refused: ") + SDL_GetError());
+  }
+  UpdateViewport();
 }
 
 void WindowFrontEnd::SleepUntil(Uint64 deadline) {

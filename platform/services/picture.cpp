@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/services/files.h"
 #include "platform/services/log.h"
 #include "platform/services/png_file.h"
 
@@ -63,8 +64,7 @@ std::optional<ClaimedSize> HeaderSize(std::span<const uint8_t> b) {
       continue;
     }
     if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-      return ClaimedSize{(int64_t{b[at + 7]} << 8) | b[at + 8],
-                         (int64_t{b[at + 5]} << 8) | b[at + 6], false};
+      return ClaimedSize{(int64_t{b[at + 7]} << 8) | b[at + 8], (int64_t{b[at + 5]} << 8) | b[at + 6]};
     }
     if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or scan data: no frame
     const size_t length = (size_t{b[at + 2]} << 8) | b[at + 3];
@@ -100,6 +100,8 @@ std::optional<Picture> FromSurface(SDL_Surface* loaded, std::string& error) {
 }  // namespace
 
 std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
+  // Read as a plain file (a named pipe in its place must not hold the game up), and decoded as
+  // what its first bytes say it is.
   std::string error;
   std::optional<Picture> picture = DecodePictureFile(file, error);
   if (!picture) LogError("Could not load picture " + file.string() + ": " + error);
@@ -124,7 +126,9 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   // The decoder the bytes' own header names: the image library's guess would take other
   // formats too (a vector drawing behind a JPEG's first bytes, say) and draw them at any size.
-  SurfacePtr loaded(!in ? nullptr : size->png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in));
+  SurfacePtr loaded(!in        ? nullptr
+                    : size->png ? IMG_LoadPNG_RW(in)
+                                : IMG_LoadJPG_RW(in));
   if (in) SDL_RWclose(in);
   if (!loaded) {
     error = std::string("cannot decode it: ") + IMG_GetError();
@@ -135,36 +139,31 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
 
 std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error,
                                          int mostSide) {
-  // Without blocking, so that a pipe in the file's place cannot hold the caller in open(); and
-  // only a plain file of a picture's size is read at all.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  std::string why;
+  int fd = OpenRegularFile(file, O_RDONLY, why);
   if (fd < 0) {
-    error = "cannot open " + file.string();
+    error = "cannot open " + file.string() + ": " + why;
     return std::nullopt;
   }
+  // Only a file of a picture's size is read at all.
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    error = file.string() + " is not a plain file";
-    return std::nullopt;
-  }
-  if (info.st_size > static_cast<off_t>(kMostPictureFileBytes)) {
+  if (::fstat(fd, &info) == 0 && info.st_size > static_cast<off_t>(kMostPictureFileBytes)) {
     ::close(fd);
     error = file.string() + " is larger than a picture the game takes";
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (got != bytes.size()) {
-    error = "cannot read " + file.string();
-    return std::nullopt;
+    if (n <= 0) {
+      ::close(fd);
+      if (n == 0) break;
+      error = "cannot read " + file.string();
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + n);
   }
   return DecodePicture(bytes, error, mostSide);
 }

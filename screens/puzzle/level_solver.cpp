@@ -31,6 +31,43 @@ Vec2 ToScreen(Context& context, Vec2 world) {
   return context.mainCamera().WorldToScreenPoint({world.x, world.y, 0}).xy();
 }
 
+// The way the finger takes from its press on a piece to the piece's place on the board.
+struct Route {
+  Vec2 from, via, to;
+};
+
+// Nothing, with the reason in `why`, when the piece cannot be pressed or has no place.
+std::optional<Route> RouteOf(Context& context, const UIGame& game, const UIBlockContainer& piece,
+                             std::string& why) {
+  const std::string which = "piece " + std::to_string(piece.id);
+  std::optional<Vec2> at = LevelSolver::PressPoint(context, piece);
+  if (!at) {
+    why = which + " cannot be pressed";
+    return std::nullopt;
+  }
+  int region = piece.id - 1;
+  if (region < 0 || region >= static_cast<int>(game.blockCombinationInBoardList.size())) {
+    why = which + " has no place on the board";
+    return std::nullopt;
+  }
+  Route route{*at, *at,
+              LevelSolver::DropPoint(context, piece, game.blockCombinationInBoardList[region])};
+  // In the rotate mode a press only becomes a drag once the finger has gone the drag
+  // distance along one axis; a piece that lies just below its place is first lifted
+  // clear of that, as a player's finger would.
+  if (std::fabs(route.to.x - route.from.x) < UIBlockContainer::kDragStartDistance &&
+      std::fabs(route.to.y - route.from.y) < UIBlockContainer::kDragStartDistance) {
+    route.via = route.from + Vec2{0, UIBlockContainer::kDragStartDistance + 20};
+  }
+  return route;
+}
+
+// Where the finger is a share `t` of the way along the route.
+Vec2 PointOnRoute(const Route& route, float t) {
+  if (route.via == route.from) return Lerp(route.from, route.to, t);
+  return t < 0.5f ? Lerp(route.from, route.via, t * 2) : Lerp(route.via, route.to, t * 2 - 1);
+}
+
 }  // namespace
 
 std::optional<Vec2> LevelSolver::PressPoint(Context& context, const UIBlockContainer& piece) {
@@ -128,42 +165,27 @@ LevelSolver::Status LevelSolver::Tick(std::string& error) {
         phase_ = TurnsNeeded(piece) > 0 ? Phase::TapDown : Phase::Press;
         continue;
       case Phase::Press: {
-        std::optional<Vec2> at = PressPoint(context_, piece);
-        if (!at) return Fail(error, which + " cannot be pressed");
-        int region = piece.id - 1;
-        if (region < 0 || region >= static_cast<int>(game_->blockCombinationInBoardList.size())) {
-          return Fail(error, which + " has no place on the board");
-        }
-        from_ = *at;
-        to_ = DropPoint(context_, piece, game_->blockCombinationInBoardList[region]);
-        via_ = from_;
-        // In the rotate mode a press only becomes a drag once the finger has gone the drag
-        // distance along one axis; a piece that lies just below its place is first lifted
-        // clear of that, as a player's finger would.
-        if (std::fabs(to_.x - from_.x) < UIBlockContainer::kDragStartDistance &&
-            std::fabs(to_.y - from_.y) < UIBlockContainer::kDragStartDistance) {
-          via_ = from_ + Vec2{0, UIBlockContainer::kDragStartDistance + 20};
-        }
+        std::string why;
+        std::optional<Route> route = RouteOf(context_, *game_, piece, why);
+        if (!route) return Fail(error, why);
+        from_ = route->from;
+        via_ = route->via;
+        to_ = route->to;
         in.FeedMouseMove(from_);
         in.FeedMouseDown(from_);
         frame_ = 0;
         phase_ = Phase::Move;
         return Status::Running;
       }
-      case Phase::Move: {
+      case Phase::Move:
         ++frame_;
-        float t = static_cast<float>(frame_) / kMoveFrames;
-        if (via_ == from_) {
-          in.FeedMouseMove(Lerp(from_, to_, t));
-        } else {
-          in.FeedMouseMove(t < 0.5f ? Lerp(from_, via_, t * 2) : Lerp(via_, to_, t * 2 - 1));
-        }
+        in.FeedMouseMove(
+            PointOnRoute({from_, via_, to_}, static_cast<float>(frame_) / kMoveFrames));
         if (frame_ >= kMoveFrames) {
           frame_ = 0;
           phase_ = Phase::Hold;
         }
         return Status::Running;
-      }
       case Phase::Hold:
         if (++frame_ < kHoldFrames) return Status::Running;
         in.FeedMouseUp(to_);

@@ -121,8 +121,8 @@ TEST_F(TextLayoutTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
     return out;
   };
   const std::vector<uint32_t> alone =
-      pixels(RenderTextBlock(FontFace(font_), {{text, Color::White()}}, 0, 1, 0));
-  const std::vector<uint32_t> marked = pixels(RenderTextBlock(FontFace(font_),
+      pixels(RenderTextBlock(TextFaces(font_), {{text, Color::White()}}, 0, 1, 0));
+  const std::vector<uint32_t> marked = pixels(RenderTextBlock(TextFaces(font_),
                                                               {{"A\xEF\xBF\xBD"
                                                                 "B",
                                                                 Color::White()}},
@@ -132,7 +132,7 @@ TEST_F(TextLayoutTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
   TTF_Font* other = fonts_.Fallback(zhong, 20, false);
   if (!other) GTEST_SKIP() << "no face on this system has the character";
   EXPECT_TRUE(TTF_GlyphIsProvided32(other, zhong));
-  const FontFace face = fonts_.Face(20, false);
+  const TextFaces face = fonts_.Faces(20, false);
   const std::vector<uint32_t> drawn =
       pixels(RenderTextBlock(face, {{text, Color::White()}}, 0, 1, 0));
   EXPECT_NE(drawn, marked);
