@@ -126,9 +126,7 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   // The decoder the bytes' own header names: the image library's guess would take other
   // formats too (a vector drawing behind a JPEG's first bytes, say) and draw them at any size.
-  SurfacePtr loaded(!in        ? nullptr
-                    : size->png ? IMG_LoadPNG_RW(in)
-                                : IMG_LoadJPG_RW(in));
+  SurfacePtr loaded(!in ? nullptr : size->png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in));
   if (in) SDL_RWclose(in);
   if (!loaded) {
     error = std::string("cannot decode it: ") + IMG_GetError();
