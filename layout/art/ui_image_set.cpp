@@ -15,6 +15,7 @@ std::vector<ArtImage> BuildUiImageSet() {
   art::AddChapterImages(images);
   art::AddStateImages(images);
   art::AddAdTagImages(images);
+  art::AddNoticeImages(images);
   art::ReleaseSpareCanvases();
   return images;
 }

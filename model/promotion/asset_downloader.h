@@ -12,6 +12,9 @@
 // is kept, and the next run asks again. Callbacks run on the main thread, in request order.
 // Without a cache folder to keep them in (none, or a plain file named "cache"), pictures are not
 // asked for at all: one warning says so for the run.
+//
+// A file already cached is only handed out once it still decodes (UseCached): one that no
+// longer does is removed and fetched again.
 #pragma once
 
 #include <deque>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "foundation/singleton.h"
+#include "platform/services/picture.h"
 
 namespace hexfit {
 
@@ -34,13 +38,17 @@ class AssetDownloader : public Singleton<AssetDownloader> {
   struct Task {
     std::string url;
     Callback callback;
+    int mostSide = kMostPictureSide;  // a picture with a larger side is not kept
   };
 
   std::deque<Task> taskList;  // waiting, oldest first
   bool isRunning = false;     // a request is out
   Task currentTask;
 
-  void StartDownload(const std::string& url, Callback callback);
+  void StartDownload(const std::string& url, Callback callback, int mostSide = kMostPictureSide);
+  // The cached file of `url`, handed to `callback` once it is found to decode (on the picture
+  // thread); one that does not is removed, logged, and fetched again as StartDownload does.
+  void UseCached(const std::string& url, Callback callback, int mostSide = kMostPictureSide);
   bool IsAssetCached(const std::string& url);
   // The cache file of `url` when it is there; empty otherwise.
   std::string GetCachedAssetFilePath(const std::string& url);
@@ -63,6 +71,7 @@ class AssetDownloader : public Singleton<AssetDownloader> {
     Task task;
     std::string path;
     std::shared_ptr<PictureJob> job;
+    bool cached = false;  // a file already there being checked, not an answer being stored
   };
   std::vector<Storing> storing_;
   bool toldCannotKeep_ = false;
