@@ -758,8 +758,10 @@ def main():
             script = os.path.join(folder, "run.script")
             with open(script, "w") as f:
                 f.write("\n".join(lines) + "\n")
-            if os.path.exists(marker):
-                os.remove(marker)
+            # The marker of the last run, and any a kill cut short under its temporary name.
+            for name in os.listdir(folder):
+                if name.startswith(os.path.basename(marker)):
+                    os.remove(os.path.join(folder, name))
             command = [binary, "--headless", "--data-dir", folder, "--seed", str(runs),
                        "--clock", clock, "--script", script, *args]
             log = open(os.path.join(folder, "run.log"), "w")
