@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout/widgets.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "screens/puzzle/ui_block.h"
@@ -138,7 +139,9 @@ void DragLook::LateUpdate() {
   if (!game || !rims) return;
   const float dt = static_cast<float>(context().deltaTime());
   if (fitted && game->uiBlockContainerBoard) {
-    fit_.Update(game->blockContainerList, *game->uiBlockContainerBoard, game->mWin);
+    const PlayState* play = PlayState::Current();
+    const bool brain = play && play->gameMode == Define::GameMode::rotate;
+    fit_.Update(game->blockContainerList, *game->uiBlockContainerBoard, brain, game->mWin);
   }
   turns_.Watch(game->blockContainerList, dt, [this](const UIBlockContainer& piece, float rotation) {
     return fit_.ScaleAt(piece, rotation);

@@ -149,7 +149,7 @@ Vec3 TrayFit::ShownAt(const UIBlockContainer& piece, Vec3 world) const {
 }
 
 void TrayFit::Update(const std::vector<UIBlockContainer*>& pieces, const GameObject& tray,
-                     bool won) {
+                     bool brain, bool won) {
   bool same = serials_.size() == pieces.size();
   for (size_t k = 0; same && k < pieces.size(); ++k) {
     same = pieces[k]->gameObject().serial() == serials_[k];
@@ -160,14 +160,14 @@ void TrayFit::Update(const std::vector<UIBlockContainer*>& pieces, const GameObj
     if (!piece) continue;
     GameObject& o = piece->gameObject();
     // In its slot as the rules left it: not in the finger, not placed, at its own size.
-    const bool resting = o.activeInHierarchy() && !won && !piece->canMove &&
+    const bool resting = brain && o.activeInHierarchy() && !won && !piece->canMove &&
                          std::fabs(o.localScale().x - 1) < 1e-4f &&
                          (o.position() - piece->originalPosition).Length() < 1e-3f;
     const bool fitted = resting && ScaleOf(p, o.localRotation()) < kWhole;
     if (fitted != p.fitted) SetDrawn(o, !fitted);
     p.fitted = fitted;
     GameObject* bg = piece->mCloneBg;
-    const bool bgFitted = bg && !bg->isDestroyed() && bg->activeInHierarchy() &&
+    const bool bgFitted = brain && bg && !bg->isDestroyed() && bg->activeInHierarchy() &&
                           ScaleOf(p, bg->localRotation()) < kWhole;
     if (bg && bgFitted != p.silhouetteFitted) SetDrawn(*bg, !bgFitted);
     p.silhouetteFitted = bgFitted;

@@ -34,8 +34,10 @@ std::vector<TrayBox> CarveSlots(const std::vector<TrayBox>& pieces, const TrayBo
 class TrayFit {
  public:
   // Takes the level's pieces afresh when they change, and decides which are drawn fitted now;
-  // a fitted piece's (or silhouette's) own pictures are switched off.
-  void Update(const std::vector<UIBlockContainer*>& pieces, const GameObject& tray, bool won);
+  // a fitted piece's (or silhouette's) own pictures are switched off. Only Brain Mode's pieces
+  // turn: elsewhere each is drawn as it lies.
+  void Update(const std::vector<UIBlockContainer*>& pieces, const GameObject& tray, bool brain,
+              bool won);
   // Draws the fitted pieces and silhouettes on `layer`, in the tray's order.
   void Draw(GameObject& layer, const GameObject& tray);
   // The share of its size a piece lying in its slot turned `rotation` degrees is drawn at.

@@ -162,7 +162,9 @@ class TrayFitTest : public testing::GameWorld {
 
 TEST_F(TrayFitTest, EveryTurnOfEveryPieceIsDrawnInsideTheTrayAndClearOfTheOthers) {
   Worst overrun, overlap;
-  for (int chapter : {1, 7, 13, 19, 25}) {
+  // 6 and 9 hold levels whose pieces reach past the tray's edge or over a neighbour by a few
+  // units even unturned.
+  for (int chapter : {1, 6, 9, 13, 19, 25}) {
     const DataGameModeSave* mode = Progress().GetRotateGameModeData(chapter);
     ASSERT_NE(mode, nullptr);
     for (int level = 1; level <= static_cast<int>(mode->levels.size()); ++level) {
@@ -265,16 +267,21 @@ TEST_F(TrayFitTest, ATapOnAFittedPieceStillTurnsQuicklyFromOneFitToTheNext) {
   EXPECT_EQ(Footprint(piece).size(), piece.uiBlocksList.size());
 }
 
-// Outside Brain Mode the tray lays every piece out with room, and nothing is redrawn.
-TEST_F(TrayFitTest, AnUnturnedTrayIsDrawnByThePiecesThemselves) {
-  for (int level : {1, 30, 60}) {
-    Play(Define::GameMode::normal, 1, level);
+// Outside Brain Mode no piece turns and the tray is drawn as the pieces lie, even where a
+// one-column piece at the end reaches a unit or two past the tray's edge.
+TEST_F(TrayFitTest, OutsideBrainModeTheTrayIsDrawnByThePiecesThemselves) {
+  struct Level {
+    int chapter, level;
+  };
+  for (Level l : {Level{1, 1}, Level{1, 60}, Level{25, 76}, Level{23, 89}}) {
+    Play(Define::GameMode::normal, l.chapter, l.level);
     Frames(1);
-    EXPECT_TRUE(ShownIn("UIGame/TrayFitted", "FitCell").empty()) << "level " << level;
+    EXPECT_TRUE(ShownIn("UIGame/TrayFitted", "FitCell").empty())
+        << "chapter " << l.chapter << " level " << l.level;
+    for (UIBlockContainer* piece : game->blockContainerList) {
+      for (const UIBlock* cell : piece->uiBlocksList) EXPECT_TRUE(cell->mImage->enabled());
+    }
   }
-  Play(Define::GameMode::normal, 25, 76);  // twelve pieces in two rows
-  Frames(1);
-  EXPECT_TRUE(ShownIn("UIGame/TrayFitted", "FitCell").empty());
 }
 
 }  // namespace
