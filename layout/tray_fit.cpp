@@ -133,7 +133,7 @@ const TrayFit::Piece* TrayFit::Find(const UIBlockContainer& piece) const {
 }
 
 float TrayFit::ScaleAt(const UIBlockContainer& piece, float rotation) const {
-  const Piece* p = Find(piece);
+  const Piece* p = brain_ ? Find(piece) : nullptr;
   return p ? ScaleOf(*p, rotation) : 1;
 }
 
@@ -155,6 +155,7 @@ void TrayFit::Update(const std::vector<UIBlockContainer*>& pieces, const GameObj
     same = pieces[k]->gameObject().serial() == serials_[k];
   }
   if (!same) Rebuild(pieces, tray);
+  brain_ = brain;
   for (Piece& p : pieces_) {
     UIBlockContainer* piece = p.piece.get();
     if (!piece) continue;

@@ -68,6 +68,7 @@ class TrayFit {
 
   std::vector<uint64_t> serials_;  // the pieces the slots were carved for
   std::vector<Piece> pieces_;
+  bool brain_ = false;
   std::vector<Image*> pictures_;
 };
 
