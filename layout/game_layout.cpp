@@ -17,6 +17,7 @@
 #include "screens/puzzle/ui_block_board_control.h"
 #include "screens/puzzle/ui_block_container.h"
 #include "screens/puzzle/ui_game.h"
+#include "uikit/banner_clearance.h"
 
 namespace hexfit {
 namespace {
@@ -86,7 +87,7 @@ GameObject& BuildPiece(GameObject& parent) {
   return o;
 }
 
-void BuildBoard(UIGame& game, GameObject& panel) {
+BoardLook& BuildBoard(UIGame& game, GameObject& panel) {
   GameObject& board = ui::AddRect(panel, "BlockBoard", {0, kBoardY}, {660, 540});
   auto& control = board.AddComponent<UIBlockBoardControl>();
   GameObject& below = ui::AddRect(board, "BlockGroupBgBelow", {0, 0}, {660, 540});
@@ -121,6 +122,7 @@ void BuildBoard(UIGame& game, GameObject& panel) {
   look.centre = {0, (kBoardRoomTop + kBoardRoomBottom) * 0.5f};
   look.placeSize = {kCellWidth, kCellHeight};
   control.onBoardShown = [&look] { look.CentreBoard(); };
+  return look;
 }
 
 // A small pill in the header with one count of the player's wallet.
@@ -172,15 +174,26 @@ void DressForVariants(GameObject& panel) {
   }
 }
 
+// Lifted with the bottom row, which must clear a banner: the row's lowest edge.
+constexpr float kFooterBottom = ui::kBottomBarY - 48;
+
+BannerClearance& ClearOfBanner(GameObject& o) {
+  auto& clear = o.AddComponent<BannerClearance>();
+  clear.restBottom = kFooterBottom;
+  return clear;
+}
+
 // The three buttons under the tray, one family: an icon and a label each.
 void BuildFooter(UIGame& game, GameObject& panel) {
   const Vec2 size{204, 96};
-  ui::AddFooterButton(panel, "ReStartGame", "button_orange", "restart", "Restart",
-                      {-238, ui::kBottomBarY}, size)
-      .onClick = [&game] { game.ReStartGame(); };
+  Button& restart = ui::AddFooterButton(panel, "ReStartGame", "button_orange", "restart", "Restart",
+                                        {-238, ui::kBottomBarY}, size);
+  restart.onClick = [&game] { game.ReStartGame(); };
+  ClearOfBanner(restart.gameObject());
 
   Button& hint = ui::AddFooterButton(panel, "HitTip", "button_green", "hint", "Hint",
                                      {0, ui::kBottomBarY}, size);
+  ClearOfBanner(hint.gameObject());
   hint.onClick = [&game] { game.HitTip(); };
   const Vec2 corner{size.x * 0.5f - 16, size.y * 0.5f - 10};
   Text& count = AddBadge(hint.gameObject(), "mTipNumber", "uiLevelTipNum", corner, "0");
@@ -199,6 +212,7 @@ void BuildFooter(UIGame& game, GameObject& panel) {
   Button& trophy = ui::AddFooterButton(panel, "ShowAchievement", "button_blue", "trophy", "Awards",
                                        {238, ui::kBottomBarY}, size);
   trophy.onClick = [&game] { game.ShowAchievement(); };
+  ClearOfBanner(trophy.gameObject());
   Text& achieved =
       AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", corner, "0");
   game.mAchievementNumObj = achieved.gameObject().parent();
@@ -244,11 +258,14 @@ UIGame& BuildGame(GameObject& canvas) {
   auto& game = panel.AddComponent<UIGame>();
   // No backdrop of its own: the canvas's background already fills the screen, and a second
   // full-screen picture would double the cost of every software-rendered frame.
-  BuildBoard(game, panel);
+  BoardLook& look = BuildBoard(game, panel);
 
   Image& trayBg = ui::AddImage(panel, "TrayBackground", "tray", {0, kTrayY},
                                {kTrayWidth + 16, kTrayHeight + 16});
   trayBg.raycastTarget = false;
+  // Over a banner the tray and the row under it go up together into the room between board
+  // and tray, and the board is centred again in what room is left.
+  ClearOfBanner(trayBg.gameObject());
   BuildBars(game, panel);
   BuildFooter(game, panel);
   // The pieces come after the bars, so a piece in the finger and the cells of a solved
@@ -260,6 +277,15 @@ UIGame& BuildGame(GameObject& canvas) {
   ui::AddStretched(panel, "TrayFitted");
   game.uiBlockContainerBoard =
       &ui::AddRect(panel, "uiBlockContainerBoard", {0, kTrayY}, {kTrayWidth, kTrayHeight});
+  // The pieces go with their tray; one sent back goes to its slot where the tray is now.
+  ClearOfBanner(*game.uiBlockContainerBoard)
+      .moved.AddListener([&game, &look](float dy, Vec3 world) {
+        for (UIBlockContainer* piece : game.blockContainerList) {
+          if (piece) piece->originalPosition = piece->originalPosition + world;
+        }
+        look.centre.y += dy / 2;
+        look.CentreBoard();
+      });
   BuildEffects(game, panel);
   DressForVariants(panel);
 

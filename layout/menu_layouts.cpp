@@ -22,6 +22,7 @@
 #include "screens/shell/ui_level_item.h"
 #include "screens/shell/ui_menu_item_vertical.h"
 #include "screens/shell/ui_tip_rotate_item_unlock.h"
+#include "uikit/banner_clearance.h"
 #include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit {
@@ -307,11 +308,14 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const Variant& varia
   rr.sizeDelta = {720 * static_cast<float>(pageNames.size()), kViewHeight};
   row.SetAnchoredPosition({0, 0});
   scroll.content = &row;
+  // Over a banner the cards go up a little and the dots into the room freed under them.
+  view.AddComponent<BannerClearance>().restBottom = kViewBottom;
 
   std::vector<GameObject*> dots;
   // Lists with fewer pages hide the dots beyond them; the rest stay centred.
   GameObject& dotRow = ui::AddRect(panel, "PageDots", {0, kDotsY}, {720, 30});
   dotRow.AddComponent<CenteredRow>().step = 40;
+  dotRow.AddComponent<BannerClearance>().restBottom = kDotsY - 15;
   for (size_t i = 0; i < pageNames.size(); ++i) {
     GameObject& page = row.AddChild(pageNames[i]);
     RectData& pr = page.rect();

@@ -72,11 +72,16 @@ GameObject& BuildMoreRow(GameObject& parent) {
   Text& title = ui::AddText(body, "mTitle", "", {textX, 34}, {300, 44}, 34, Color::White(),
                             TextAlign::MiddleLeft, true);
   title.shadow = true;
+  // A long title shrinks a little, then is cut: it never runs out of its row.
   title.bestFit = true;
+  title.minSize = 24;
+  title.maxLines = 1;
   item.mTitle = &title;
   Text& desc =
       ui::AddText(body, "mDesc", "", {textX, -22}, {300, 70}, 24, kLine, TextAlign::UpperLeft);
   desc.lineSpacing = 1.05f;
+  // A store blurb of a hundred and fifty characters takes two lines and an ellipsis.
+  desc.maxLines = 2;
   item.mDesc = &desc;
 
   // One button, two faces: which one shows says what a tap does.
@@ -166,6 +171,9 @@ UIMore& BuildMore(GameObject& canvas) {
   screen.mScrollController = rows.pager;
   screen.mParent = rows.list;
   screen.rewardRate = 1;
+  Text& empty = AddLine(root, "EmptyNote", "No games to show right now.", {0, 300}, {600, 60}, 32);
+  screen.emptyNote = &empty.gameObject();
+  empty.gameObject().SetActive(false);
 
   auto& fade = root.AddComponent<TweenAlpha>();
   fade.from = 0;

@@ -182,6 +182,12 @@ void TestAdOverlay::RemoveBanner(int id) {
   }
 }
 
+int TestAdOverlay::BannerHeightInPixels() const {
+  const Camera& cam = context().mainCamera();
+  // The strip is drawn in the units of the 720 x 1280 page, which fills the screen.
+  return static_cast<int>(std::lround(kBannerHeight * cam.screenSize.y / 1280.0f));
+}
+
 bool TestAdOverlay::FullScreenShowing() const {
   return interstitial_->activeSelf() || video_->activeSelf();
 }

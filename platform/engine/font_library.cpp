@@ -1,6 +1,11 @@
 #include "platform/engine/font_library.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#if HEXFIT_HAS_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "platform/services/log.h"
 
@@ -22,6 +27,54 @@ std::filesystem::path FromEnvironment(const char* name) {
 
 size_t Index(FontFace face) {
   return face == FontFace::Display ? 1 : 0;
+}
+
+#if HEXFIT_HAS_FONTCONFIG
+// The system's font configuration, read on the first look-up and let go of at the end.
+struct FontConfig {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  ~FontConfig() {
+    if (config) FcConfigDestroy(config);
+    FcFini();
+  }
+};
+#endif
+
+// The file of a system face that has `codepoint`, as fontconfig finds it; empty when none has
+// it (or the system has no fontconfig).
+std::string FindFaceFor(uint32_t codepoint, bool bold) {
+#if HEXFIT_HAS_FONTCONFIG
+  static FontConfig system;
+  FcConfig* config = system.config;
+  if (!config) return "";
+  FcPattern* pattern = FcPatternCreate();
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, codepoint);
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  std::string file;
+  FcCharSet* has = nullptr;
+  FcChar8* path = nullptr;
+  // The best match need not have the character: only one that has it will do.
+  if (match && FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+      FcCharSetHasChar(has, codepoint) &&
+      FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    file = reinterpret_cast<const char*>(path);
+  }
+  if (match) FcPatternDestroy(match);
+  FcCharSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  return file;
+#else
+  (void)codepoint;
+  (void)bold;
+  return "";
+#endif
 }
 
 }  // namespace
@@ -76,6 +129,10 @@ void FontLibrary::CloseAll() {
     if (font) TTF_CloseFont(font);
   }
   open_.clear();
+  for (auto& [key, font] : fallbackOpen_) {
+    if (font) TTF_CloseFont(font);
+  }
+  fallbackOpen_.clear();
 }
 
 bool FontLibrary::SetFaces(const std::filesystem::path& regular,
@@ -121,6 +178,46 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, FontFace face) {
   if (!font) LogError("cannot open font " + path.string() + ": " + TTF_GetError());
   open_[key] = font;
   return font;
+}
+
+TextFaces FontLibrary::Faces(int pixelSize, bool bold, FontFace face) {
+  return TextFaces(Get(pixelSize, bold, face), [this, pixelSize, bold](uint32_t codepoint) {
+    return Fallback(codepoint, pixelSize, bold);
+  });
+}
+
+TTF_Font* FontLibrary::Fallback(uint32_t codepoint, int pixelSize, bool bold) {
+  if (!ttfReady_) return nullptr;
+  pixelSize = std::max(4, std::min(pixelSize, 512));
+  auto open = [&](const std::string& file) -> TTF_Font* {
+    auto key = std::make_tuple(file, pixelSize, bold);
+    auto it = fallbackOpen_.find(key);
+    if (it != fallbackOpen_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) LogWarning("cannot open the font " + file + ": " + TTF_GetError());
+    fallbackOpen_[key] = font;
+    return font;
+  };
+  // A face found already for other characters often has this one too (a whole title in one
+  // script): asking the system for every character would cost far more.
+  for (const std::string& file : fallbackFiles_) {
+    TTF_Font* font = open(file);
+    if (font && TTF_GlyphIsProvided32(font, codepoint)) return font;
+  }
+  auto known = fallbackFor_.find({codepoint, bold});
+  if (known == fallbackFor_.end()) {
+    known =
+        fallbackFor_.emplace(std::make_pair(codepoint, bold), FindFaceFor(codepoint, bold)).first;
+    const std::string& file = known->second;
+    if (!file.empty() &&
+        std::find(fallbackFiles_.begin(), fallbackFiles_.end(), file) == fallbackFiles_.end()) {
+      LogInfo("texts: characters the game's face lacks are drawn in " + file);
+      fallbackFiles_.push_back(file);
+    }
+  }
+  if (known->second.empty()) return nullptr;
+  TTF_Font* font = open(known->second);
+  return font && TTF_GlyphIsProvided32(font, codepoint) ? font : nullptr;
 }
 
 }  // namespace hexfit
