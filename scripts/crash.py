@@ -378,9 +378,10 @@ def take_markers(shown_wins):
     now = set()
     for name in os.listdir(SHOWN["folder"]):
         os.remove(os.path.join(SHOWN["folder"], name))
-        # A screenshot cut short by the kill is left under its temporary name: the dialog was
-        # shown all the same.
-        name = name[:name.index(".png") + len(".png")]
+        # A kill while the marker was being written leaves its temporary file: the screen it
+        # marks was shown all the same.
+        if ".png.tmp" in name:
+            name = name[:name.index(".png.tmp")] + ".png"
         if name.startswith(("win-", "gift-", "install-")):
             shown_wins.add(name)
         else:
