@@ -1,5 +1,7 @@
 // Mediation over started networks on the simulated device: banners, the smart interstitial,
 // rewarded videos with the cap, and the switch video's interval across pause and resume.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "foundation/game_save_data.h"
@@ -124,6 +126,7 @@ TEST_F(Mediation, ANegativeWeightCountsAsNoneAndLeavesTheOthersTheirShares) {
 // With full_on=0 a win brings no interstitial from any network, however ready: not from an
 // outside network, nor from the own promotion, which always has one once a picture is cached.
 struct FullOnCase {
+  const char* name;  // the case's name in the test list
   const char* opts;
   bool shows;
 };
@@ -157,9 +160,10 @@ TEST_P(MediationFullOn, OnlyFullOnLetsAWinBringAnInterstitial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, MediationFullOn,
-                         ::testing::Values(FullOnCase{"full_on=0", false},
-                                           FullOnCase{"full_on=0;video_on=1", false},
-                                           FullOnCase{"full_on=1", true}));
+                         ::testing::Values(FullOnCase{"off", "full_on=0", false},
+                                           FullOnCase{"off_with_videos", "full_on=0;video_on=1", false},
+                                           FullOnCase{"on", "full_on=1", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Mediation, TheFirstLoadedBannerShowsByItselfAndAnInterstitialHidesItUntilClosed) {
   Start({{"ad_opts", "banner_on=1;full_on=1"},
@@ -337,7 +341,11 @@ TEST_P(MediationSwitch, TheSwitchVideoWaitsMoreThanItsMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(Times, MediationSwitch,
                          ::testing::Values(SwitchCase{9, 59, false}, SwitchCase{10, 0, false},
-                                           SwitchCase{10, 1, true}));
+                                           SwitchCase{10, 1, true}),
+                         [](const auto& test) {
+                           return "after_" + std::to_string(test.param.minutes) + "m" +
+                                  std::to_string(test.param.seconds) + "s";
+                         });
 
 TEST_F(Mediation, TheSwitchVideoTimeIsReadBackByTheNextRun) {
   Start({{"ad_opts", "video_on=1;rewardedvideo_on=1"}, {"full_opts_extra", "video_menu=10"}});
