@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/graphic.h"
 #include "platform/engine/render_geometry.h"
+#include "platform/engine/scene_frame.h"
 #include "platform/engine/sprite_resample.h"
 #include "platform/engine/text_layout.h"
+#include "platform/engine/visual_version.h"
 
 namespace hexfit {
 namespace {
@@ -24,15 +27,6 @@ struct Placement {
 };
 
 }  // namespace
-
-struct SceneRenderer::Frame {
-  Context& context;
-  const Camera& camera;
-  std::vector<SDL_Rect> clips;
-  SDL_Rect screen;
-  int outW, outH;
-  bool letterboxed;
-};
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {
@@ -52,6 +46,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::ReleaseTextures() {
+  DropKeptFrame();
   for (auto& [id, t] : textures_) {
     if (t) SDL_DestroyTexture(t);
   }
@@ -67,6 +62,9 @@ void SceneRenderer::ReleaseTextures() {
   stretchedBytes_ = 0;
   for (auto& [id, surface] : sliceSources_) SDL_FreeSurface(surface);
   sliceSources_.clear();
+  for (auto& [size, t] : plain_) SDL_DestroyTexture(t.texture);
+  plain_.clear();
+  plainBytes_ = 0;
   for (auto& [id, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.shadow) SDL_DestroyTexture(t.shadow);
@@ -115,12 +113,9 @@ SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   return t;
 }
 
-void SceneRenderer::RenderFrame(Context& context) {
-  ++frame_;
-  drawCalls_ = 0;
+SceneRenderer::Frame SceneRenderer::BeginFrame(Context& context) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  SDL_RenderSetClipRect(renderer_, nullptr);
   const Camera& camera = context.mainCamera();
   // The pixels whose centres the screen covers, as the renderer fills a rect: a pixel on the
   // edge between the screen and a bar then belongs to exactly one of them, and what the bars
@@ -130,20 +125,42 @@ void SceneRenderer::RenderFrame(Context& context) {
   SDL_Rect screen{left, top, firstPixel(offsetX_ + camera.screenSize.x * scale_) - left,
                   firstPixel(offsetY_ + camera.screenSize.y * scale_) - top};
   const bool letterboxed = screen.x > 0 || screen.y > 0 || screen.w < outW || screen.h < outH;
-  if (letterboxed) {
+  Frame frame{context, camera, {screen}, screen, outW, outH, letterboxed};
+  return frame;
+}
+
+void SceneRenderer::RenderFrame(Context& context) {
+  ++frame_;
+  drawCalls_ = 0;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Frame frame = BeginFrame(context);
+  if (!redrawChanged_ || !RenderKept(frame)) DrawAll(frame);
+  DropUnusedCopies();
+}
+
+void SceneRenderer::DrawAll(Frame& frame) {
+  if (frame.letterboxed) {
     SDL_SetRenderDrawColor(renderer_, ToByte(letterboxColor.r), ToByte(letterboxColor.g),
                            ToByte(letterboxColor.b), 255);
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g),
                          ToByte(clearColor.b), 255);
-  SDL_RenderFillRect(renderer_, &screen);
-  Frame frame{context, camera, {screen}, screen, outW, outH, letterboxed};
-  SDL_RenderSetClipRect(renderer_, &screen);
-  for (GameObject* root : {&context.SceneRoot(), &context.PersistentRoot()}) {
+  SDL_RenderFillRect(renderer_, &frame.screen);
+  DrawScene(frame);
+  lastDrawnPixels_ = int64_t{frame.outW} * frame.outH;
+}
+
+void SceneRenderer::DrawScene(Frame& frame) {
+  frame.clips.assign(1, frame.screen);
+  SetClip(frame, frame.screen);
+  for (GameObject* root : {&frame.context.SceneRoot(), &frame.context.PersistentRoot()}) {
     for (size_t i = 0; i < root->childCount(); ++i) DrawObject(root->GetChild(i), frame, 1);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::DropUnusedCopies() {
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (frame_ - it->second.lastUsed > 600) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -157,6 +174,15 @@ void SceneRenderer::RenderFrame(Context& context) {
       SDL_DestroyTexture(it->second.texture);
       stretchedBytes_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
       it = stretched_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = plain_.begin(); it != plain_.end();) {
+    if (frame_ - it->second.lastUsed > 60) {
+      SDL_DestroyTexture(it->second.texture);
+      plainBytes_ -= static_cast<size_t>(it->first.first) * it->first.second * 4;
+      it = plain_.erase(it);
     } else {
       ++it;
     }
@@ -182,6 +208,10 @@ void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
     if (t & kTraitCanvasGroup) alpha *= static_cast<CanvasGroup&>(*c).alpha;
   }
   if (alpha <= 0.001f) return;
+  if (frame.noted) {
+    frame.noted->push_back({object.serial(), ObjectLookFingerprint(object, alpha)});
+    frame.noting = frame.noted->size() - 1;
+  }
   for (auto& c : object.components()) {
     if (!c->enabled() || c->isDestroyed()) continue;
     if (c->traits() & kTraitGraphic) {
@@ -202,16 +232,21 @@ void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
       SDL_Rect clipped;
       if (!SDL_IntersectRect(&r, &frame.clips.back(), &clipped)) clipped = {0, 0, 0, 0};
       frame.clips.push_back(clipped);
-      SDL_RenderSetClipRect(renderer_, &clipped);
+      SetClip(frame, clipped);
       pushedClip = true;
     }
+  }
+  if (frame.noting) {
+    // An object that drew nothing has no pixels to compare.
+    if (frame.noted->back().bounds.w <= 0) frame.noted->pop_back();
+    frame.noting.reset();
   }
   if (!pushedClip || frame.clips.back().w > 0) {
     for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i), frame, alpha);
   }
   if (pushedClip) {
     frame.clips.pop_back();
-    SDL_RenderSetClipRect(renderer_, &frame.clips.back());
+    SetClip(frame, frame.clips.back());
   }
 }
 
@@ -419,6 +454,7 @@ void SceneRenderer::DrawWhole(ImageDraw& draw) {
   }
   if (draw.unturned && draw.p.flip == SDL_FLIP_NONE) {
     // The plain copy: the software renderer's turning path is several times slower.
+    if (!draw.sprite && DrawPlainRect(draw.image.color, draw.alpha, dst)) return;
     if (DrawSizedCopy(draw, src, dst)) return;
     if (SDL_Texture* whole = NativeTexture(draw)) Copy(whole, &src, dst);
   } else if (SDL_Texture* whole = NativeTexture(draw)) {
@@ -472,7 +508,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, co
   range(dst.y, dst.h, frame.outH, j0, j1);
   for (const SDL_Rect& bar : bars) {
     if (bar.w <= 0 || bar.h <= 0) continue;
-    SDL_RenderSetClipRect(renderer_, &bar);
+    SetClip(frame, bar);
     for (int j = j0; j <= j1; ++j) {
       for (int i = i0; i <= i1; ++i) {
         SDL_FRect at{dst.x + i * dst.w, dst.y + j * dst.h, dst.w, dst.h};
@@ -485,7 +521,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, co
       }
     }
   }
-  SDL_RenderSetClipRect(renderer_, &frame.clips.back());
+  SetClip(frame, frame.clips.back());
 }
 
 namespace {

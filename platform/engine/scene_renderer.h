@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/changed_area.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 
@@ -39,6 +40,16 @@ class SceneRenderer final : public FrameRenderer {
 
   void RenderFrame(Context& context) override;
   int drawCalls() const { return drawCalls_; }
+  // A window's frames (off by default): drawn into a picture the renderer keeps, of which a
+  // frame redraws only the rectangles where something changed while they are small (an idle
+  // screen's pulse), the whole otherwise (a scroll, a drag, a dialog coming in); the kept
+  // picture is then copied to the output. Either way the pixels are a whole redraw's.
+  void RedrawChangedOnly(bool on);
+  // The next frame is drawn whole, whatever changed (the kept picture may have been lost).
+  void RedrawAllNextFrame();
+  // The output pixels the last frame drew anew: all of them for a whole frame, 0 for one in
+  // which nothing changed.
+  int64_t lastDrawnPixels() const { return lastDrawnPixels_; }
   // Gives back every texture made so far (uploads, sized copies, parts, texts); the next frame
   // makes what it needs again, the same. For a front end that draws only now and then.
   void ReleaseTextures();
@@ -67,6 +78,28 @@ class SceneRenderer final : public FrameRenderer {
  private:
   struct Frame;
   struct ImageDraw;
+  Frame BeginFrame(Context& context);
+  // The whole frame: cleared, then every object.
+  void DrawAll(Frame& frame);
+  void DrawScene(Frame& frame);
+  void DropUnusedCopies();
+  // The kept picture (kept_frame.cpp): false when there is none, and the frame is drawn whole
+  // to the output instead.
+  bool RenderKept(Frame& frame);
+  bool KeptFrameFor(int width, int height);
+  void DropKeptFrame();
+  void DrawPart(Frame& frame, const SDL_Rect& part);
+  // The clip the layout puts in force (the screen, a mask's, a bar's), within the part being
+  // redrawn.
+  void SetClip(Frame& frame, const SDL_Rect& clip);
+  struct Turn {
+    double angle;
+    const SDL_FPoint* pivot;
+    SDL_RendererFlip flip;
+  };
+  // Notes a copy for the object being noted; false when it is not to be made (only noted, or
+  // outside the part being redrawn).
+  bool Note(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Turn* turn);
   void DrawObject(GameObject& object, Frame& frame, float alpha);
   // An image: placed, carried into the bars when it covers the screen, then drawn as nine
   // slices or as one copy.
@@ -78,6 +111,11 @@ class SceneRenderer final : public FrameRenderer {
                      const Frame& frame);
   void DrawWhole(ImageDraw& draw);
   bool DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src, const SDL_FRect& dst);
+  // Software rendering: a rectangle of the image's colour (no sprite: a backdrop, a veil) as
+  // one copy of white pixels already at its size, the very pixels SDL's stretch of the white
+  // pixel gives, without stretching into a new picture on every draw. False when not so.
+  bool DrawPlainRect(const Color& colour, float alpha, const SDL_FRect& dst);
+  SDL_Texture* PlainRectFor(int width, int height);
   // Draws `texture` (colour and alpha already set) as mirrored copies of `dst` beside it, over
   // the bars only.
   void ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
@@ -139,6 +177,9 @@ class SceneRenderer final : public FrameRenderer {
   std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Stretched> stretched_;
   std::unordered_map<uint64_t, SDL_Surface*> sliceSources_;
   size_t stretchedBytes_ = 0;
+  // Software rendering only: white rectangles at the sizes plain rectangles are drawn.
+  std::map<std::pair<int, int>, Stretched> plain_;
+  size_t plainBytes_ = 0;
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;
@@ -154,6 +195,16 @@ class SceneRenderer final : public FrameRenderer {
   int64_t frame_ = 0;
   std::vector<Blit>* record_ = nullptr;
   bool keepCopies_ = true;
+  // Redrawing only what changed.
+  bool redrawChanged_ = false;
+  SDL_Texture* kept_ = nullptr;
+  int keptW_ = 0, keptH_ = 0;
+  ChangedArea changed_;
+  bool guessWhole_ = true;
+  Frame* frameNow_ = nullptr;
+  SDL_Rect copyClip_{0, 0, 0, 0};
+  bool clipEmpty_ = false;
+  int64_t lastDrawnPixels_ = 0;
 };
 
 }  // namespace hexfit

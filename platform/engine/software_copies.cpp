@@ -2,12 +2,20 @@
 // (sprites sized and tinted, nine-slice parts stretched, black shadows of texts), and the two
 // calls every copy to the target goes through.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/engine/sprite_resample.h"
 
 namespace hexfit {
+namespace {
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+}  // namespace
 
 // The text's pixels in black, each with its own alpha: what a copy with the colour made black
 // draws, without the colour step. `bands` gets the rects that hold every pixel that is not
@@ -144,6 +152,56 @@ SDL_Texture* SceneRenderer::StretchedPartFor(const Texture& texture, const SDL_R
   return made;
 }
 
+bool SceneRenderer::DrawPlainRect(const Color& colour, float alpha, const SDL_FRect& dst) {
+  if (!software_ || !keepCopies_) return false;
+  // The pixels SDL's software renderer gives a copy to `dst`: its place and size cut to whole
+  // pixels, each on its own.
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  if (at.w <= 0 || at.h <= 0) return false;
+  SDL_Texture* plain = PlainRectFor(at.w, at.h);
+  if (!plain) return false;
+  SDL_SetTextureColorMod(plain, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
+  SDL_SetTextureAlphaMod(plain, ToByte(alpha));
+  Copy(plain, nullptr,
+       SDL_FRect{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                 static_cast<float>(at.h)});
+  return true;
+}
+
+SDL_Texture* SceneRenderer::PlainRectFor(int width, int height) {
+  const auto key = std::make_pair(width, height);
+  auto it = plain_.find(key);
+  if (it != plain_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  // A rectangle that grows or shrinks asks for new sizes every frame; past this much it is
+  // stretched as it is drawn, as before.
+  const size_t bytes = static_cast<size_t>(width) * height * 4;
+  if (plainBytes_ + bytes > (24u << 20) || width > 4096 || height > 4096) return nullptr;
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!made) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  for (int y = 0; y < height; ++y) {
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+    std::fill(row, row + width, 0xFFFFFFFFu);
+  }
+  SDL_UnlockTexture(made);
+  // The white pixel's blend, as every plain rectangle is drawn with.
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  plain_[key] = {made, frame_};
+  plainBytes_ += bytes;
+  return made;
+}
+
 namespace {
 
 SceneRenderer::Blit Recorded(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
@@ -160,6 +218,7 @@ SceneRenderer::Blit Recorded(SDL_Texture* texture, const SDL_Rect* src, const SD
 }  // namespace
 
 void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+  if (!Note(texture, src, dst, nullptr)) return;
   if (record_) record_->push_back(Recorded(texture, src, dst));
   SDL_RenderCopyF(renderer_, texture, src, &dst);
   ++drawCalls_;
@@ -167,6 +226,8 @@ void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FR
 
 void SceneRenderer::CopyTurned(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
                                double angle, const SDL_FPoint* pivot, SDL_RendererFlip flip) {
+  const Turn turn{angle, pivot, flip};
+  if (!Note(texture, src, dst, &turn)) return;
   if (record_) {
     Blit b = Recorded(texture, src, dst);
     b.angle = angle;

@@ -63,7 +63,10 @@ WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Rendere
   if (SDL_GetRendererInfo(renderer_, &info) == 0)
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+  sceneRenderer_->RedrawChangedOnly(true);
   gate_ = std::make_unique<RedrawGate>(*sceneRenderer_);
+  // The frame the gate draws in case a change went unseen is drawn whole, for the same reason.
+  gate_->onSafetyFrame = [this] { sceneRenderer_->RedrawAllNextFrame(); };
   SDL_StartTextInput();
   UpdateViewport();
   context_.SetMoveToBack([this] { MoveToBack(); });
@@ -131,6 +134,10 @@ void WindowFrontEnd::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (MayChangeWhatIsShown(e.type)) gate_->Invalidate();
+    // The kept picture is a render target, whose pixels these lose.
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      sceneRenderer_->RedrawAllNextFrame();
+    }
     HandleEvent(e);
   }
 }
