@@ -159,6 +159,24 @@ void SceneRenderer::SetClip(Frame& frame, const SDL_Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &within);
 }
 
+bool SceneRenderer::NoteFill(const SDL_Rect& at, const SDL_Color& colour) {
+  Frame* frame = frameNow_;
+  if (!frame) return true;
+  if (frame->noting) {
+    DrawnObject& o = (*frame->noted)[*frame->noting];
+    SDL_Rect within;
+    if (SDL_IntersectRect(&at, &copyClip_, &within)) o.bounds = Union(o.bounds, within);
+    uint64_t look = MixLook(o.look, 0xF111u);
+    for (int v : {at.x, at.y, at.w, at.h, copyClip_.x, copyClip_.y, copyClip_.w, copyClip_.h,
+                  (colour.r << 24) | (colour.g << 16) | (colour.b << 8) | colour.a}) {
+      look = MixLook(look, static_cast<uint32_t>(v));
+    }
+    o.look = look;
+  }
+  if (!frame->drawing || clipEmpty_) return false;
+  return !frame->part || SDL_HasIntersection(&at, &*frame->part);
+}
+
 bool SceneRenderer::Note(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
                          const Turn* turn) {
   Frame* frame = frameNow_;

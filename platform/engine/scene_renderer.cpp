@@ -55,6 +55,7 @@ void SceneRenderer::ReleaseTextures() {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
   scaled_.clear();
+  latestScaled_.clear();
   for (auto& [key, t] : stretched_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
@@ -62,9 +63,6 @@ void SceneRenderer::ReleaseTextures() {
   stretchedBytes_ = 0;
   for (auto& [id, surface] : sliceSources_) SDL_FreeSurface(surface);
   sliceSources_.clear();
-  for (auto& [size, t] : plain_) SDL_DestroyTexture(t.texture);
-  plain_.clear();
-  plainBytes_ = 0;
   for (auto& [id, t] : texts_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.shadow) SDL_DestroyTexture(t.shadow);
@@ -162,8 +160,12 @@ void SceneRenderer::DrawScene(Frame& frame) {
 
 void SceneRenderer::DropUnusedCopies() {
   for (auto it = scaled_.begin(); it != scaled_.end();) {
-    if (frame_ - it->second.lastUsed > 600) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    const Scaled& copy = it->second;
+    auto latest = latestScaled_.find(copy.textureId);
+    const bool isLatest = latest != latestScaled_.end() && latest->second == it->first;
+    if (isLatest && copy.owner.expired()) latestScaled_.erase(latest);
+    if (frame_ - copy.lastUsed > 600 && !(isLatest && !copy.owner.expired())) {
+      if (copy.texture) SDL_DestroyTexture(copy.texture);
       it = scaled_.erase(it);
     } else {
       ++it;
@@ -174,15 +176,6 @@ void SceneRenderer::DropUnusedCopies() {
       SDL_DestroyTexture(it->second.texture);
       stretchedBytes_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
       it = stretched_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = plain_.begin(); it != plain_.end();) {
-    if (frame_ - it->second.lastUsed > 60) {
-      SDL_DestroyTexture(it->second.texture);
-      plainBytes_ -= static_cast<size_t>(it->first.first) * it->first.second * 4;
-      it = plain_.erase(it);
     } else {
       ++it;
     }
@@ -476,7 +469,7 @@ bool SceneRenderer::DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src,
       w > 2048 || h > 2048) {
     return false;
   }
-  SDL_Texture* scaled = ScaledTextureFor(*draw.sprite->texture, w, h, tint);
+  SDL_Texture* scaled = ScaledTextureFor(draw.sprite->texture, w, h, tint);
   if (!scaled) return false;
   SDL_SetTextureColorMod(scaled, 255, 255, 255);
   SDL_SetTextureAlphaMod(scaled, ToByte(draw.alpha));

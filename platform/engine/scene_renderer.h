@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -100,6 +101,7 @@ class SceneRenderer final : public FrameRenderer {
   // Notes a copy for the object being noted; false when it is not to be made (only noted, or
   // outside the part being redrawn).
   bool Note(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Turn* turn);
+  bool NoteFill(const SDL_Rect& at, const SDL_Color& colour);
   void DrawObject(GameObject& object, Frame& frame, float alpha);
   // An image: placed, carried into the bars when it covers the screen, then drawn as nine
   // slices or as one copy.
@@ -112,10 +114,10 @@ class SceneRenderer final : public FrameRenderer {
   void DrawWhole(ImageDraw& draw);
   bool DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src, const SDL_FRect& dst);
   // Software rendering: a rectangle of the image's colour (no sprite: a backdrop, a veil) as
-  // one copy of white pixels already at its size, the very pixels SDL's stretch of the white
-  // pixel gives, without stretching into a new picture on every draw. False when not so.
+  // one blended fill, the very pixels SDL's stretch of the white pixel gives, without
+  // stretching into a new picture on every draw. False when not drawn so.
   bool DrawPlainRect(const Color& colour, float alpha, const SDL_FRect& dst);
-  SDL_Texture* PlainRectFor(int width, int height);
+
   // Draws `texture` (colour and alpha already set) as mirrored copies of `dst` beside it, over
   // the bars only.
   void ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
@@ -145,8 +147,8 @@ class SceneRenderer final : public FrameRenderer {
   SDL_Texture* TextureFor(const struct Texture& texture);
   // Software rendering only: the texture resampled once to the size it is drawn at, since
   // scaling while blending is by far the slowest path of SDL's software blitter.
-  SDL_Texture* ScaledTextureFor(const struct Texture& texture, int width, int height,
-                                uint32_t tint);
+  SDL_Texture* ScaledTextureFor(const std::shared_ptr<struct Texture>& texture, int width,
+                                int height, uint32_t tint);
   SDL_Texture* Upload(const std::vector<uint8_t>& rgba, int width, int height);
   // Software rendering only: the picture sized and tinted, written into a new texture.
   SDL_Texture* UploadSized(const struct Texture& texture, int width, int height, uint32_t tint);
@@ -166,8 +168,12 @@ class SceneRenderer final : public FrameRenderer {
     int width = 0, height = 0;
     uint32_t tint = 0xFFFFFF;
     uint64_t textureId = 0;
+    std::weak_ptr<struct Texture> owner;
   };
   std::unordered_map<uint64_t, Scaled> scaled_;  // key: a hash of texture, size and tint
+  // Of each texture, the copy drawn last: kept while the texture lives, however long it is not
+  // drawn (a promotion's picture that shows again minutes later is not resampled again).
+  std::unordered_map<uint64_t, uint64_t> latestScaled_;
   // Software rendering only: nine-slice parts at the sizes they are drawn, and the pictures
   // they are cut from as the software target holds them.
   struct Stretched {
@@ -177,9 +183,6 @@ class SceneRenderer final : public FrameRenderer {
   std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Stretched> stretched_;
   std::unordered_map<uint64_t, SDL_Surface*> sliceSources_;
   size_t stretchedBytes_ = 0;
-  // Software rendering only: white rectangles at the sizes plain rectangles are drawn.
-  std::map<std::pair<int, int>, Stretched> plain_;
-  size_t plainBytes_ = 0;
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;

@@ -80,8 +80,9 @@ SDL_Texture* SceneRenderer::UploadSized(const Texture& texture, int width, int h
   return t;
 }
 
-SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height,
-                                             uint32_t tint) {
+SDL_Texture* SceneRenderer::ScaledTextureFor(const std::shared_ptr<Texture>& owner, int width,
+                                             int height, uint32_t tint) {
+  const Texture& texture = *owner;
   uint64_t key = (texture.id << 40) ^ (static_cast<uint64_t>(width) << 28) ^
                  (static_cast<uint64_t>(height) << 16) ^
                  (static_cast<uint64_t>(tint) * 0x9E3779B1u);
@@ -89,6 +90,7 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
   if (it != scaled_.end() && it->second.width == width && it->second.height == height &&
       it->second.tint == tint && it->second.textureId == texture.id) {
     it->second.lastUsed = frame_;
+    latestScaled_[texture.id] = key;
     return it->second.texture;
   }
   if (scaled_.size() > 2048) return nullptr;  // something is animating sizes: scale on the fly
@@ -100,7 +102,9 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
   entry.height = height;
   entry.tint = tint;
   entry.textureId = texture.id;
+  entry.owner = owner;
   scaled_[key] = entry;
+  latestScaled_[texture.id] = key;
   return entry.texture;
 }
 
@@ -155,51 +159,19 @@ SDL_Texture* SceneRenderer::StretchedPartFor(const Texture& texture, const SDL_R
 bool SceneRenderer::DrawPlainRect(const Color& colour, float alpha, const SDL_FRect& dst) {
   if (!software_ || !keepCopies_) return false;
   // The pixels SDL's software renderer gives a copy to `dst`: its place and size cut to whole
-  // pixels, each on its own.
+  // pixels, each on its own. A blended fill of the colour there is, to the bit, the white
+  // pixel stretched and drawn with the colour and alpha, without the stretch.
   const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                     static_cast<int>(dst.h)};
   if (at.w <= 0 || at.h <= 0) return false;
-  SDL_Texture* plain = PlainRectFor(at.w, at.h);
-  if (!plain) return false;
-  SDL_SetTextureColorMod(plain, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
-  SDL_SetTextureAlphaMod(plain, ToByte(alpha));
-  Copy(plain, nullptr,
-       SDL_FRect{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
-                 static_cast<float>(at.h)});
+  const SDL_Color c{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(alpha)};
+  if (!NoteFill(at, c)) return true;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRect(renderer_, &at);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  ++drawCalls_;
   return true;
-}
-
-SDL_Texture* SceneRenderer::PlainRectFor(int width, int height) {
-  const auto key = std::make_pair(width, height);
-  auto it = plain_.find(key);
-  if (it != plain_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
-  }
-  // A rectangle that grows or shrinks asks for new sizes every frame; past this much it is
-  // stretched as it is drawn, as before.
-  const size_t bytes = static_cast<size_t>(width) * height * 4;
-  if (plainBytes_ + bytes > (24u << 20) || width > 4096 || height > 4096) return nullptr;
-  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!made) return nullptr;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) {
-    SDL_DestroyTexture(made);
-    return nullptr;
-  }
-  for (int y = 0; y < height; ++y) {
-    auto* row =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
-    std::fill(row, row + width, 0xFFFFFFFFu);
-  }
-  SDL_UnlockTexture(made);
-  // The white pixel's blend, as every plain rectangle is drawn with.
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  plain_[key] = {made, frame_};
-  plainBytes_ += bytes;
-  return made;
 }
 
 namespace {

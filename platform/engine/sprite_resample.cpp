@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "platform/engine/resources.h"
 
@@ -59,6 +61,29 @@ struct Tint {
   uint32_t mul[3];
 };
 
+// Runs `rows(first, end)` over bands of the `height` rows, on up to four threads for a picture
+// of `pixels` worth it; answers the AND of what the bands answer.
+template <class Rows>
+uint32_t OnRowBands(int height, size_t pixels, const Rows& rows) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int bands = pixels < (1u << 17) ? 1 : static_cast<int>(std::min(4u, cores));
+  if (bands <= 1) return rows(0, height);
+  std::vector<uint32_t> seen(static_cast<size_t>(bands), 0xFF);
+  std::vector<std::thread> helpers;
+  const int per = (height + bands - 1) / bands;
+  for (int b = 1; b < bands; ++b) {
+    helpers.emplace_back([&, b] {
+      seen[static_cast<size_t>(b)] =
+          rows(std::min(height, b * per), std::min(height, (b + 1) * per));
+    });
+  }
+  seen[0] = rows(0, std::min(height, per));
+  uint32_t all = 0xFF;
+  for (std::thread& t : helpers) t.join();
+  for (uint32_t v : seen) all &= v;
+  return all;
+}
+
 }  // namespace
 
 SizedPixels SizeAndTint(const Texture& src, int width, int height, uint32_t tint) {
@@ -104,37 +129,44 @@ bool SizeAndTintInto(const Texture& src, int width, int height, uint32_t tintRgb
     }
     return alphas == 0xFF;
   }
-  for (int y = 0; y < height; ++y) {
-    const Span rs = rows[y];
-    uint32_t* o = out + static_cast<size_t>(y) * pitch;
-    for (int x = 0; x < width; ++x) {
-      const Span cs = cols[x];
-      float acc[4] = {0, 0, 0, 0}, weight = 0;
-      for (int ry = rs.first; ry < rs.first + rs.count; ++ry) {
-        const float wy = rowTaps[ry].weight;
-        const uint8_t* line = &src.rgba[static_cast<size_t>(rowTaps[ry].index) * src.width * 4];
-        for (int cx = cs.first; cx < cs.first + cs.count; ++cx) {
-          const float wx = colTaps[cx].weight;
-          const uint8_t* p = line + static_cast<size_t>(colTaps[cx].index) * 4;
-          float wgt = wx * wy, a = p[3] * wgt;
-          acc[0] += p[0] * a;
-          acc[1] += p[1] * a;
-          acc[2] += p[2] * a;
-          acc[3] += a;
-          weight += wgt;
+  // The rows of a large picture (a promotion's, a background) on a few threads: each output
+  // pixel is worked out alone, so the pixels are the same however the rows are shared.
+  auto rowsFromTo = [&](int firstRow, int endRow) {
+    uint32_t seen = 0xFF;
+    for (int y = firstRow; y < endRow; ++y) {
+      const Span rs = rows[y];
+      uint32_t* o = out + static_cast<size_t>(y) * pitch;
+      for (int x = 0; x < width; ++x) {
+        const Span cs = cols[x];
+        float acc[4] = {0, 0, 0, 0}, weight = 0;
+        for (int ry = rs.first; ry < rs.first + rs.count; ++ry) {
+          const float wy = rowTaps[ry].weight;
+          const uint8_t* line = &src.rgba[static_cast<size_t>(rowTaps[ry].index) * src.width * 4];
+          for (int cx = cs.first; cx < cs.first + cs.count; ++cx) {
+            const float wx = colTaps[cx].weight;
+            const uint8_t* p = line + static_cast<size_t>(colTaps[cx].index) * 4;
+            float wgt = wx * wy, a = p[3] * wgt;
+            acc[0] += p[0] * a;
+            acc[1] += p[1] * a;
+            acc[2] += p[2] * a;
+            acc[3] += a;
+            weight += wgt;
+          }
         }
+        uint32_t rgb[3] = {0, 0, 0};
+        if (acc[3] > 0) {
+          for (int c = 0; c < 3; ++c)
+            rgb[c] = static_cast<uint8_t>(std::min(255.0f, acc[c] / acc[3]));
+        }
+        const auto alpha =
+            static_cast<uint8_t>(std::min(255.0f, std::round(acc[3] / std::max(weight, 1e-6f))));
+        *o++ = tint.Argb(rgb[0], rgb[1], rgb[2], alpha);
+        seen &= alpha;
       }
-      uint32_t rgb[3] = {0, 0, 0};
-      if (acc[3] > 0) {
-        for (int c = 0; c < 3; ++c)
-          rgb[c] = static_cast<uint8_t>(std::min(255.0f, acc[c] / acc[3]));
-      }
-      const auto alpha =
-          static_cast<uint8_t>(std::min(255.0f, std::round(acc[3] / std::max(weight, 1e-6f))));
-      *o++ = tint.Argb(rgb[0], rgb[1], rgb[2], alpha);
-      alphas &= alpha;
     }
-  }
+    return seen;
+  };
+  alphas &= OnRowBands(height, static_cast<size_t>(width) * height, rowsFromTo);
   return alphas == 0xFF;
 }
 
