@@ -26,12 +26,12 @@
 #include "bench/support/software_target.h"
 #include "model/promotion/self_ad.h"
 #include "model/promotion/self_ad_define.h"
-#include "screens/promotion/self_ad_interstitial.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/services/files.h"
 #include "platform/services/picture.h"
+#include "screens/promotion/self_ad_interstitial.h"
 #include "screens/shell/ui_control.h"
 
 namespace hexfit {
@@ -97,8 +97,8 @@ double TimedStep(Context& ctx) {
 // shows, then its fade-in and a few frames with it up; then closed. Answers false when the
 // picture did not show. `worst` is the longest frame of all of them, `upMs` the frame after
 // the fade, `frames` counts the frames until the picture showed.
-bool ShowOnce(Context& ctx, UIControl& control, const fs::path& file, double& worst,
-              double& upMs, int& frames) {
+bool ShowOnce(Context& ctx, UIControl& control, const fs::path& file, double& worst, double& upMs,
+              int& frames) {
   SelfAdUnit unit{"p.png", "market://details?id=com.velmar.bench&x=1", file.string()};
   bool closed = false;
   const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
