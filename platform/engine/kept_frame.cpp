@@ -69,9 +69,10 @@ bool ScaledCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst)
 
 }  // namespace
 
-void SceneRenderer::RedrawChangedOnly(bool on) {
+void SceneRenderer::RedrawChangedOnly(bool on, bool outputKeepsPixels) {
   redrawChanged_ = on;
-  RedrawAllNextFrame();
+  outputKeepsPixels_ = outputKeepsPixels;
+  DropKeptFrame();
 }
 
 void SceneRenderer::RedrawAllNextFrame() {
@@ -106,16 +107,24 @@ bool SceneRenderer::KeptFrameFor(int width, int height) {
 }
 
 bool SceneRenderer::RenderKept(Frame& frame) {
-  if (!KeptFrameFor(frame.outW, frame.outH) || SDL_SetRenderTarget(renderer_, kept_) != 0) {
+  if (outputKeepsPixels_) {
+    // The output is the kept picture; a new size has lost it.
+    if (keptW_ != frame.outW || keptH_ != frame.outH) RedrawAllNextFrame();
+    keptW_ = frame.outW;
+    keptH_ = frame.outH;
+  } else if (!KeptFrameFor(frame.outW, frame.outH) || SDL_SetRenderTarget(renderer_, kept_) != 0) {
     return false;
   }
   frameNow_ = &frame;
   std::vector<DrawnObject> noted;
   frame.noted = &noted;
+  const SDL_Rect all{0, 0, frame.outW, frame.outH};
+  lastChanged_.clear();
   if (guessWhole_) {
     DrawAll(frame);
     frame.noted = nullptr;
     guessWhole_ = changed_.Compare(std::move(noted), frame.screen).whole;
+    lastChanged_.push_back(all);
   } else {
     frame.drawing = false;
     DrawScene(frame);
@@ -126,13 +135,21 @@ bool SceneRenderer::RenderKept(Frame& frame) {
     if (plan.whole) {
       DrawAll(frame);
       guessWhole_ = true;
+      lastChanged_.push_back(all);
     }
-    for (const SDL_Rect& part : plan.rects) DrawPart(frame, part);
+    for (const SDL_Rect& part : plan.rects) {
+      DrawPart(frame, part);
+      SDL_Rect within;
+      if (SDL_IntersectRect(&part, &all, &within)) lastChanged_.push_back(within);
+    }
   }
   frameNow_ = nullptr;
-  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+  if (!outputKeepsPixels_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+  }
   return true;
 }
 

@@ -132,7 +132,10 @@ void SceneRenderer::RenderFrame(Context& context) {
   drawCalls_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
   Frame frame = BeginFrame(context);
-  if (!redrawChanged_ || !RenderKept(frame)) DrawAll(frame);
+  if (!redrawChanged_ || !RenderKept(frame)) {
+    DrawAll(frame);
+    lastChanged_.assign(1, SDL_Rect{0, 0, frame.outW, frame.outH});
+  }
   DropUnusedCopies();
 }
 

@@ -44,8 +44,13 @@ class SceneRenderer final : public FrameRenderer {
   // A window's frames (off by default): drawn into a picture the renderer keeps, of which a
   // frame redraws only the rectangles where something changed while they are small (an idle
   // screen's pulse), the whole otherwise (a scroll, a drag, a dialog coming in); the kept
-  // picture is then copied to the output. Either way the pixels are a whole redraw's.
-  void RedrawChangedOnly(bool on);
+  // picture is then copied to the output. Either way the pixels are a whole redraw's. An
+  // output that keeps its pixels from frame to frame itself (a window's own surface) is drawn
+  // into straight away, and is the kept picture.
+  void RedrawChangedOnly(bool on, bool outputKeepsPixels = false);
+  // The output rectangles the last frame changed, for presenting only those (one covering the
+  // output for a whole frame, none when nothing changed). Only while redrawing changes only.
+  const std::vector<SDL_Rect>& lastChanged() const { return lastChanged_; }
   // The next frame is drawn whole, whatever changed (the kept picture may have been lost).
   void RedrawAllNextFrame();
   // The output pixels the last frame drew anew: all of them for a whole frame, 0 for one in
@@ -200,6 +205,8 @@ class SceneRenderer final : public FrameRenderer {
   bool keepCopies_ = true;
   // Redrawing only what changed.
   bool redrawChanged_ = false;
+  bool outputKeepsPixels_ = false;
+  std::vector<SDL_Rect> lastChanged_;
   SDL_Texture* kept_ = nullptr;
   int keptW_ = 0, keptH_ = 0;
   ChangedArea changed_;

@@ -2,8 +2,8 @@
 // copying that picture to the window, shows every frame of a session of play what a whole
 // redraw of each frame shows. On SDL's dummy video driver the window's renderer is SDL's
 // software one drawing into the window's surface; with a display (DISPLAY set, as under Xvfb)
-// the same session runs on the display's own renderer, the graphics driver's where there is
-// one.
+// the same session runs on the display's renderers, the graphics driver's too where there is
+// one (Mesa's software GL under Xvfb).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
+#include "platform/sdl/window_renderer.h"
 #include "tests/support/game_world.h"
 #include "tests/support/redraw_session.h"
 
@@ -22,19 +23,29 @@ namespace {
 
 constexpr int kWidth = 360, kHeight = 640;
 
-// A window with the renderer the window front end asks for, and the scene renderer on it.
+// A window with a renderer (the one the window front end chooses, or the graphics driver's) and
+// the scene renderer on it.
 struct DrawnWindow {
-  DrawnWindow(FontLibrary& fonts, bool keep) {
+  DrawnWindow(FontLibrary& fonts, bool keep, bool graphicsDriver) {
     window = SDL_CreateWindow("redraw", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
     if (!window) return;
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    bool intoSurface = false;
+    if (graphicsDriver) {
+      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    } else {
+      WindowRenderer made = CreateWindowRenderer(window);
+      renderer = made.renderer;
+      intoSurface = made.intoSurface;
+    }
     if (!renderer) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     scene = std::make_unique<SceneRenderer>(renderer, fonts);
     scene->SetViewport(std::min(w / 720.0f, h / 1280.0f), 0, 0);
-    scene->RedrawChangedOnly(keep);
+    // Both keep their picture the same way (a GL driver may round a blend into a texture a
+    // little differently from one into the window); the whole one redraws all of it every frame.
+    scene->RedrawChangedOnly(true, intoSurface);
+    redrawAll = !keep;
     pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   }
   ~DrawnWindow() {
@@ -48,6 +59,7 @@ struct DrawnWindow {
   bool ok() const { return scene && pixels; }
   // Draws the frame and reads back what the window would present.
   bool Draw(Context& ctx) {
+    if (redrawAll) scene->RedrawAllNextFrame();
     scene->RenderFrame(ctx);
     return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
                                 pixels->pitch) == 0;
@@ -61,11 +73,13 @@ struct DrawnWindow {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
   SDL_Surface* pixels = nullptr;
+  bool redrawAll = false;
 };
 
 class BothWindows final : public FrameRenderer {
  public:
-  explicit BothWindows(FontLibrary& fonts) : kept(fonts, true), whole(fonts, false) {}
+  BothWindows(FontLibrary& fonts, bool graphicsDriver)
+      : kept(fonts, true, graphicsDriver), whole(fonts, false, graphicsDriver) {}
   void RenderFrame(Context& context) override {
     ++frames;
     if (!kept.Draw(context) || !whole.Draw(context)) {
@@ -84,7 +98,7 @@ class BothWindows final : public FrameRenderer {
   std::string firstDifference;
 };
 
-class WindowRedrawTest : public testing::GameWorld {
+class WindowRedrawTest : public testing::GameWorld, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     // The dummy driver unless a display is there to draw on.
@@ -99,8 +113,9 @@ class WindowRedrawTest : public testing::GameWorld {
   FontLibrary fonts;
 };
 
-TEST_F(WindowRedrawTest, TheKeptPictureShowsWhatAWholeRedrawShowsEveryFrame) {
-  BothWindows both(fonts);
+TEST_P(WindowRedrawTest, TheKeptPictureShowsWhatAWholeRedrawShowsEveryFrame) {
+  BothWindows both(fonts, GetParam());
+  if (GetParam() && !both.kept.renderer) GTEST_SKIP() << "no graphics driver: " << SDL_GetError();
   ASSERT_TRUE(both.kept.ok() && both.whole.ok()) << SDL_GetError();
   SCOPED_TRACE(driver_ + " driver, " + both.kept.Name() + " renderer");
   ctx.SetRenderer(&both);
@@ -115,6 +130,14 @@ TEST_F(WindowRedrawTest, TheKeptPictureShowsWhatAWholeRedrawShowsEveryFrame) {
   EXPECT_EQ(both.firstDifference, "");
   EXPECT_GT(both.parts, 150) << "the pulses are drawn as parts";
 }
+
+// The renderer the window front end chooses (SDL's software one into the window's surface on
+// the dummy driver or a processor-bound GL driver), and the graphics driver's own with the
+// picture kept in a texture.
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowRedrawTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return std::string(param.param ? "graphics_driver" : "window_choice");
+                         });
 
 }  // namespace
 }  // namespace hexfit
