@@ -62,7 +62,8 @@ class SceneRenderer final : public FrameRenderer {
 
   // One copy to the target as a frame made it, with the texture's colour, alpha and blend at
   // that moment, for benchmarks that hold a frame against the same copies made by a bare loop.
-  // `src` is empty when the call had none.
+  // `src` is empty when the call had none; `texture` is nullptr for a blended fill of the colour
+  // (a plain rectangle in the software renderer).
   struct Blit {
     SDL_Texture* texture = nullptr;
     Uint8 r = 255, g = 255, b = 255, a = 255;

@@ -166,6 +166,16 @@ bool SceneRenderer::DrawPlainRect(const Color& colour, float alpha, const SDL_FR
   if (at.w <= 0 || at.h <= 0) return false;
   const SDL_Color c{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(alpha)};
   if (!NoteFill(at, c)) return true;
+  if (record_) {
+    Blit fill;
+    fill.texture = nullptr;
+    fill.r = c.r;
+    fill.g = c.g;
+    fill.b = c.b;
+    fill.a = c.a;
+    fill.dst = dst;
+    record_->push_back(fill);
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderFillRect(renderer_, &at);
