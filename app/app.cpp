@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_folder_lock.h"
 #include "app/device_run.h"
 #include "app/script_preparation.h"
 #include "layout/demo_scene.h"
@@ -29,13 +32,21 @@
 #include "platform/headless/headless_frontend.h"
 #include "platform/script/script.h"
 #include "platform/script/script_file.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/window_frontend.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
 #include "screens/puzzle/level_solver.h"
 #include "screens/shell/ui_control.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web_page_queries.h"
+#include "platform/web/synced_preference_store.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_front_end.h"
+#include "platform/web/web_page.h"
+#else
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/window_frontend.h"
+#endif
 
 namespace hexfit {
 namespace {
@@ -52,6 +63,36 @@ std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
   return std::make_unique<ScriptRunner>(ctx, std::move(parsed.commands));
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser there is only the page: the canvas, and the browser's sound when it has any.
+std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options&,
+                                       bool& sound) {
+  sound = false;
+  std::string error;
+  std::unique_ptr<web::WebFrontEnd> page = web::WebFrontEnd::Open(ctx, fonts, error);
+  if (!page) {
+    std::fprintf(stderr, "hexfit: the page gives nothing to draw on (%s)\n", error.c_str());
+    return nullptr;
+  }
+  std::unique_ptr<AudioDevice> audio = web::WebAudio::Open();
+  sound = audio != nullptr;
+  ctx.SetAudio(std::move(audio));
+  return page;
+}
+
+// The page's files lie beside the program at the root of its file system; the data folder is
+// the browser's storage for the page, when the browser keeps any.
+std::filesystem::path ProgramPlace() {
+  return "/";
+}
+std::optional<std::filesystem::path> DataFolder(const Options& opts) {
+  if (!web::StorageReady()) return std::nullopt;
+  return EnsureDataFolder(opts.dataDir.empty() ? web::kDataFolder : opts.dataDir);
+}
+std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& file) {
+  return std::make_unique<web::SyncedPreferenceStore>(OpenPreferenceStore(file));
+}
+#else
 // The window unless a headless run was asked for or no window can be had; then headless.
 // nullptr when neither can draw. `sound` tells whether anything will be heard.
 std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts,
@@ -74,8 +115,24 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const O
   auto headless =
       std::make_unique<HeadlessFrontEnd>(ctx, fonts, opts.frames >= 0 ? opts.frames : 180);
   if (!headless->ready()) return nullptr;
+  // Tests of the limit itself set a shorter one than a script's five minutes.
+  if (const char* limit = std::getenv("HEXFIT_SCRIPT_SECONDS")) {
+    const int seconds = std::atoi(limit);
+    if (seconds > 0) headless->maxScriptTime = std::chrono::seconds(seconds);
+  }
   return headless;
 }
+
+std::filesystem::path ProgramPlace() {
+  return ProgramFolder();
+}
+std::optional<std::filesystem::path> DataFolder(const Options& opts) {
+  return EnsureDataFolder(opts.dataDir);
+}
+std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& file) {
+  return OpenPreferenceStore(file);
+}
+#endif
 
 // Without its levels the game would open on empty chapter lists; better to stop and say where it
 // looked.
@@ -145,7 +202,7 @@ std::optional<int> PlanRun(int argc, char** argv, RunPlan& plan) {
       return 2;
     }
   }
-  ContentSearch content = FindContentFolder(ProgramFolder());
+  ContentSearch content = FindContentFolder(ProgramPlace());
   if (!content.folder) {
     ReportMissingContent(content);
     return 1;
@@ -175,7 +232,7 @@ void SetUpContext(Context& ctx, const RunPlan& plan,
   if (opts.clock) ctx.SetClock(MakeFixedClock(*opts.clock));
   if (folder) {
     ctx.dataFolder = *folder;
-    ctx.SetPreferences(OpenPreferenceStore(*folder / "prefs.sqlite"));
+    ctx.SetPreferences(OpenStore(*folder / "prefs.sqlite"));
   } else {
     // The game plays on, and the player is told that nothing of it is kept.
     ctx.SetPreferences(MakeStandInPreferenceStore());
@@ -223,6 +280,17 @@ void LoadGame(Context& ctx, const std::filesystem::path& cache, bool sound) {
   RegisterGameScenes(ctx);
 }
 
+// A second copy on a folder the first one uses: one line, and in a window a message box too,
+// since a player who started it from the menu sees no terminal.
+void SayAlreadyRunning(const Options& opts) {
+  std::fprintf(stderr, "%s\n", DataFolderLock::kAlreadyRunning);
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!opts.headless && display) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Hexfit", DataFolderLock::kAlreadyRunning,
+                             nullptr);
+  }
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -230,7 +298,13 @@ int RunApp(int argc, char** argv) {
   if (std::optional<int> stop = PlanRun(argc, argv, plan)) return *stop;
   const Options& opts = plan.opts;
   // Without a data folder the game still runs; it only cannot keep anything on disk.
-  std::optional<std::filesystem::path> folder = EnsureDataFolder(opts.dataDir);
+  std::optional<std::filesystem::path> folder = DataFolder(opts);
+  std::optional<DataFolderLock> lock;
+  if (folder) lock.emplace(*folder);
+  if (lock && lock->state() == DataFolderLock::State::HeldElsewhere) {
+    SayAlreadyRunning(opts);
+    return 1;
+  }
   if (folder) log::OpenFile(*folder / "hexfit.log");
 
   SdlSession sdl;
@@ -240,7 +314,7 @@ int RunApp(int argc, char** argv) {
   }
   // What the game draws and synthesizes for itself is kept there, so a later start only reads
   // it. Sound is made only where it can be heard; it overlaps the opening of the window.
-  const std::filesystem::path cache = folder ? CacheFolder(*folder) : std::filesystem::path();
+  const std::filesystem::path cache = folder ? UsableCacheFolder(*folder) : std::filesystem::path();
   WorkersSettled workersSettled;
   PrepareUiImages(cache);
   if (!opts.headless) PrepareSounds(cache);
@@ -263,6 +337,9 @@ int RunApp(int argc, char** argv) {
   ctx.sceneManager().LoadScene(opts.testCard ? kTestCardScene
                                : opts.demo   ? kDemoScene
                                              : kLoadingScene);
+#ifdef __EMSCRIPTEN__
+  SetPageQueryContext(&ctx);
+#endif
   int status = frontEnd->Run(script.get());
   if (!opts.screenshot.empty() && !frontEnd->Screenshot(opts.screenshot))
     status = status ? status : 1;

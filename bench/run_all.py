@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Runs every benchmark of an optimised build and prints one table: each Google Benchmark
 program under bench/ (briefly: this is a survey, not a study), start-up time and memory
-(startup.py) and the idle CPU of a window (idle_cpu.py). Each figure stands beside the floor it
+(startup.py), the idle CPU of a window (idle_cpu.py) and the web build's budgets (page size and
+first start in a browser, platform/web/page_budget.py). Each figure stands beside the floor it
 is held against and its goal, where it has them, marked met or MISSED. A benchmark that cannot
 run is an error: the table is still printed, and the exit status is 1 (a missed goal is not).
 
-    python3 bench/run_all.py build-bench [startup runs]
+    python3 bench/run_all.py build-bench [startup runs] [web page folder]
 """
 import glob
 import json
@@ -14,7 +15,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "app"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "platform", "web"))
 import idle_cpu  # noqa: E402
+import long_session  # noqa: E402
+import page_budget  # noqa: E402
 import startup  # noqa: E402
 
 MIN_TIME = "0.05"  # seconds per benchmark (Google Benchmark 1.7 reads a plain number)
@@ -84,6 +88,7 @@ def google_benchmarks(build, rows, failures):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    web_page = sys.argv[3] if len(sys.argv) > 3 else "build-web/game/page"
     rows, failures = [], []
     google_benchmarks(build, rows, failures)
     try:
@@ -96,7 +101,20 @@ def main():
             rows.append(("idle_cpu.py",) + tuple(r))
     except idle_cpu.BenchError as e:
         failures.append(f"idle_cpu.py: {e}")
+    try:
+        session = long_session.measure(build)
+        rows.append(("long_session.py", "window: MB resident / open files every 20 levels",
+                     " ".join(f"{mb:.0f}/{files}" for _, mb, files in session)))
+    except idle_cpu.BenchError as e:
+        failures.append(f"long_session.py: {e}")
+    try:
+        for what, figure in page_budget.measure(web_page, runs):
+            rows.append(("page_budget.py", what, figure))
+    except (page_budget.BenchError, OSError, subprocess.SubprocessError) as e:
+        failures.append(f"page_budget.py: {e}")
 
+    # Rows without a floor or goal have none.
+    rows = [tuple(r) + ("", "", None)[len(r) - 3:] if len(r) < 6 else tuple(r) for r in rows]
     heads = ("program", "measurement", "figure", "floor", "goal")
     width = [max([len(str(r[i])) for r in rows] + [len(h)]) for i, h in enumerate(heads)]
     print("  ".join(f"{h:{width[i]}}" for i, h in enumerate(heads)))

@@ -6,6 +6,9 @@
 #     every library it uses, and to the extra LINK targets (outside packages).
 #   hexfit_layer_sources(NAME OUT)
 #     the .cpp files of a library, for targets made by hand (the tools).
+#   hexfit_layer_drop(NAME REGEX)
+#     leaves the library's .cpp files that match REGEX out of this build: a service that has one
+#     implementation for Linux and one for the browser builds only the one that fits.
 
 set(HEXFIT_LAYERS_FILE ${CMAKE_SOURCE_DIR}/layers.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -67,6 +70,12 @@ _hexfit_read_layers()
 function(hexfit_layer_sources name out)
   get_property(srcs GLOBAL PROPERTY HEXFIT_SOURCES_${name})
   set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+function(hexfit_layer_drop name regex)
+  get_property(srcs GLOBAL PROPERTY HEXFIT_SOURCES_${name})
+  list(FILTER srcs EXCLUDE REGEX "${regex}")
+  set_property(GLOBAL PROPERTY HEXFIT_SOURCES_${name} ${srcs})
 endfunction()
 
 function(hexfit_layer_library name)

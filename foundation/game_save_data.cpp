@@ -65,6 +65,10 @@ void GameSaveData::NoteSaveOutcome(bool stored) {
   saveFailed.Invoke();
 }
 
+bool GameSaveData::HasSaveFailed() {
+  return saveHasFailed_ || !store().Writable();
+}
+
 void GameSaveData::AfterCommit(std::function<void()> then) {
   if (!then) return;
   if (InTransaction()) {
@@ -102,6 +106,8 @@ std::optional<std::string> GameSaveData::ReadText(const std::string& name, std::
   if (auto it = pendingIndex_.find(name); it != pendingIndex_.end()) {
     return pending_[it->second].second;
   }
+  // A text that could not be written yet is still the newest: the store holds an older one.
+  if (auto it = unsaved_.find(name); it != unsaved_.end()) return it->second;
   PreferenceStore& prefs = store();
   std::optional<std::string> text = prefs.Read(name);
   // The store answers nothing both for a missing key and for one it failed to read. Taking
@@ -175,11 +181,12 @@ std::string GameSaveData::GetData(const std::string& name) {
   if (auto it = pendingIndex_.find(name); it != pendingIndex_.end()) {
     return pending_[it->second].second;
   }
+  if (auto it = unsaved_.find(name); it != unsaved_.end()) return it->second;
   return store().Read(name).value_or(std::string());
 }
 
 bool GameSaveData::Exist(const std::string& name) {
-  return pendingIndex_.contains(name) || store().Exists(name);
+  return pendingIndex_.contains(name) || unsaved_.contains(name) || store().Exists(name);
 }
 
 }  // namespace hexfit

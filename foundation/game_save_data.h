@@ -117,8 +117,10 @@ class GameSaveData : public Singleton<GameSaveData> {
 
   // Raised after each save that did not reach permanent storage (see Save).
   Signal<> saveFailed;
-  // Whether a save of this run has failed so far, for a listener that comes later.
-  bool HasSaveFailed() const { return saveHasFailed_; }
+  // Whether a save of this run has failed so far, or the store cannot be written at all (a
+  // read-only data folder: what is stored is shown, nothing new can be kept yet), for a
+  // listener that comes later.
+  bool HasSaveFailed();
 
   bool InTransaction() const { return transactionDepth_ > 0; }
   // Runs `then` once what has been saved so far is on permanent storage: at once outside a

@@ -271,6 +271,51 @@ def check_step(pre, post):
 
 # --- the runs
 
+# --- what the player was shown
+
+# The folder where a run leaves a marker (a screenshot) at each reward the player was shown as
+# paid; set by main.
+SHOWN = {"folder": None}
+
+
+def shown_marker(kind, *what):
+    return os.path.join(SHOWN["folder"], "-".join([kind, *map(str, what)]) + ".png")
+
+
+def check_shown(state, shown):
+    """Every reward shown to the player is in the store: `shown` holds the markers of wins and
+    tenth-level gifts of every run so far (a win stays won) and the login and daily-puzzle
+    markers of the run just ended (the next day takes their place). Paid once is the accounting
+    of check_step: every hint and diamond has its one reason."""
+    problems = []
+    for name in sorted(shown):
+        kind, *what = name[:-len(".png")].split("-")
+        if kind in ("win", "gift"):
+            variant, mode, level = what[0], int(what[1]), int(what[2])
+            if (mode, level) not in state.finished(variant):
+                problems.append(f"shown as won but not stored: {variant} {mode}-{level} ({kind})")
+        elif kind == "login":
+            if not state.user or state.user["loginTime"] != int(what[0]):
+                problems.append(f"the login gift of day {what[0]} was shown but is not stored")
+        elif kind == "daily":
+            if (state.task(what[0]) or {}).get("levelState") != FINISHED:
+                problems.append(f"the daily puzzle {what[0]} was shown as won but is not stored")
+    return problems
+
+
+def take_markers(shown_wins):
+    """The markers the last run left: wins join `shown_wins`; all are removed from the folder.
+    Answers what to check now."""
+    now = set()
+    for name in os.listdir(SHOWN["folder"]):
+        os.remove(os.path.join(SHOWN["folder"], name))
+        if name.startswith(("win-", "gift-")):
+            shown_wins.add(name)
+        else:
+            now.add(name)
+    return now | shown_wins
+
+
 def day_text(day_number):
     d = datetime.datetime(2026, 12, 22, 9, 0, 0) + datetime.timedelta(days=day_number)
     return d.strftime("%Y-%m-%d %H:%M:%S"), d.day
@@ -304,9 +349,12 @@ def wins_script(state, variant, mode, first, count, marker):
             break
         lines.append("solve")
         if level % 10 == 0:
-            lines += ["wait-for UITipGetGift/OKBtn 20", "wait 0.6", "tap UITipGetGift/OKBtn"]
+            lines += ["wait-for UITipGetGift/OKBtn 20",
+                      f"screenshot {shown_marker('gift', variant, mode, level)}", "wait 0.6",
+                      "tap UITipGetGift/OKBtn"]
         done += 1
-        lines += [f"wait-for {score}/ClickToNextLevel 20", "wait 0.6",
+        lines += [f"wait-for {score}/ClickToNextLevel 20",
+                  f"screenshot {shown_marker('win', variant, mode, level)}", "wait 0.6",
                   f"expect-text {score}/mPresentStarProgress {done}/{total}"]
         if level == total:
             break
@@ -324,7 +372,9 @@ def home_script(state, day_of_month, marker, rng, checks_only=False):
     if unlocking:
         lines += ["tap UITipRotateUnLock/DoClose", "wait 1"]
     if login:
-        lines += ["tap UITipDailyLogin/OKBtn", "wait 1"]
+        lines += ["wait-for UITipDailyLogin/OKBtn 20",
+                  f"screenshot {shown_marker('login', day_of_month)}",
+                  "tap UITipDailyLogin/OKBtn", "wait 1"]
     # The arrows, not the back key: the menus leave the back key alone under a notice.
     lines += ["tap UIHome/Play", "wait 1", f"expect-text UIMenuVertical/mStarNum {stars}",
               "tap UIMenuVertical/Back", "wait 1", f"screenshot {marker}"]
@@ -366,7 +416,9 @@ def home_script(state, day_of_month, marker, rng, checks_only=False):
         lines += ["tap UIHome/DailyTask", "wait 1"]
         for key, button in rng.sample(tasks, rng.randint(1, len(tasks))):
             lines += [f"tap UIDaily/{button}", "wait-for UIGame 20", "wait 0.5", "solve",
-                      "wait-for UITipGetGift/OKBtn 20", "wait 0.6", "tap UITipGetGift/OKBtn",
+                      "wait-for UITipGetGift/OKBtn 20",
+                      f"screenshot {shown_marker('daily', key, day_of_month)}", "wait 0.6",
+                      "tap UITipGetGift/OKBtn",
                       "wait-for UIDaily 20", "wait 0.5"]
         lines += ["tap UIDaily/DoClose", "wait 1"]
     return lines
@@ -487,6 +539,34 @@ def check_the_checks(state):
         broken = State(kv)
         if not check_whole(broken) + check_step(state, broken):
             raise Problem(f"the checks do not see {what}")
+    # And a reward the player was shown that the store does not hold.
+    mode = next(m for m in state.modes["normal"] if not m["isLock"])
+    level = frontier(state, "normal", mode["id"])
+    if level is not None and not check_shown(state, {f"win-normal-{mode['id']}-{level}.png"}):
+        raise Problem("the checks do not see a win shown but not stored")
+
+
+AIMED_SHARE = 0.3
+
+
+def build_stopper(folder):
+    """crash_stop.c built as a library to preload, or None (said once) without a C compiler."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "crash_stop.c")
+    library = os.path.join(folder, "crash_stop.so")
+    compiler = shutil.which("cc") or shutil.which("gcc")
+    if compiler and subprocess.run([compiler, "-shared", "-fPIC", "-O2", "-o", library, source,
+                                    "-ldl"]).returncode == 0:
+        return library
+    print("crash: no C compiler; every kill falls by the clock", file=sys.stderr)
+    return None
+
+
+def stopped(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "T"
+    except OSError:
+        return False
 
 
 def main():
@@ -511,10 +591,20 @@ def main():
     marker = os.path.join(folder, "checked.png")
     env = dict(os.environ)
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    SHOWN["folder"] = os.path.join(folder, "shown")
+    os.makedirs(SHOWN["folder"], exist_ok=True)
+    shown_wins = set()
+    # A share of the kills is aimed at the store's own writes: the game is stopped at its Nth
+    # sync and killed there (crash_stop.c, preloaded).
+    stopper = build_stopper(folder)
+    aimed_env = dict(env, LD_PRELOAD=stopper,
+                     ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":verify_asan_link_order=0") \
+        if stopper else None
 
     # How long each kind of run lasts when nothing stops it, learnt as they end.
     durations = {"home": 8.0, "normal": 8.0, "rotate": 8.0}
-    figures = {"kills": 0, "kills before the checks": 0, "runs ended by themselves": 0,
+    figures = {"kills": 0, "kills before the checks": 0, "kills on a store write": 0,
+               "runs ended by themselves": 0,
                "commits between the last read and the kill": 0, "wins": 0, "rotate modes bought": 0,
                "rewards claimed": 0, "daily puzzles won": 0, "login days": 0}
     # Where the kills landed, and what their runs had committed by then.
@@ -540,14 +630,25 @@ def main():
                        "--clock", clock, "--script", script, *args]
             log = open(os.path.join(folder, "run.log"), "w")
             began = time.monotonic()
-            proc = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=env)
-            early = rng.random() < 0.15
-            if not early:
+            aimed = aimed_env is not None and rng.random() < AIMED_SHARE
+            run_env = dict(aimed_env, HEXFIT_CRASH_STOP_AT=str(rng.randint(1, 10))) if aimed \
+                else env
+            proc = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=run_env)
+            early = not aimed and rng.random() < 0.15
+            if aimed:
+                # Until it stops at its sync, or ends first (it had fewer syncs than that).
+                deadline = time.monotonic() + durations[kind] * 1.5 + 2
+                while proc.poll() is None and not stopped(proc.pid) and \
+                        time.monotonic() < deadline:
+                    time.sleep(0.002)
+                if proc.poll() is None and stopped(proc.pid):
+                    figures["kills on a store write"] += 1
+            elif not early:
                 while not os.path.exists(marker) and proc.poll() is None:
                     time.sleep(0.005)
             checked_at = time.monotonic() - began
-            delay = rng.uniform(0, durations[kind] * (1.0 if early else 1.1) -
-                                (0 if early else checked_at))
+            delay = 0 if aimed else rng.uniform(0, durations[kind] * (1.0 if early else 1.1) -
+                                                (0 if early else checked_at))
             deadline = time.monotonic() + max(delay, 0)
             while time.monotonic() < deadline and proc.poll() is None:
                 time.sleep(0.002)
@@ -584,6 +685,9 @@ def main():
                 raise Problem(f"after kill {figures['kills']}: integrity check says {verdict}")
             after = State(read_store(store_path))
             problems = check_whole(after) + check_step(state, after)
+            markers = take_markers(shown_wins)
+            figures["rewards shown, checked after each run"] = len(markers)
+            problems += check_shown(after, markers)
             if last_read is not None:
                 seen = State(last_read)
                 if last_read != after.kv:

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
+#   --web   also what the browser build and its tests need: Emscripten, the tools that unpack
+#           and prepare the libraries' Debian sources, Chromium for the tests
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -7,8 +9,13 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth python3
   libcpp-httplib-dev libssl-dev openssl libxxhash-dev time
-  clang libclang-rt-dev desktop-file-utils appstream
+  clang libclang-rt-dev desktop-file-utils appstream lintian
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten tcl dpkg-dev chromium)
+  # Debian's npm only where no Node.js brought its own (another one's npm would clash with it).
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

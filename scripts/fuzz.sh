@@ -15,7 +15,7 @@ if ! command -v clang++ > /dev/null; then
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXFIT_SANITIZE=ON -DHEXFIT_FUZZ=ON \
-  -DHEXFIT_TESTS=OFF -DHEXFIT_BENCH=OFF > /dev/null
+  -DHEXFIT_TESTS=OFF -DHEXFIT_BENCH=OFF -DHEXFIT_WERROR=ON > /dev/null
 cmake --build "$build" --target fuzz_targets
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

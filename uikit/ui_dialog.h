@@ -50,6 +50,9 @@ class UIDialog : public Behaviour {
   virtual void AfterClose();
   // The back-key action.
   virtual void DoClose();
+  // A notice that tells of a moment and goes by itself: once hidden under a list, it is not
+  // brought back.
+  virtual bool IsTimedNotice() const { return false; }
 
   // The per-frame step: the back key closes the dialog, unless it is closing already.
   void Update() override;

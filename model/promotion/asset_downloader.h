@@ -45,6 +45,8 @@ class AssetDownloader : public Singleton<AssetDownloader> {
   // Sends the next request unless one is out.
   void DownloadAsset();
   void OnDownlaodCompleted(const std::string& url, const HttpResponse& resp);
+  // Pictures asked for and not yet kept or refused: waiting, out, or being checked.
+  size_t Pending() const { return taskList.size() + (isRunning ? 1 : 0) + storing_.size(); }
 
   // Where the file of `url` is (or would be) kept; empty without a data folder.
   std::string CachePathOf(const std::string& url);

@@ -177,9 +177,14 @@ std::string SelfAd::Summary() const {
     // An icon counts as there from the start; its picture is cached once its address is a file.
     if (icon.iconUrl.find("://") == std::string::npos) ++icons;
   }
+  // What is still on its way, so a tester (or a script) can tell "all there is" from "so far".
+  std::string pending;
+  if (const AssetDownloader* downloader = AssetDownloader::Existing()) {
+    if (size_t n = downloader->Pending()) pending = "; " + std::to_string(n) + " downloading";
+  }
   return std::to_string(cached) + " of " + std::to_string(pictures) + " pictures, " +
          std::to_string(icons) + " of " + std::to_string(selfAdIconList.size()) +
-         " icons cached" + (inited ? "" : "; not shown (\"show\" is not \"true\")");
+         " icons cached" + pending + (inited ? "" : "; not shown (\"show\" is not \"true\")");
 }
 
 bool SelfAd::IsShowAd() const {

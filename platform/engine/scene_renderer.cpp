@@ -48,7 +48,7 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::ReleaseTextures() {
   DropKeptFrame();
   for (auto& [id, t] : textures_) {
-    if (t) SDL_DestroyTexture(t);
+    if (t.texture) SDL_DestroyTexture(t.texture);
   }
   textures_.clear();
   for (auto& [id, t] : scaled_) {
@@ -61,13 +61,17 @@ void SceneRenderer::ReleaseTextures() {
   }
   stretched_.clear();
   stretchedBytes_ = 0;
-  for (auto& [id, surface] : sliceSources_) SDL_FreeSurface(surface);
+  for (auto& [id, source] : sliceSources_) SDL_FreeSurface(source.surface);
   sliceSources_.clear();
-  for (auto& [id, t] : texts_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.shadow) SDL_DestroyTexture(t.shadow);
-  }
+  for (auto& [id, t] : texts_) Release(t);
   texts_.clear();
+}
+
+void SceneRenderer::Release(CachedText& text) {
+  if (text.texture) SDL_DestroyTexture(text.texture);
+  if (text.shadow) SDL_DestroyTexture(text.shadow);
+  text.texture = nullptr;
+  text.shadow = nullptr;
 }
 
 void SceneRenderer::SetViewport(float scale, float offsetX, float offsetY) {
@@ -104,10 +108,13 @@ SDL_Texture* SceneRenderer::Upload(const std::vector<uint8_t>& rgba, int width, 
 
 SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   auto it = textures_.find(texture.id);
-  if (it != textures_.end()) return it->second;
+  if (it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   SDL_Texture* t = software_ ? UploadSized(texture, texture.width, texture.height, 0xFFFFFF)
                              : Upload(texture.rgba, texture.width, texture.height);
-  textures_[texture.id] = t;
+  textures_[texture.id] = {t, frame_};
   return t;
 }
 
@@ -136,7 +143,7 @@ void SceneRenderer::RenderFrame(Context& context) {
     DrawAll(frame);
     lastChanged_.assign(1, SDL_Rect{0, 0, frame.outW, frame.outH});
   }
-  DropUnusedCopies();
+  ForgetUnused();
 }
 
 void SceneRenderer::DrawAll(Frame& frame) {
@@ -159,40 +166,6 @@ void SceneRenderer::DrawScene(Frame& frame) {
     for (size_t i = 0; i < root->childCount(); ++i) DrawObject(root->GetChild(i), frame, 1);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void SceneRenderer::DropUnusedCopies() {
-  for (auto it = scaled_.begin(); it != scaled_.end();) {
-    const Scaled& copy = it->second;
-    auto latest = latestScaled_.find(copy.textureId);
-    const bool isLatest = latest != latestScaled_.end() && latest->second == it->first;
-    if (isLatest && copy.owner.expired()) latestScaled_.erase(latest);
-    if (frame_ - copy.lastUsed > 600 && !(isLatest && !copy.owner.expired())) {
-      if (copy.texture) SDL_DestroyTexture(copy.texture);
-      it = scaled_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = stretched_.begin(); it != stretched_.end();) {
-    if (frame_ - it->second.lastUsed > 60) {
-      SDL_DestroyTexture(it->second.texture);
-      stretchedBytes_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first) * 4;
-      it = stretched_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  // Texts not drawn for a while give their textures back.
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > 300) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      if (it->second.shadow) SDL_DestroyTexture(it->second.shadow);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
@@ -575,7 +548,9 @@ const SceneRenderer::CachedText* SceneRenderer::TextTextureFor(const Text& text,
   std::string key = TextKey(text, width, pixelSize, wrapWidth);
   CachedText& cached = texts_[text.serial()];
   if (cached.key != key || !cached.texture) {
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    // The shadow goes with the text it was made from: a text that changes (a count, a score)
+    // would otherwise leave one behind at every change.
+    Release(cached);
     cached = {};
     cached.key = std::move(key);
     if (!MakeTextTexture(text, width, pxPerUnit, pixelSize, wrapWidth, cached)) return nullptr;
@@ -650,6 +625,46 @@ void SceneRenderer::DrawTextShadow(const CachedText& cached, const SDL_FRect& sh
   } else {
     CopyTurned(shadow, nullptr, sh, angle, &pivot, SDL_FLIP_NONE);
   }
+}
+
+// Every copy the renderer keeps goes once it has not been drawn for a while: a picture shown once
+// (a promotion's) or a text that is gone would otherwise hold its memory for the rest of the run.
+// What is drawn again is made again.
+void SceneRenderer::ForgetUnused() {
+  auto forget = [this](auto& cache, int64_t frames, auto release) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame_ - it->second.lastUsed > frames) {
+        release(it->first, it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  forget(textures_, 600, [](uint64_t, Uploaded& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  });
+  forget(sliceSources_, 600, [](uint64_t, SliceSource& s) { SDL_FreeSurface(s.surface); });
+  // Of each picture still alive, the copy drawn last stays, however long it is not drawn: a
+  // promotion's picture that shows again minutes later is not resampled in its first frame.
+  for (auto it = latestScaled_.begin(); it != latestScaled_.end();) {
+    auto copy = scaled_.find(it->second);
+    if (copy == scaled_.end() || copy->second.owner.expired()) {
+      it = latestScaled_.erase(it);
+    } else {
+      copy->second.lastUsed = frame_;
+      ++it;
+    }
+  }
+  forget(scaled_, 600, [](uint64_t, Scaled& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  });
+  forget(stretched_, 60, [this](const auto& key, Stretched& t) {
+    SDL_DestroyTexture(t.texture);
+    stretchedBytes_ -= static_cast<size_t>(std::get<5>(key)) * std::get<6>(key) * 4;
+  });
+  // Texts not drawn for a while give their textures back.
+  forget(texts_, 300, [](uint64_t, CachedText& t) { Release(t); });
 }
 
 }  // namespace hexfit

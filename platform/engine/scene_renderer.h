@@ -89,7 +89,6 @@ class SceneRenderer final : public FrameRenderer {
   // The whole frame: cleared, then every object.
   void DrawAll(Frame& frame);
   void DrawScene(Frame& frame);
-  void DropUnusedCopies();
   // The kept picture (kept_frame.cpp): false when there is none, and the frame is drawn whole
   // to the output instead.
   bool RenderKept(Frame& frame);
@@ -165,7 +164,13 @@ class SceneRenderer final : public FrameRenderer {
   FontLibrary& fonts_;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   SDL_Texture* white_ = nullptr;
-  std::unordered_map<uint64_t, SDL_Texture*> textures_;
+  // Every cache below is keyed by what it was made from and gives its copies back once they
+  // have not been drawn for a while (ForgetUnused).
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, Uploaded> textures_;
   bool software_ = false;
   // Software rendering only: sprites resampled to their drawn size with their tint baked in.
   struct Scaled {
@@ -187,7 +192,11 @@ class SceneRenderer final : public FrameRenderer {
     int64_t lastUsed = 0;
   };
   std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Stretched> stretched_;
-  std::unordered_map<uint64_t, SDL_Surface*> sliceSources_;
+  struct SliceSource {
+    SDL_Surface* surface = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, SliceSource> sliceSources_;
   size_t stretchedBytes_ = 0;
   struct CachedText {
     std::string key;
@@ -200,6 +209,9 @@ class SceneRenderer final : public FrameRenderer {
     int64_t lastUsed = 0;
   };
   std::unordered_map<uint64_t, CachedText> texts_;
+  // Destroys a text's texture and its shadow.
+  static void Release(CachedText& text);
+  void ForgetUnused();
   int drawCalls_ = 0;
   int64_t frame_ = 0;
   std::vector<Blit>* record_ = nullptr;

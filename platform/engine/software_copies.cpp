@@ -120,7 +120,9 @@ SDL_Texture* SceneRenderer::StretchedPartFor(const Texture& texture, const SDL_R
   // the parts are stretched as they are drawn, as before.
   const size_t bytes = static_cast<size_t>(width) * height * 4;
   if (stretchedBytes_ + bytes > (16u << 20) || width > 4096 || height > 4096) return nullptr;
-  SDL_Surface*& source = sliceSources_[texture.id];
+  SliceSource& slice = sliceSources_[texture.id];
+  slice.lastUsed = frame_;
+  SDL_Surface*& source = slice.surface;
   if (!source) {
     source = SDL_CreateRGBSurfaceWithFormat(0, texture.width, texture.height, 32,
                                             SDL_PIXELFORMAT_ARGB8888);

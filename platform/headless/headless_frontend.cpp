@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "platform/script/script.h"
 #include "platform/services/log.h"
@@ -69,7 +70,8 @@ int HeadlessFrontEnd::Run(ScriptRunner* script) {
   const double dt = 1.0 / 60.0;
   if (script) {
     script->screenshot = [this](const std::filesystem::path& f) { return Screenshot(f); };
-    for (int i = 0; i < maxScriptFrames; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + maxScriptTime;
+    while (std::chrono::steady_clock::now() < deadline) {
       ScriptRunner::Status s = script->Tick();
       if (s == ScriptRunner::Status::Failed) {
         std::fprintf(stderr, "%s\n", script->failure().c_str());
@@ -88,7 +90,9 @@ int HeadlessFrontEnd::Run(ScriptRunner* script) {
       }
       Step(dt);
     }
-    std::fprintf(stderr, "script did not finish within %d frames\n", maxScriptFrames);
+    const std::string limit = LogNumber(std::chrono::duration<double>(maxScriptTime).count());
+    std::fprintf(stderr, "script did not finish within %s seconds\n", limit.c_str());
+    LogError("script did not finish within " + limit + " seconds");
     return 1;
   }
   for (int i = 0; i < frames_; ++i) Step(dt);

@@ -3,6 +3,8 @@
 // renderer as the window.
 #pragma once
 
+#include <chrono>
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -26,7 +28,7 @@ class HeadlessFrontEnd : public FrontEnd {
 
   bool ready() const { return renderer_ != nullptr; }
   // Runs the script to its end (or the frames given at construction when there is none); a
-  // script still running after `maxScriptFrames` frames fails the run.
+  // script still running after `maxScriptTime` of real time fails the run.
   int Run(ScriptRunner* script) override;
   bool Screenshot(const std::filesystem::path& file) override;
   // There is nothing to hide: the request is noted (and counted) and the frames go on, as an
@@ -35,7 +37,9 @@ class HeadlessFrontEnd : public FrontEnd {
   int movedToBack() const { return movedToBack_; }
   SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
 
-  int maxScriptFrames = 60 * 60 * 30;
+  // Real time, not frames: headless frames run as fast as the machine goes, so a count of them
+  // would end a script that waits on a slow server sooner the faster the build.
+  std::chrono::milliseconds maxScriptTime = std::chrono::minutes(5);
 
  private:
   void Step(double dt);

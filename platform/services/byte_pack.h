@@ -29,8 +29,12 @@ class BytePacker {
     PutBytes(text.data(), text.size());
   }
   void PutBytes(const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + size);
+    // Grown and copied into rather than inserted from a pointer range: GCC 12 at -O3 takes the
+    // inlined insert of a small value for an overflow of its buffer.
+    if (size == 0) return;
+    const size_t at = bytes_.size();
+    bytes_.resize(at + size);
+    std::memcpy(bytes_.data() + at, data, size);
   }
   std::vector<uint8_t> Take() { return std::move(bytes_); }
 

@@ -38,20 +38,22 @@ uint64_t Checksum(const uint8_t* data, size_t size, uint64_t key) {
 
 std::optional<std::vector<uint8_t>> ReadCacheFile(const std::filesystem::path& file, uint64_t key) {
   const std::string name = file.filename().string();
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string why;
+  bool missing = false;
+  // A named pipe in its place would otherwise hold the start up for good.
+  int fd = OpenRegularFile(file, O_RDONLY, why, &missing);
   if (fd < 0) {
-    if (errno == ENOENT) {
+    if (missing) {
       LogInfo("cache " + name + ": none yet, made anew");
     } else {
-      LogWarning("cache " + file.string() + " cannot be read (" + std::strerror(errno) +
-                 "): made anew");
+      LogWarning("cache " + file.string() + " cannot be read (" + why + "): made anew");
     }
     return std::nullopt;
   }
   struct stat info {};
   std::vector<uint8_t> bytes;
   const char* fault = nullptr;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
     fault = "not a readable file";
   } else if (static_cast<uint64_t>(info.st_size) < sizeof(Trailer) ||
              static_cast<uint64_t>(info.st_size) > kMaxBytes) {

@@ -48,18 +48,32 @@ std::optional<std::filesystem::path> EnsureDataFolder(std::string_view dataDirAr
   std::optional<std::filesystem::path> folder = ResolveDataFolder(dataDirArgument);
   if (!folder) return std::nullopt;
   std::string why = MakeFolder(*folder);
-  if (why.empty()) why = MakeFolder(CacheFolder(*folder));
   if (!why.empty()) {
     // One line that says what it means for the player; the game goes on without a disk.
     LogError("Data folder " + folder->string() + " is not usable (" + why +
              "); progress of this run is kept in memory only");
     return std::nullopt;
   }
+  // The cache only spares work: without it the pictures and sounds are made again, and the
+  // player's progress beside it is as good as ever.
+  const std::filesystem::path cache = CacheFolder(*folder);
+  why = MakeFolder(cache);
+  if (!why.empty()) {
+    LogWarning("Cache folder " + cache.string() + " is not usable (" + why +
+               "); pictures and sounds are made in memory for this run");
+  }
   return folder;
 }
 
 std::filesystem::path CacheFolder(const std::filesystem::path& dataFolder) {
   return dataFolder / "cache";
+}
+
+std::filesystem::path UsableCacheFolder(const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) return {};
+  std::error_code ec;
+  std::filesystem::path cache = CacheFolder(dataFolder);
+  return std::filesystem::is_directory(cache, ec) ? cache : std::filesystem::path();
 }
 
 }  // namespace hexfit

@@ -12,10 +12,15 @@ namespace hexfit {
 // Nothing, with an error logged, when none of them gives a place.
 std::optional<std::filesystem::path> ResolveDataFolder(std::string_view dataDirArgument);
 
-// Resolves the folder and creates it with its cache subfolder when they are missing.
+// Resolves the folder and creates it with its cache subfolder when they are missing. A cache
+// that cannot be made (a plain file named "cache" in the way) costs only the cache: one
+// warning, and the folder is still given.
 std::optional<std::filesystem::path> EnsureDataFolder(std::string_view dataDirArgument);
 
 // Where downloads are kept, inside the data folder.
 std::filesystem::path CacheFolder(const std::filesystem::path& dataFolder);
+// The same when it is a folder the game can keep files in; empty otherwise (or without a data
+// folder), so what would be kept there is made in memory.
+std::filesystem::path UsableCacheFolder(const std::filesystem::path& dataFolder);
 
 }  // namespace hexfit

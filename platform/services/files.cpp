@@ -1,6 +1,7 @@
 #include "platform/services/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -39,7 +40,48 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
   return temp;
 }
 
+// What a name holds when it is not a plain file, in words for a log line.
+std::string KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something other than a file";
+}
+
 }  // namespace
+
+int OpenRegularFile(const std::filesystem::path& file, int flags, std::string& why, bool* missing,
+                    unsigned mode) {
+  if (missing) *missing = false;
+  // A named pipe opened for writing without a reader fails with ENXIO instead of waiting; one
+  // opened for reading opens at once. Either way fstat then tells it from a file.
+  int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, static_cast<mode_t>(mode));
+  if (fd < 0) {
+    const int error = errno;
+    if (missing) *missing = error == ENOENT;
+    why = error == ENXIO ? "a named pipe or a device is in its place" : ErrnoText(error);
+    errno = error;
+    return -1;
+  }
+  struct stat info {};
+  const bool looked = ::fstat(fd, &info) == 0;
+  if (!looked || !S_ISREG(info.st_mode)) {
+    why = looked ? KindOf(info.st_mode) + " is in its place" : ErrnoText(errno);
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+std::string NotARegularFile(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return errno == ENOENT ? "" : ErrnoText(errno);
+  return S_ISREG(info.st_mode) ? "" : KindOf(info.st_mode) + " is in its place";
+}
 
 std::string MakeFolder(const std::filesystem::path& folder) {
   // Only the error-code forms: the throwing ones end the program on a name over 255 bytes, a
@@ -146,9 +188,10 @@ bool WriteFileOrDevice(const std::filesystem::path& file, std::span<const uint8_
 }
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string why;
+  int fd = OpenRegularFile(file, O_RDONLY, why);
   if (fd < 0) {
-    LogError("Could not read " + file.string() + ": " + ErrnoText(errno));
+    LogError("Could not read " + file.string() + ": " + why);
     return std::nullopt;
   }
   std::vector<uint8_t> bytes;

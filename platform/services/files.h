@@ -46,6 +46,18 @@ bool WriteFileOrDevice(const std::filesystem::path& file, std::span<const uint8_
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 
+// Opens `file` as open(2) would with `flags` (and `mode` for a new one), but takes nothing except
+// a plain file and never waits to do so: it is opened with O_NONBLOCK, so a named pipe or a
+// device put in its place cannot hold the game up, and checked with fstat before use. The
+// descriptor (close-on-exec, blocking again) is returned; -1 when it cannot be had, with `why`
+// saying so ("a named pipe is in its place", or the system's words) and `missing` true when
+// nothing is there. Logs nothing: the caller says what the file was for.
+int OpenRegularFile(const std::filesystem::path& file, int flags, std::string& why,
+                    bool* missing = nullptr, unsigned mode = 0644);
+// For a file that another library opens by name (the store's database): empty when nothing is
+// there or a plain file is (links followed), else what is in its place. Looks without opening.
+std::string NotARegularFile(const std::filesystem::path& file);
+
 // True for a file (or a link to one); false for folders and for anything that is not there.
 bool FileExists(const std::filesystem::path& file);
 

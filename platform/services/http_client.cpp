@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/services/http_worker.h"
+#include "platform/services/http_transport.h"
 #include "platform/services/log.h"
 
 namespace hexfit {
@@ -27,7 +27,7 @@ bool IsWebAddress(std::string_view url) {
 }  // namespace
 
 HttpClient::HttpClient(HttpSettings settings)
-    : settings_(std::move(settings)), worker_(std::make_unique<HttpWorker>()) {}
+    : settings_(std::move(settings)), worker_(MakeHttpTransport()) {}
 
 HttpClient::~HttpClient() {
   // The worker goes first, so nothing can finish while the callbacks (and whatever they hold)

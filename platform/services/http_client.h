@@ -1,6 +1,7 @@
-// HTTP GETs for the game: configuration, promotion pictures, the start-up check. Transfers run on
-// one worker thread; their results come back on the main thread inside Pump(), which the frame
-// loop calls at the start of every frame, so game code never sees a second thread.
+// HTTP GETs for the game: configuration, promotion pictures, the start-up check. Transfers run
+// off the main thread (http_transport.h); their results come back on the main thread inside
+// Pump(), which the frame loop calls at the start of every frame, so game code never sees a
+// second thread.
 //
 //   HttpSettings   time-outs, body cap, user agent, trusted authorities (copied into each
 //                  request when it is sent)
@@ -20,7 +21,7 @@
 
 namespace hexfit {
 
-class HttpWorker;
+class HttpTransport;
 struct HttpOutcome;
 
 struct HttpSettings {
@@ -103,7 +104,7 @@ class HttpClient {
   uint64_t nextId_ = 1;
   std::unordered_map<uint64_t, Waiting> waiting_;
   std::vector<HttpOutcome> refused_;  // failed before reaching the worker
-  std::unique_ptr<HttpWorker> worker_;
+  std::unique_ptr<HttpTransport> worker_;
 };
 
 }  // namespace hexfit

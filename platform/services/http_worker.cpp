@@ -100,6 +100,10 @@ HttpResponse Conclude(Transfer& t, CURLcode code) {
 
 }  // namespace
 
+std::unique_ptr<HttpTransport> MakeHttpTransport() {
+  return std::make_unique<HttpWorker>();
+}
+
 HttpWorker::HttpWorker() {
   wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (wakeFd_ < 0) LogWarning("HTTP: no wake-up descriptor; new requests start a little later");

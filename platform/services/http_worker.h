@@ -10,40 +10,23 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services/http_client.h"
+#include "platform/services/http_transport.h"
 
 namespace hexfit {
 
-struct HttpJob {
-  uint64_t id = 0;
-  std::string url;
-  HttpSettings settings;
-};
-
-struct HttpOutcome {
-  uint64_t id = 0;
-  HttpResponse response;
-
-  static HttpOutcome Failed(uint64_t id, std::string error) {
-    HttpOutcome outcome{id, {}};
-    outcome.response.error = std::move(error);
-    return outcome;
-  }
-};
-
-class HttpWorker {
+class HttpWorker final : public HttpTransport {
  public:
   HttpWorker();
   // Aborts running transfers (their outcomes are dropped) and joins the thread.
-  ~HttpWorker();
+  ~HttpWorker() override;
   HttpWorker(const HttpWorker&) = delete;
   HttpWorker& operator=(const HttpWorker&) = delete;
 
   // Any thread; returns at once. Every submitted job yields exactly one outcome unless the
   // worker is destroyed first.
-  void Submit(HttpJob job);
+  void Submit(HttpJob job) override;
   // Outcomes finished since the last call, oldest first.
-  std::vector<HttpOutcome> TakeFinished();
+  std::vector<HttpOutcome> TakeFinished() override;
 
  private:
   void Run();

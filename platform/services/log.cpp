@@ -1,9 +1,13 @@
 #include "platform/services/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
+
+#include "platform/services/files.h"
 
 namespace hexfit {
 namespace {
@@ -12,7 +16,7 @@ struct LogState {
   std::mutex mutex;
   LogLevel stderrLevel = LogLevel::Warning;
   std::filesystem::path filePath;
-  std::ofstream file;
+  std::FILE* file = nullptr;
   std::size_t maxBytes = 0;
   std::size_t written = 0;
   bool unflushed = false;
@@ -40,14 +44,32 @@ const char* LevelName(LogLevel level) {
   return "?";
 }
 
+void CloseLogFile(LogState& s) {
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+}
+
+// Only ever a plain file: a named pipe in its place would hold the start up until something
+// read it. Said on stderr, since the log itself is what is missing.
+void OpenLogFile(LogState& s, int flags) {
+  std::string why;
+  int fd = OpenRegularFile(s.filePath, O_WRONLY | O_CREAT | flags, why);
+  if (fd >= 0) s.file = ::fdopen(fd, "a");
+  if (fd >= 0 && !s.file) ::close(fd);
+  if (!s.file) {
+    std::fprintf(stderr, "[warning] Log file %s cannot be written (%s); the log goes to stderr only\n",
+                 OneLine(s.filePath.string()).c_str(), why.empty() ? "no memory" : why.c_str());
+  }
+}
+
 void RotateIfFull(LogState& s) {
   if (s.maxBytes == 0 || s.written < s.maxBytes) return;
-  s.file.close();
+  CloseLogFile(s);
   std::error_code ec;
   std::filesystem::path old = s.filePath;
   old += ".1";
   std::filesystem::rename(s.filePath, old, ec);
-  s.file.open(s.filePath, std::ios::out | std::ios::trunc);
+  OpenLogFile(s, O_TRUNC);
   s.written = 0;
   s.unflushed = false;
 }
@@ -61,7 +83,7 @@ void LogWrite(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
                  text.data());
   }
-  if (s.file.is_open()) {
+  if (s.file) {
     std::time_t now = std::time(nullptr);
     if (now != s.stampTime) {
       std::tm tm{};
@@ -69,12 +91,13 @@ void LogWrite(LogLevel level, std::string_view text) {
       std::strftime(s.stamp, sizeof s.stamp, "%Y-%m-%d %H:%M:%S", &tm);
       s.stampTime = now;
     }
-    s.file << s.stamp << " [" << LevelName(level) << "] " << text << '\n';
+    std::fprintf(s.file, "%s [%s] %.*s\n", s.stamp, LevelName(level), static_cast<int>(text.size()),
+                 text.data());
     // Warnings and errors reach the disk at once, with every line before them; information
     // waits for the end of the frame (log::Flush), since a write of its own for each line made
     // the log the dearest part of reading the level files.
     if (level != LogLevel::Info) {
-      s.file.flush();
+      std::fflush(s.file);
       s.unflushed = false;
     } else {
       s.unflushed = true;
@@ -128,7 +151,7 @@ namespace log {
 void OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  s.file.close();
+  CloseLogFile(s);
   s.filePath = file;
   s.maxBytes = maxBytes;
   s.written = 0;
@@ -137,7 +160,7 @@ void OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
   std::error_code ec;
   s.written = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
   if (ec) s.written = 0;
-  s.file.open(file, std::ios::out | std::ios::app);
+  OpenLogFile(s, O_APPEND);
   RotateIfFull(s);
 }
 
@@ -145,14 +168,14 @@ void Flush() {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (!s.unflushed) return;
-  s.file.flush();
+  if (s.file) std::fflush(s.file);
   s.unflushed = false;
 }
 
 void CloseFile() {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  s.file.close();
+  CloseLogFile(s);
   s.filePath.clear();
 }
 

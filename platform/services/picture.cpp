@@ -2,14 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "platform/services/files.h"
 #include "platform/services/log.h"
 #include "platform/services/png_file.h"
 
@@ -95,8 +97,12 @@ std::optional<Picture> FromSurface(SDL_Surface* loaded, std::string& error) {
 }  // namespace
 
 std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
+  // Read as a plain file first: a named pipe in its place must not hold the game up.
+  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
+  if (!bytes) return std::nullopt;
   InitDecoders();
-  SurfacePtr loaded(IMG_Load(file.c_str()));
+  SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  SurfacePtr loaded(in ? IMG_Load_RW(in, 1) : nullptr);
   if (!loaded) {
     LogError("Could not load picture " + file.string() + ": " + IMG_GetError());
     return std::nullopt;
@@ -130,15 +136,24 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
 }
 
 std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + file.string();
+  std::string why;
+  int fd = OpenRegularFile(file, O_RDONLY, why);
+  if (fd < 0) {
+    error = "cannot open " + file.string() + ": " + why;
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + file.string();
-    return std::nullopt;
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      if (n == 0) break;
+      error = "cannot read " + file.string();
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + n);
   }
   return DecodePicture(bytes, error);
 }

@@ -5,6 +5,7 @@
 #include "platform/services/damaged_file.h"
 #include "platform/services/files.h"
 #include "platform/services/log.h"
+#include "platform/services/read_only_preference_store.h"
 #include "platform/services/sqlite_preference_store.h"
 
 namespace hexfit {
@@ -61,10 +62,42 @@ std::unique_ptr<PreferenceStore> InMemoryForThisRun(const std::filesystem::path&
   return MakeStandInPreferenceStore();
 }
 
+// SQLite opens the store and its journal by name, and a named pipe in place of one of them
+// would hold the start up for good; what is there is looked at first, without opening it.
+bool OnlyFilesInPlace(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path part = file;
+    part += suffix;
+    std::string why = NotARegularFile(part);
+    if (!why.empty()) {
+      LogError("Preference store " + file.string() + ": " + part.string() + " is not a file (" +
+               why + ")");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The store read from a file that could not be opened for writing, or nothing.
+std::unique_ptr<PreferenceStore> ForReadingOnly(const std::filesystem::path& file,
+                                                const std::string& whyNotWritable) {
+  SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::OpenReadOnly(file.string());
+  if (!opened.store) return nullptr;
+  std::optional<PreferenceStore::Entries> stored = opened.store->ReadEverything();
+  if (!stored) return nullptr;
+  opened.store.reset();
+  LogError("Preference store " + file.string() + " cannot be written (" + whyNotWritable +
+           "); the stored progress is read from it, and saves are tried again until they work");
+  const bool sawEverything = opened.reason.empty();
+  if (!sawEverything) LogError("Preference store: " + opened.reason);
+  return std::make_unique<ReadOnlyPreferenceStore>(file, *stored, sawEverything);
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file) {
   if (file.has_parent_path() && !CreateFolder(file.parent_path())) return InMemoryForThisRun(file);
+  if (!OnlyFilesInPlace(file)) return InMemoryForThisRun(file);
 
   SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(file.string());
   if (opened.error == SqlitePreferenceStore::OpenError::Damaged) {
@@ -74,6 +107,10 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
     LogError("Preference store " + file.string() + " is damaged (" + opened.reason +
              "); kept it as " + aside->string() + " and started a fresh store");
     opened = SqlitePreferenceStore::Open(file.string());
+  }
+  if (opened.error == SqlitePreferenceStore::OpenError::Unusable) {
+    // What the player has stored is shown, never replaced by a blank store's defaults.
+    if (std::unique_ptr<PreferenceStore> reader = ForReadingOnly(file, opened.reason)) return reader;
   }
   if (opened.error != SqlitePreferenceStore::OpenError::None) {
     LogError("Preference store " + file.string() + " could not be opened: " + opened.reason);

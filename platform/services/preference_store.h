@@ -39,14 +39,20 @@ class PreferenceStore {
   // True for a store that only stands in, for this run, for one that could not be used: what
   // it is given works as usual until the game ends, and is gone then.
   virtual bool StandsIn() const { return false; }
+  // False while the store's file can be read but not written (see OpenPreferenceStore): what
+  // is stored is there to read, and every write is refused until the file can be written.
+  virtual bool Writable() const { return true; }
 };
 
 // Opens the store kept in `file` (usually "<data folder>/prefs.sqlite"), creating it and its
 // folder when missing. A file that is not a readable store is never overwritten: it is moved
 // aside next to itself with a time stamp in its name, an error names both paths, and a fresh
-// store starts in its place. When the file cannot be used at all (no permission, I/O errors) the
-// error is logged and a stand-in lives in memory for this run (MakeStandInPreferenceStore), so
-// the game still plays. Never returns null.
+// store starts in its place. A store that can be read but not written (a read-only folder or
+// file, a disk full at start) is opened for reading (ReadOnlyPreferenceStore): the player sees
+// what was stored, and each write tries again to open it for writing. When the file cannot be
+// used at all (no permission to read it, I/O errors, something other than a file in its place)
+// the error is logged and a stand-in lives in memory for this run (MakeStandInPreferenceStore),
+// so the game still plays. Never returns null.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file);
 
 std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/services/log.h"
@@ -74,7 +76,74 @@ StepResult RunAll(sqlite3* db, const char* sql) {
   return result;
 }
 
+// A file name as a URI path: SQLite reads "?" and "#" there as the start of the query, and "%"
+// as an escape.
+std::string UriPath(const std::string& file) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char ch : file) {
+    if (std::isalnum(ch) || std::strchr("/-._~", ch)) {
+      out += static_cast<char>(ch);
+    } else {
+      out += '%';
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
+    }
+  }
+  return out;
+}
+
+bool HasJournalContent(const std::string& file) {
+  std::error_code ec;
+  return std::filesystem::file_size(file + "-wal", ec) > 0 && !ec;
+}
+
 }  // namespace
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenReadOnly(const std::string& file) {
+  if (HasForeignContent(file)) return {nullptr, OpenError::Damaged, "file is not a database"};
+  std::string note;
+  // First as a reader among writers, which sees the journal's newest saves; it needs the
+  // journal's index beside the file, which a read-only folder may not let it make. Then as a
+  // file nobody changes, which reads the main file alone (only the lock file keeps a second
+  // copy of the game from writing to it meanwhile).
+  // Without a journal the main file is all there is, and reading it as unchanging makes no
+  // journal files (a reader would make them with the file's own read-only permissions, and
+  // they would stop writes once the file is writable again).
+  const bool journal = HasJournalContent(file);
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    if (!journal && query[1] == 'm') continue;
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + UriPath(file) + query;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db, 1);
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
+      StepResult check = RunAll(db, "PRAGMA quick_check");
+      rc = check.rc;
+      if (rc == SQLITE_OK && check.firstRow != "ok") {
+        sqlite3_close_v2(db);
+        return {nullptr, OpenError::Damaged, "integrity check: " + check.firstRow};
+      }
+    }
+    if (rc == SQLITE_OK) {
+      OpenResult opened = Finish(db, file);
+      if (opened.store) opened.store->readOnly_ = true;
+      if (opened.store && query[1] == 'i' && journal) {
+        opened.reason = "the newest saves in " + file + "-wal cannot be read from this folder";
+      }
+      return opened;
+    }
+    if (IsDamage(rc)) {
+      std::string why = db ? sqlite3_errmsg(db) : "damaged";
+      sqlite3_close_v2(db);
+      return {nullptr, OpenError::Damaged, why};
+    }
+    note = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+  }
+  return {nullptr, OpenError::Unusable, note};
+}
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& file) {
   const bool inMemory = file == ":memory:";
@@ -89,6 +158,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     return result;
   };
   if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "out of memory");
+  // SQLite opens a file it may not write for reading only, without a word: every save would
+  // then fail however often it was tried again. Such a file is for OpenReadOnly.
+  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
@@ -103,19 +175,41 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
   if (check.firstRow != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check.firstRow);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  StepResult journal = RunAll(db, "PRAGMA journal_mode=WAL");
+#ifdef __EMSCRIPTEN__
+  // In a browser the file lives in memory and reaches the browser's storage as whole files,
+  // copied after every commit: a write-ahead log would be copied whole each time (it grows to
+  // megabytes between checkpoints), while a rollback journal is gone again when the commit
+  // returns, leaving only the small store file to copy. Nothing can stop between the journal's
+  // writes: a commit runs within one call, and the copy is taken between frames.
+  const char* journalPragma = "PRAGMA journal_mode=DELETE";
+  const char* journalMode = "delete";
+  const char* journalName = "rollback";
+#else
+  const char* journalPragma = "PRAGMA journal_mode=WAL";
+  const char* journalMode = "wal";
+  const char* journalName = "WAL";
+#endif
+  StepResult journal = RunAll(db, journalPragma);
   if (journal.rc != SQLITE_OK) return fail(journal.rc, sqlite3_errmsg(db));
-  if (!inMemory && journal.firstRow != "wal") {
-    return fail(SQLITE_ERROR,
-                "cannot use a WAL journal (journal mode stays " + journal.firstRow + ")");
+  if (!inMemory && journal.firstRow != journalMode) {
+    return fail(SQLITE_ERROR, std::string("cannot use a ") + journalName +
+                                  " journal (journal mode stays " + journal.firstRow + ")");
   }
+  // The last two find out at once whether the journal can be written: a journal left read-only
+  // beside a writable file would otherwise fail every save of the run.
   for (const char* sql : {"PRAGMA synchronous=FULL",
                           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT "
-                          "NULL)"}) {
+                          "NULL)",
+                          "BEGIN IMMEDIATE", "ROLLBACK"}) {
     StepResult step = RunAll(db, sql);
     if (step.rc != SQLITE_OK) return fail(step.rc, sqlite3_errmsg(db));
   }
 
+  return Finish(db, file);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Finish(sqlite3* db,
+                                                                const std::string& file) {
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db, file));
   std::string reason;
   if (!store->PrepareStatements(&reason)) return {nullptr, OpenError::Unusable, reason};
@@ -223,6 +317,25 @@ bool SqlitePreferenceStore::WriteAll(const Entries& entries) {
     return false;
   }
   return true;
+}
+
+std::optional<PreferenceStore::Entries> SqlitePreferenceStore::ReadEverything() {
+  sqlite3_stmt* stmt = nullptr;
+  Entries entries;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &stmt, nullptr);
+  while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* key = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+    const auto* value = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
+    entries.emplace_back(
+        key ? std::string(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0))) : "",
+        value ? std::string(value, static_cast<size_t>(sqlite3_column_bytes(stmt, 1))) : "");
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    LogFailure("read", "(every key)");
+    return std::nullopt;
+  }
+  return entries;
 }
 
 bool SqlitePreferenceStore::Exists(const std::string& key) {

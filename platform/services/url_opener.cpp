@@ -89,7 +89,12 @@ std::optional<pid_t> StartUrlOpener(std::string_view url) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   pid_t pid = 0;
+#ifdef __EMSCRIPTEN__
+  // A page starts no programs (the web front end's handler opens addresses in a new tab).
+  int error = ENOSYS;
+#else
   int error = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+#endif
   posix_spawnattr_destroy(&attributes);
   if (error != 0) {
     LogError("Could not start " + program + " to open \"" + argument +

@@ -10,29 +10,10 @@
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
-#include "screens/rewards/ui_tip_top_new_achievement.h"
 #include "uikit/navigator.h"
 #include "uikit/ui_scroll_rect_controller.h"
-#include "screens/shell/ui_tip_top.h"
 
 namespace hexfit {
-namespace {
-
-GameObject* CanvasOf(const GameObject& panel) {
-  if (Navigator* nav = Navigator::Current(); nav && nav->Canvas()) return nav->Canvas();
-  for (GameObject* o = panel.parent(); o; o = o->parent()) {
-    if (o->name() == "Canvas") return o;
-  }
-  return panel.parent();
-}
-
-bool IsNotice(const UIDialog* dialog) {
-  return dynamic_cast<const UITipTopNewAchievement*>(dialog) ||
-         dynamic_cast<const UITipTop*>(dialog);
-}
-
-}  // namespace
-
 UIMoreListItem* UIMore::MakeRow() {
   if (!mParent) return nullptr;
   UIMoreListItem* row = UIMoreListItem::Create(*mParent);
@@ -102,28 +83,11 @@ Routine UIMore::RowUpdate() {
 }
 
 void UIMore::HideOtherDialogs() {
-  // Shown again while open, the list keeps what it hid the first time.
-  if (!open_) {
-    uiDialogs.clear();
-  }
-  open_ = true;
-  GameObject* canvas = CanvasOf(gameObject());
-  if (!canvas) return;
-  for (UIDialog* dialog : canvas->GetComponentsInChildren<UIDialog>()) {
-    if (dialog == this || !dialog->IsShow()) continue;
-    dialog->gameObject().SetActive(false);
-    uiDialogs.emplace_back(dialog);
-  }
+  putAside_.Hide(*this, uiDialogs, nullptr);
 }
 
 void UIMore::RestoreDialogs() {
-  for (const Live<UIDialog>& hidden : uiDialogs) {
-    UIDialog* dialog = hidden.get();
-    if (!dialog || IsNotice(dialog)) continue;
-    dialog->gameObject().SetActive(true);
-  }
-  uiDialogs.clear();
-  open_ = false;
+  putAside_.Restore(uiDialogs);
 }
 
 void UIMore::DoClose() {
@@ -143,7 +107,7 @@ void UIMore::CloseWindow() {
 
 void UIMore::AfterClose() {
   UIDialog::AfterClose();
-  open_ = false;
+  putAside_.Forget();
 }
 
 void UIMore::RemoveItem(UIMoreListItem* item) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "uikit/dialogs_put_aside.h"
 #include "uikit/ui_dialog.h"
 
 namespace hexfit {
@@ -47,7 +48,8 @@ class UIMore : public UIDialog {
   void RestoreDialogs();
   UIMoreListItem* MakeRow();
   RoutineHandle rowRoutine_;
-  bool open_ = false;
+  // What the list hid, between the first BeforeShow and the end of the close.
+  DialogsPutAside putAside_;
 };
 
 }  // namespace hexfit

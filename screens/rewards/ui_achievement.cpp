@@ -12,21 +12,8 @@
 #include "screens/rewards/ui_tip_top_new_achievement.h"
 #include "uikit/navigator.h"
 #include "uikit/ui_scroll_rect_controller.h"
-#include "screens/shell/ui_tip_top.h"
 
 namespace hexfit {
-namespace {
-
-GameObject* CanvasOf(const GameObject& panel) {
-  if (Navigator* nav = Navigator::Current(); nav && nav->Canvas()) return nav->Canvas();
-  for (GameObject* o = panel.parent(); o; o = o->parent()) {
-    if (o->name() == "Canvas") return o;
-  }
-  return panel.parent();
-}
-
-}  // namespace
-
 void UIAchievement::Awake() {
   CreatAchievementItem();
 }
@@ -61,20 +48,10 @@ void UIAchievement::BeforeShow() {
 }
 
 void UIAchievement::HideOtherDialogs() {
-  // Shown again while already open (the notice tapped above it), the screen keeps the list of
-  // what it hid the first time, or closing it would leave the player on an empty canvas.
-  if (!open_) {
-    uiDialogs.clear();
-  }
-  open_ = true;
-  GameObject* canvas = CanvasOf(gameObject());
-  if (!canvas) return;
-  for (UIDialog* dialog : canvas->GetComponentsInChildren<UIDialog>()) {
-    if (dialog == this || dynamic_cast<UITipTopNewAchievement*>(dialog)) continue;
-    if (!dialog->IsShow()) continue;
-    dialog->gameObject().SetActive(false);
-    uiDialogs.emplace_back(dialog);
-  }
+  // The notice that was tapped to open the screen (or arrives while it is open) stays above it.
+  putAside_.Hide(*this, uiDialogs, [](const UIDialog& dialog) {
+    return dynamic_cast<const UITipTopNewAchievement*>(&dialog) != nullptr;
+  });
 }
 
 Routine UIAchievement::FillRows() {
@@ -107,20 +84,12 @@ void UIAchievement::CloseWindow() {
 void UIAchievement::AfterClose() {
   UIDialog::AfterClose();
   // However it was closed, the next opening starts a fresh list.
-  open_ = false;
+  putAside_.Forget();
   filling_ = false;
 }
 
 void UIAchievement::RestoreDialogs() {
-  for (const Live<UIDialog>& hidden : uiDialogs) {
-    UIDialog* dialog = hidden.get();
-    // A dialog made from a template may have been removed while we were open.
-    if (!dialog) continue;
-    if (dynamic_cast<UITipTopNewAchievement*>(dialog) || dynamic_cast<UITipTop*>(dialog)) continue;
-    dialog->gameObject().SetActive(true);
-  }
-  uiDialogs.clear();
-  open_ = false;
+  putAside_.Restore(uiDialogs);
 }
 
 void UIAchievement::RemapReferences(const ReferenceMap& map) {

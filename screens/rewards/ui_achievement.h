@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "uikit/dialogs_put_aside.h"
 #include "uikit/ui_dialog.h"
 
 namespace hexfit {
@@ -49,8 +50,8 @@ class UIAchievement : public UIDialog {
   void HideOtherDialogs();
   void RestoreDialogs();
   bool filling_ = false;
-  // Between the first BeforeShow and the end of the close.
-  bool open_ = false;
+  // What the screen hid, between the first BeforeShow and the end of the close.
+  DialogsPutAside putAside_;
   RoutineHandle fillRoutine_;
 };
 

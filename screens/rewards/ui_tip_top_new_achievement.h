@@ -14,6 +14,7 @@ class Text;
 class UITipTopNewAchievement : public UIDialog {
   HEXFIT_COMPONENT(UITipTopNewAchievement)
  public:
+  bool IsTimedNotice() const override { return true; }
   static constexpr double kShowSeconds = 2;
 
   Text* mAchievementName = nullptr;  // bound by the layout

@@ -14,6 +14,7 @@ class Text;
 class UITipTop : public UIDialog {
   HEXFIT_COMPONENT(UITipTop)
  public:
+  bool IsTimedNotice() const override { return true; }
   // The mode name under which the rotate variant is announced.
   static constexpr const char* kBrainMode = "Brain Mode";
   static constexpr double kShowSeconds = 2;

@@ -72,8 +72,8 @@ check "endless piped script" 2 "larger than 1 MB"    run --script <(yes 'frames 
 # Waits longer than an int of frames still wait (here until the run's own limit ends them).
 printf 'wait 40000000\n' >"$tmp/wait.script"
 printf 'wait-for Nowhere 40000000\n' >"$tmp/waitfor.script"
-check "very long wait"      1 "did not finish"       run --script "$tmp/wait.script"
-check "very long wait-for"  1 "did not finish"       run --script "$tmp/waitfor.script"
+check "very long wait"      1 "did not finish"       env HEXFIT_SCRIPT_SECONDS=2 "$bin" --headless --data-dir "$tmp/data" --demo --script "$tmp/wait.script"
+check "very long wait-for"  1 "did not finish"       env HEXFIT_SCRIPT_SECONDS=2 "$bin" --headless --data-dir "$tmp/data" --demo --script "$tmp/waitfor.script"
 # Control characters in an echoed argument are escaped, so the error stays one line.
 check "newline in argument" 2 "unknown argument '--bogus\nsecond'" run $'--bogus\nsecond'
 check "newline in clock"    2 "--clock"              run --clock $'2026-12-22\n09:00:00'

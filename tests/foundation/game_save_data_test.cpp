@@ -286,6 +286,9 @@ TEST_F(GameSaveDataTest, SaveSaysWhenNothingWasStoredAndKeepsTheEarlierValue) {
   LogCapture log;
   faulty.refuseWrites = true;
   EXPECT_FALSE(data.Save("DataSettingSave", DataSettingSave{false, false}));
+  // The game reads back what it last saved, though the store still holds the earlier text.
+  EXPECT_EQ(data.GetData("DataSettingSave"), R"({"sound":false,"music":false})");
+  EXPECT_EQ(data.Load<DataSettingSave>("DataSettingSave").value->sound, false);
   faulty.refuseWrites = false;
   EXPECT_FALSE(data.Save("DataSettingSave", std::numeric_limits<float>::quiet_NaN()));
   EXPECT_FALSE(data.Save("DataSettingSave", std::string("bad \xff utf-8")));
@@ -293,7 +296,9 @@ TEST_F(GameSaveDataTest, SaveSaysWhenNothingWasStoredAndKeepsTheEarlierValue) {
   EXPECT_EQ(log.Count("GameSaveData: could not save DataSettingSave"), 3);
 
   // A key that is there but cannot be read is not "nothing stored": a fresh record saved
-  // over it would lose the player's.
+  // over it would lose the player's. (Written first, so that no unsaved newer text of the key is
+  // waiting: that one would be read instead of the store's.)
+  ASSERT_TRUE(data.Save("DataSettingSave", DataSettingSave{}));
   faulty.failReads = true;
   LoadResult<DataSettingSave> r = data.Load<DataSettingSave>("DataSettingSave");
   EXPECT_TRUE(r.failed());

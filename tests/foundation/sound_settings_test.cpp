@@ -7,32 +7,14 @@
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
+#include "tests/support/recording_audio.h"
 #include "tests/support/world.h"
 
 namespace hexfit {
 namespace {
 
+using testing::RecordingAudio;
 using testing::World;
-
-// Remembers every request, so a restart of the same track shows as a second PlayMusic.
-class RecordingAudio final : public AudioDevice {
- public:
-  std::vector<std::string> requests;
-  const SoundClip* music = nullptr;
-  void PlayMusic(const SoundClip* clip, bool loop) override {
-    requests.push_back(std::string("music ") + (clip ? clip->name : "none") +
-                       (loop ? " loop" : ""));
-    music = clip;
-  }
-  void StopMusic() override {
-    requests.push_back("stop");
-    music = nullptr;
-  }
-  bool IsMusicPlaying() const override { return music != nullptr; }
-  void PlayOneShot(const SoundClip& clip, float /*volume*/) override {
-    requests.push_back("effect " + clip.name);
-  }
-};
 
 class SoundSettingsTest : public World {
  protected:
@@ -119,11 +101,13 @@ TEST_F(SoundSettingsTest, MusicChangesTrackOnlyWhenAskedForAnotherOne) {
 
   speaker->PlayMusicTitle();
   speaker->PlayMusicTitle();
-  EXPECT_EQ(audio->requests, (std::vector<std::string>{"music music_title loop"}))
+  EXPECT_EQ(audio->requests, (std::vector<std::string>{"music music_title"}))
       << "asked twice, started once";
+  EXPECT_TRUE(audio->musicLoops);
   speaker->PlayMusicPlay();
   speaker->PlayMusicPlay();
-  EXPECT_EQ(audio->requests.back(), "music music_play loop");
+  EXPECT_EQ(audio->requests.back(), "music music_play");
+  EXPECT_TRUE(audio->musicLoops);
   EXPECT_EQ(audio->requests.size(), 2u);
 
   // Music off (options: the setting, then the speaker): a new track is chosen but stays silent

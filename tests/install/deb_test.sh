@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes a package whose dependencies come from the program's libraries (plus the
-# font), which holds the whole installed tree under /usr, and whose unpacked program plays.
+# font), which holds the whole installed tree under /usr with the program in /usr/games (and the
+# menu entry starting it there), the copyright and changelog Debian asks for, passes lintian with
+# no error, and whose unpacked program plays.
 #   deb_test.sh CPACK BUILD_DIR
 set -u
 cpack="$1"; build="$2"
@@ -25,7 +27,8 @@ printf '%s\n' "$info" | grep -q "^ Package: hexfit$" || fail "not named hexfit"
 printf '%s\n' "$info" | grep -q "^ Section: games$" || fail "not in games"
 
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/hexfit ./usr/share/hexfit/content/Level/1_3_5.txt \
+for file in ./usr/games/hexfit ./usr/share/hexfit/content/Level/1_3_5.txt \
+  ./usr/share/doc/hexfit/copyright ./usr/share/doc/hexfit/changelog.gz \
   ./usr/share/applications/com.velmar.hexfit.desktop \
   ./usr/share/metainfo/com.velmar.hexfit.metainfo.xml \
   ./usr/share/icons/hicolor/256x256/apps/com.velmar.hexfit.png; do
@@ -33,5 +36,15 @@ for file in ./usr/bin/hexfit ./usr/share/hexfit/content/Level/1_3_5.txt \
 done
 
 dpkg-deb -x "$deb" "$work/root"
-play_level_one "$work/root/usr/bin/hexfit"
+grep -qx "Exec=/usr/games/hexfit" "$work/root/usr/share/applications/com.velmar.hexfit.desktop" ||
+  fail "the menu entry does not start /usr/games/hexfit"
+if command -v lintian > /dev/null; then
+  # Errors fail; the warnings that stay are listed, with why, in the README.
+  lintian --allow-root "$deb" > "$work/lintian.txt" 2>&1
+  grep -q "^E: " "$work/lintian.txt" && { cat "$work/lintian.txt"; fail "lintian finds errors"; }
+  sed 's/^/lintian: /' "$work/lintian.txt"
+else
+  echo "no lintian here; the package is not linted"
+fi
+play_level_one "$work/root/usr/games/hexfit"
 echo "package $(basename "$deb") depends on: $depends"

@@ -15,7 +15,9 @@ prefix="$work/prefix"
   { cat "$work/install.log"; fail "cmake --install failed"; }
 
 id=com.velmar.hexfit
-[ -x "$prefix/bin/hexfit" ] || fail "no bin/hexfit"
+[ -x "$prefix/games/hexfit" ] || fail "no games/hexfit"
+grep -qx "Exec=$prefix/games/hexfit" "$prefix/share/applications/$id.desktop" ||
+  fail "the menu entry does not start $prefix/games/hexfit"
 shipped=$(ls "$source/content/Level" | wc -l)
 installed=$(ls "$prefix/share/hexfit/content/Level" | wc -l)
 [ "$shipped" -gt 0 ] && [ "$installed" -eq "$shipped" ] ||
@@ -46,12 +48,12 @@ fi
 # The installed tree moved away from where it was installed: the program finds its levels from
 # its own folder, not from the build.
 cp -a "$prefix" "$work/moved"
-play_level_one "$work/moved/bin/hexfit"
+play_level_one "$work/moved/games/hexfit"
 
 # The same tree without its levels must not start empty.
 cp -a "$prefix" "$work/broken"
 rm -rf "$work/broken/share/hexfit/content"
-(cd "$work" && "$work/broken/bin/hexfit" --headless --frames 1) > "$work/broken.txt" 2>&1
+(cd "$work" && "$work/broken/games/hexfit" --headless --frames 1) > "$work/broken.txt" 2>&1
 status=$?
 [ $status -eq 1 ] || { cat "$work/broken.txt"; fail "a game without levels exited $status, not 1"; }
 grep -q "levels are missing" "$work/broken.txt" || { cat "$work/broken.txt"; fail "no clear message"; }

@@ -236,6 +236,16 @@ class Reader:
             k += 1
         return k
 
+    def before_angles(self, k):
+        """Back from the `>` at k to the token before its `<`."""
+        depth = 0
+        while k >= 0:
+            depth += {">": 1, "<": -1}.get(self.tok[k], 0)
+            if depth == 0:
+                break
+            k -= 1
+        return k - 1
+
     def past_requirement(self, k):
         """Past `A<T> && (B || C) && !D::value`, the constraint after `requires`."""
         while k < len(self.tok):
@@ -294,13 +304,7 @@ class Reader:
         while j >= 1 and self.tok[j] == "::":
             j -= 1
             if self.tok[j] == ">":
-                depth = 0
-                while j >= 0:
-                    depth += {">": 1, "<": -1}.get(self.tok[j], 0)
-                    if depth == 0:
-                        break
-                    j -= 1
-                j -= 1
+                j = self.before_angles(j)
             if not self.ident(j):
                 break
             name, j = self.tok[j] + "::" + name, j - 1
@@ -327,13 +331,7 @@ class Reader:
         if self.tok[j] == ")":
             j = self.match[j] - 1
             if j >= 0 and self.tok[j] == ">":
-                depth = 0
-                while j >= 0:
-                    depth += {">": 1, "<": -1}.get(self.tok[j], 0)
-                    if depth == 0:
-                        break
-                    j -= 1
-                j -= 1
+                j = self.before_angles(j)
         if j < 0 or self.tok[j] != "]":
             return None
         intro = self.match[j]

@@ -16,10 +16,13 @@ class RecordingAudio final : public AudioDevice {
   // The effects alone, by clip name.
   std::vector<std::string> oneShots;
   const SoundClip* music = nullptr;
+  // Whether the last track asked for loops (the game's music always does).
+  bool musicLoops = false;
 
-  void PlayMusic(const SoundClip* clip, bool /*loop*/) override {
+  void PlayMusic(const SoundClip* clip, bool loop) override {
     requests.push_back(std::string("music ") + (clip ? clip->name : "none"));
     music = clip;
+    musicLoops = loop;
   }
   void StopMusic() override {
     requests.push_back("stop");

@@ -104,6 +104,10 @@ class FBSdkTest : public testing::World {
 
 using Events = std::vector<std::string>;
 
+// GCC 12 at -O3 reports the texts of this table as maybe used uninitialized while it destroys
+// the table: every member is initialised above, and the report names no read of any of them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST_F(FBSdkTest, EachOutcomeReportsAndPaysAsItShould) {
   struct Case {
     const char* name;
@@ -154,6 +158,7 @@ TEST_F(FBSdkTest, EachOutcomeReportsAndPaysAsItShould) {
     EXPECT_EQ(CanShare(), c.canShareAfter);
   }
 }
+#pragma GCC diagnostic pop
 
 TEST_F(FBSdkTest, SharesTheConfiguredLinkWithNothingElse) {
   FBSdk::UseShareDialog(dialog);

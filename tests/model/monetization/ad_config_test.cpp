@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/monetization/ad_sdk.h"
+#include "tests/support/ad_manager_world.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/world.h"
 
@@ -39,14 +40,10 @@ TEST(AdConfigParserParams, FirstAndLastMatch) {
 }
 
 // The parsing of the ad switches and limits, fed through a simulated device.
-class AdConfigOnDevice : public testing::World {
+class AdConfigOnDevice : public testing::AdManagerWorld {
  protected:
-  std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
-  AdSdk* sdk = nullptr;
   void SetUp() override {
-    ctx.SetBridge(std::make_unique<FakeDevice>(device));
-    sdk = AdSdk::Instance();
-    sdk->Init(Canvas());
+    AdManagerWorld::SetUp();
     ASSERT_NE(sdk->adConfg, nullptr);
   }
   AdConfig& config() { return *sdk->adConfg; }

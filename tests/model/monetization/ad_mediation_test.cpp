@@ -9,6 +9,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/log.h"
 #include "tests/support/device_world.h"
+#include "tests/support/ad_manager_world.h"
 #include "tests/support/fake_device.h"
 
 namespace hexfit {
@@ -259,16 +260,7 @@ TEST_F(Mediation, TheSwitchVideoTimeIsReadBackByTheNextRun) {
 }
 
 // The manager on a fake device whose parameters the test parses by hand.
-class MediationOnFakeDevice : public testing::World {
- protected:
-  std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
-  AdSdk* sdk = nullptr;
-  void SetUp() override {
-    ctx.SetBridge(std::make_unique<FakeDevice>(device));
-    sdk = AdSdk::Instance();
-    sdk->Init(Canvas());
-  }
-};
+using MediationOnFakeDevice = testing::AdManagerWorld;
 
 TEST_F(MediationOnFakeDevice, SmartInterstitialNeedsAMultipleOfTheInterval) {
   device->params["ad_provider"] = "own=1";

@@ -9,6 +9,7 @@
 #include "foundation/app_identity.h"
 #include "platform/services/log.h"
 #include "platform/services/preference_store.h"
+#include "tests/support/ad_manager_world.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/world.h"
 
@@ -98,15 +99,8 @@ TEST_F(AdSdkDesktop, TheSwitchVideoTimeIsReadBackAsItWasWritten) {
   }
 }
 
-class AdSdkOnDevice : public testing::World {
+class AdSdkOnDevice : public testing::AdManagerWorld {
  protected:
-  std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
-  AdSdk* sdk = nullptr;
-  void SetUp() override {
-    ctx.SetBridge(std::make_unique<FakeDevice>(device));
-    sdk = AdSdk::Instance();
-    sdk->Init(Canvas());
-  }
   bool Called(const std::string& what) const {
     return std::find(device->staticCalls.begin(), device->staticCalls.end(), what) !=
            device->staticCalls.end();

@@ -9,6 +9,7 @@
 
 #include "foundation/app_identity.h"
 #include "tests/support/device_world.h"
+#include "tests/support/ad_manager_world.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/local_http_server.h"
 
@@ -21,15 +22,8 @@ using testing::FakeDeviceState;
 using testing::ProfileWith;
 
 // The ad manager on a fake device whose parameters the test sets, read by the readers.
-class OnlineParamsOnDevice : public testing::World {
+class OnlineParamsOnDevice : public testing::AdManagerWorld {
  protected:
-  std::shared_ptr<FakeDeviceState> device = std::make_shared<FakeDeviceState>();
-  AdSdk* sdk = nullptr;
-  void SetUp() override {
-    ctx.SetBridge(std::make_unique<FakeDevice>(device));
-    sdk = AdSdk::Instance();
-    sdk->Init(Canvas());
-  }
   size_t Reads() const {
     return static_cast<size_t>(
         std::count(device->agentCalls.begin(), device->agentCalls.end(), "getConfigParams"));

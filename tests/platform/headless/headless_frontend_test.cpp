@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/engine/controls.h"
 #include "platform/script/script.h"
+#include "platform/services/log.h"
 #include "tests/platform/services/temp_folder.h"
 #include "tests/support/world.h"
 
@@ -55,17 +57,32 @@ TEST_F(HeadlessFrontEndTest, RunsItsFramesOrTheScriptAndReportsHowItEnded) {
       {nullptr, 0, 7},                       // the frames given at construction
       {"wait 0.5\nexpect Shown\n", 0, 30},   // a script that ends exits 0
       {"frames 2\nexpect Missing\n", 1, 2},  // a failing line exits 1 at once
-      {"wait 100\n", 1, 40},                 // a script still running at the limit fails
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script ? c.script : "(no script)");
     int64_t before = ctx.frameCount();
     HeadlessFrontEnd headless(ctx, fonts, 7);
-    headless.maxScriptFrames = 40;
     std::unique_ptr<ScriptRunner> script = c.script ? Script(c.script) : nullptr;
     EXPECT_EQ(headless.Run(script.get()), c.status);
     EXPECT_EQ(ctx.frameCount() - before, c.frames);
   }
+}
+
+// The limit is one of real time: a script still running when it passes fails, however many
+// frames went by, and a script that waits in frames far beyond it is not let through by a
+// fast machine either.
+TEST_F(HeadlessFrontEndTest, AScriptStillRunningAfterTheRealTimeLimitFails) {
+  HeadlessFrontEnd headless(ctx, fonts);
+  headless.maxScriptTime = std::chrono::milliseconds(300);
+  std::unique_ptr<ScriptRunner> script = Script("wait 100000000\n");
+  LogCapture log;
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(headless.Run(script.get()), 1);
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(took, std::chrono::milliseconds(300));
+  EXPECT_LT(took, std::chrono::seconds(60));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "script did not finish within 0.3 seconds"));
+  EXPECT_GT(ctx.frameCount(), 0);
 }
 
 TEST_F(HeadlessFrontEndTest, ScreenshotsFromTheScriptAndAfterTheRunAreLayoutSizedPictures) {

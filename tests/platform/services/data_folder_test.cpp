@@ -102,15 +102,30 @@ TEST(DataFolderTest, EnsureUsesTheEnvironmentWithoutAnArgument) {
 TEST(DataFolderTest, EnsureFailsCleanlyWhenAFileIsInTheWay) {
   testing::TempFolder temp;
   testing::WriteAll(temp / "data", "not a folder");
-  testing::WriteAll(temp / "other", "");
-  std::filesystem::create_directory(temp / "other-data");
-  testing::WriteAll(temp / "other-data/cache", "not a folder either");
-  for (const char* name : {"data", "other-data"}) {
-    LogCapture log;
-    EXPECT_FALSE(EnsureDataFolder((temp / name).string()).has_value()) << name;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, (temp / name).string())) << name;
-  }
+  LogCapture log;
+  EXPECT_FALSE(EnsureDataFolder((temp / "data").string()).has_value());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, (temp / "data").string()));
   EXPECT_EQ(testing::ReadAll(temp / "data").size(), 12u);
+}
+
+// A plain file named "cache" costs the cache alone: the folder, and the store in it, are used
+// as ever, and what would be cached is made in memory, said in one warning.
+TEST(DataFolderTest, AFileInPlaceOfTheCacheCostsOnlyTheCache) {
+  testing::TempFolder temp;
+  std::filesystem::create_directory(temp / "data");
+  testing::WriteAll(temp / "data/cache", "not a folder");
+  LogCapture log;
+  std::optional<std::filesystem::path> folder = EnsureDataFolder((temp / "data").string());
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_EQ(*folder, temp / "data");
+  EXPECT_EQ(UsableCacheFolder(*folder), std::filesystem::path());
+  EXPECT_EQ(log.Count("Cache folder"), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, (temp / "data/cache").string()));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+  EXPECT_EQ(testing::ReadAll(temp / "data/cache").size(), 12u);
+  std::filesystem::remove(temp / "data/cache");
+  ASSERT_TRUE(EnsureDataFolder((temp / "data").string()).has_value());
+  EXPECT_EQ(UsableCacheFolder(*folder), temp / "data/cache");
 }
 
 // Places no folder can be made in, each reached through the argument or the environment. None

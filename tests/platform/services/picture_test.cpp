@@ -76,11 +76,15 @@ class HandMadePng {
 // Every pixel different; colour kept under zero alpha, as straight alpha requires.
 Picture Sample(int width, int height) {
   Picture picture{width, height, {}};
+  // Written in place: GCC 12 at -O3 takes an inserted list of four bytes for an overflow.
+  picture.rgba.resize(static_cast<size_t>(width) * height * 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      picture.rgba.insert(picture.rgba.end(),
-                          {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 40),
-                           static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>((x + y) * 20)});
+      uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * width + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 30);
+      p[1] = static_cast<uint8_t>(y * 40);
+      p[2] = static_cast<uint8_t>(x * 7 + y);
+      p[3] = static_cast<uint8_t>((x + y) * 20);
     }
   }
   return picture;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -138,8 +139,7 @@ TEST(PreferenceStoreRecoveryTest, RepeatedDamageKeepsEveryCopy) {
   }
   std::vector<Bytes> kept;
   for (const auto& copy : DamagedCopies(temp.Path())) kept.push_back(ReadAll(copy));
-  std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(kept, written);
+  EXPECT_THAT(kept, ::testing::UnorderedElementsAreArray(written));
 }
 
 TEST(PreferenceStoreRecoveryTest, AnEmptyFileIsANewStoreNotDamage) {
