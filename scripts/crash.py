@@ -309,6 +309,10 @@ def take_markers(shown_wins):
     now = set()
     for name in os.listdir(SHOWN["folder"]):
         os.remove(os.path.join(SHOWN["folder"], name))
+        # A kill while the marker was being written leaves its temporary file: the screen it
+        # marks was shown all the same.
+        if ".png.tmp" in name:
+            name = name[:name.index(".png.tmp")] + ".png"
         if name.startswith(("win-", "gift-")):
             shown_wins.add(name)
         else:
