@@ -20,7 +20,13 @@ std::vector<ArtImage> BuildUiImageSet() {
       art::AddChapterImages, art::AddStateImages, art::AddAdTagImages};
   constexpr size_t kCount = std::size(kGroups);
   std::vector<std::vector<ArtImage>> drawn(kCount);
+#ifdef __EMSCRIPTEN__
+  // A browser's threads are workers from a small pool that a waiting main thread cannot add
+  // to: drawn on the calling thread alone.
+  const size_t threads = 1;
+#else
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kCount);
+#endif
   // Each worker takes the next group still to draw; the calling thread is one of them.
   std::atomic<size_t> next{0};
   auto work = [&] {

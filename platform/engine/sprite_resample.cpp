@@ -65,7 +65,13 @@ struct Tint {
 // of `pixels` worth it; answers the AND of what the bands answer.
 template <class Rows>
 uint32_t OnRowBands(int height, size_t pixels, const Rows& rows) {
+#ifdef __EMSCRIPTEN__
+  // A browser's threads are workers from a small pool that a waiting main thread cannot add
+  // to: the rows are worked out on the calling thread alone.
+  const unsigned cores = 1;
+#else
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+#endif
   const int bands = pixels < (1u << 17) ? 1 : static_cast<int>(std::min(4u, cores));
   if (bands <= 1) return rows(0, height);
   std::vector<uint32_t> seen(static_cast<size_t>(bands), 0xFF);
