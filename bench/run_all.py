@@ -115,13 +115,15 @@ def main():
 
     # Rows without a floor or goal have none.
     rows = [tuple(r) + ("", "", None)[len(r) - 3:] if len(r) < 6 else tuple(r) for r in rows]
-    heads = ("program", "measurement", "figure", "floor", "goal")
-    width = [max([len(str(r[i])) for r in rows] + [len(h)]) for i, h in enumerate(heads)]
-    print("  ".join(f"{h:{width[i]}}" for i, h in enumerate(heads)))
+    # The figure last: a benchmark's counters make it long; its floor and goal stay in line.
+    heads = ("program", "measurement", "floor", "goal", "", "figure")
+    table = [(r[0], r[1], r[3], r[4], "" if r[5] is None else ("met" if r[5] else "MISSED"), r[2])
+             for r in rows]
+    width = [max([len(str(t[i])) for t in table] + [len(h)]) for i, h in enumerate(heads)]
+    print("  ".join(f"{h:{width[i]}}" for i, h in enumerate(heads)).rstrip())
     print("  ".join("-" * w for w in width))
-    for r in rows:
-        mark = "" if r[5] is None else ("met" if r[5] else "MISSED")
-        print(("  ".join(f"{str(r[i]):{width[i]}}" for i in range(5)) + "  " + mark).rstrip())
+    for t in table:
+        print("  ".join(f"{str(t[i]):{width[i]}}" for i in range(6)).rstrip())
     for f in failures:
         print(f"FAILED: {f}", file=sys.stderr)
     sys.exit(1 if failures else 0)
