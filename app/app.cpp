@@ -65,8 +65,9 @@ std::unique_ptr<ScriptRunner> LoadScript(Context& ctx, const std::string& file,
 
 #ifdef __EMSCRIPTEN__
 // In a browser there is only the page: the canvas, and the browser's sound when it has any.
+// The page is the size the browser gives it, so no window size is kept.
 std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options&,
-                                       bool& sound) {
+                                       const std::optional<std::filesystem::path>&, bool& sound) {
   sound = false;
   std::string error;
   std::unique_ptr<web::WebFrontEnd> page = web::WebFrontEnd::Open(ctx, fonts, error);
@@ -96,12 +97,14 @@ std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& file) {
 // The window unless a headless run was asked for or no window can be had; then headless.
 // nullptr when neither can draw. `sound` tells whether anything will be heard.
 std::unique_ptr<FrontEnd> OpenFrontEnd(Context& ctx, FontLibrary& fonts, const Options& opts,
+                                       const std::optional<std::filesystem::path>& folder,
                                        bool& sound) {
   sound = false;
   if (!opts.headless) {
     std::string error;
     if (std::unique_ptr<WindowFrontEnd> window =
-            WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error)) {
+            WindowFrontEnd::Open(ctx, fonts, opts.windowScale, error,
+                                 folder ? *folder / "window-size.txt" : std::filesystem::path())) {
       // Sound only with a window that has a sound device: otherwise the run stays silent (and
       // loads no sound).
       std::unique_ptr<AudioDevice> audio = SdlAudio::Open();
@@ -327,7 +330,7 @@ int RunApp(int argc, char** argv) {
   // The front end installs its way of sending the app to the background in the context and
   // removes it when it goes, so it is gone before the log closes.
   bool sound = false;
-  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts, sound);
+  std::unique_ptr<FrontEnd> frontEnd = OpenFrontEnd(ctx, fonts, opts, folder, sound);
   if (!frontEnd) return 1;
   LoadGame(ctx, cache, sound);
   // The image set is in place, so the test ads and the debugger can be drawn with it.

@@ -1,6 +1,7 @@
 # `cpack -G DEB` in the build folder packs the installed tree (cmake/install.cmake) under /usr as
 # a Debian package. dpkg-shlibdeps reads the program's libraries and names the packages that hold
-# them; what it cannot see is added by hand: the font the texts are drawn with and, for opening
+# them; what it cannot see is added by hand: the fonts the texts are drawn with (the display
+# face Quicksand, the body face Lato, and DejaVu should they be missing) and, for opening
 # links, xdg-open.
 set(CPACK_PACKAGE_NAME hexfit)
 set(CPACK_PACKAGE_VERSION ${HEXFIT_VERSION})
@@ -24,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcurl and SDL_mixer are opened when first used (a run without HTTP or sound never loads
 # them), so dpkg-shlibdeps cannot see them: they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4, libsdl2-mixer-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-quicksand, fonts-lato, libcurl4, libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 include(CPack)

@@ -88,6 +88,14 @@ set(web_files
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/Level@/content/Level"
   "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
   "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+# The display and body faces, where the desktop finds them, when this machine has them; the
+# font library falls back on DejaVu without them.
+foreach(face quicksand/Quicksand-Medium quicksand/Quicksand-Bold lato/Lato-Medium lato/Lato-Bold)
+  set(face_file /usr/share/fonts/truetype/${face}.ttf)
+  if(EXISTS ${face_file})
+    list(APPEND web_files "SHELL:--preload-file ${face_file}@${face_file}")
+  endif()
+endforeach()
 
 hexfit_layer_sources(program program_srcs)
 add_executable(hexfit ${program_srcs})

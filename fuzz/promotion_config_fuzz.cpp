@@ -1,8 +1,9 @@
 // The cross-promotion configuration as the server sends it, and the icon and picture entries
 // inside it ("name,priority,id"), read on their own as well.
 //
-// The promises: a file is read whole or refused with a reason; what is read has named entries
-// with whole priorities of 0 or more, and written back as a file reads as the same
+// The promises: a file is read whole or refused with a reason; what is read has entries named
+// by plain file names (nothing a path or an address could be made of) with whole priorities of
+// 0 or more, and written back as a file reads as the same
 // configuration; an entry that reads writes back to an entry that reads the same; every link a
 // picture of it can open is the app's own link with a tracking query of unreserved characters
 // only, which decodes to the text it was made from.
@@ -100,6 +101,7 @@ void CheckEntries(std::string_view text) {
   std::string error;
   if (std::optional<SelfAdIconEntry> icon = ReadIconEntry(text, error)) {
     Require(!icon->name.empty() && icon->priority >= 0, "an icon without a name or weight");
+    Require(!UnusableEntryName(icon->name), "an icon named by no plain file name");
     Require(icon->name.find(',') == std::string::npos && icon->id.find(',') == std::string::npos,
             "a comma inside an icon's part");
     std::optional<SelfAdIconEntry> again = ReadIconEntry(IconText(*icon), error);
@@ -112,6 +114,7 @@ void CheckEntries(std::string_view text) {
   error.clear();
   if (std::optional<SelfAdPictureEntry> picture = ReadPictureEntry(text, error)) {
     Require(!picture->name.empty() && picture->priority >= 0, "a picture without a name or weight");
+    Require(!UnusableEntryName(picture->name), "a picture named by no plain file name");
     std::optional<SelfAdPictureEntry> again = ReadPictureEntry(PictureText(*picture), error);
     Require(again && again->name == picture->name && again->priority == picture->priority,
             "a picture entry written back reads as another");
@@ -138,11 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const JsonSelfAd& config = *read.config;
   for (const SelfAdIconEntry& e : config.icon) {
     Require(!e.name.empty() && e.priority >= 0, "an icon without a name or weight");
+    Require(!UnusableEntryName(e.name), "an icon named by no plain file name");
   }
   for (const JsonSelfAdJsonApp& app : config.app) {
     Require(app.priority >= 0 && app.reward >= 0, "an app with a negative weight or reward");
     for (const SelfAdPictureEntry& e : app.portrait_pic) {
       Require(!e.name.empty() && e.priority >= 0, "a picture without a name or weight");
+      Require(!UnusableEntryName(e.name), "a picture named by no plain file name");
     }
     CheckLinks(app);
   }

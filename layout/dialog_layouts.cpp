@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "screens/engagement/ui_tip_rate.h"
 #include "layout/centered_row.h"
+#include "layout/dialog_looks.h"
+#include "layout/play_on_show.h"
 #include "layout/popup.h"
 #include "layout/widgets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/tween.h"
+#include "screens/engagement/ui_tip_rate.h"
 #include "screens/rewards/ui_tip_get_gift.h"
 #include "screens/shell/ui_tip_no_save.h"
 #include "screens/shell/ui_tip_notices.h"
@@ -47,39 +49,60 @@ GameObject& AddIconButton(GameObject& parent, const std::string& holderName,
 // What a result dialog counts and in whose colours it comes.
 struct ScoreLook {
   const char* icon;
-  const char* caption;  // what the big number counts
   const char* ribbon;
+  const char* panel;
   bool brain;
 };
 
-template <class T>
-T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look) {
-  Popup p = AddPopup<T>(canvas, name, {600, 800}, "Level Complete!", look.ribbon);
-  T& dialog = *p.root->GetComponent<T>();
-  GameObject& panel = *p.panel;
-
-  if (look.brain) {
-    ui::AddText(panel, "Variant", "Brain Mode", {0, 318}, {300, 32}, 24, Color::FromHex(0xD2BEFF),
-                TextAlign::MiddleCenter, true)
-        .shadow = true;
-  }
-  ui::AddImage(panel, "Icon", look.icon, {-62, 214}, {124, 124});
-  Text& num = ui::AddText(panel, "mPresentStarNum", "0", {97, 214}, {170, 110}, 84, kGold,
+// The moment's star (or diamond) lands with a bounce beside its count, which pops in after it;
+// both run beside the dialog's own show, so the win is recorded when it always was.
+void AddScoreHero(GameObject& panel, const ScoreLook& look, Text*& number) {
+  GameObject& hero = ui::AddRect(panel, "Hero", {0, 196}, {520, 180});
+  Image& glow = ui::AddImage(hero, "Glow", "sparkle", {-70, 0}, {260, 260}, Color{1, 1, 1, 0.35f});
+  glow.raycastTarget = false;
+  auto& turn = glow.gameObject().AddComponent<TweenRotation>();
+  turn.from = 0;
+  turn.to = 90;
+  turn.duration = 6;
+  turn.style = TweenStyle::Loop;
+  Image& icon = ui::AddImage(hero, "Icon", look.icon, {-70, 0}, {168, 168});
+  icon.raycastTarget = false;
+  auto& land = icon.gameObject().AddComponent<TweenScale>();
+  land.from = {0.2f, 0.2f, 1};
+  land.to = {1, 1, 1};
+  land.duration = 0.45f;
+  land.delay = 0.12f;
+  land.ease = Ease::OutBack;
+  Text& num = ui::AddText(hero, "mPresentStarNum", "0", {108, 0}, {150, 120}, ui::kTypeHero, kGold,
                           TextAlign::MiddleLeft, true);
   num.shadow = true;
-  dialog.mPresentStarNum = &num;
-  AddLine(panel, "Caption", look.caption, {0, 132}, {520, 40}, 28, ui::kMuted);
+  auto& pop = num.gameObject().AddComponent<TweenScale>();
+  pop.from = {1.7f, 1.7f, 1};
+  pop.to = {1, 1, 1};
+  pop.duration = 0.35f;
+  pop.ease = Ease::OutBack;
+  auto& play = hero.AddComponent<PlayOnShow>();
+  play.tweens = {&turn, &land, &pop};
+  number = &num;
+}
 
-  // The bar's rect is what the dialog sizes, from its left end. The fill is a pill a cap's
-  // width longer than that rect, reaching a half cap past either end, so the first level of a
-  // chapter already shows a round dot of gold and a full chapter fills the track.
+// The chapter's progress: a track with a pill of gold and the count at its end. The bar's rect
+// is what the dialog sizes, from its left end; the fill is a pill a cap's width longer than
+// that rect, so the first level of a chapter already shows a short pill and a full chapter
+// fills the track.
+void AddScoreProgress(GameObject& panel, UITipScore& dialog, bool brain) {
   const float barWidth = UITipScore::kStarBarWidth;
-  constexpr float kFillHeight = 28;
-  constexpr float kCap = kFillHeight;
-  constexpr float barY = 70;
-  ui::AddImage(panel, "StarProgressBg", "progress_bar_bg", {0, barY}, {barWidth + kCap + 12, 40});
+  constexpr float kFillHeight = 20;
+  constexpr float kCap = 48;
+  constexpr float barY = 60;
+  constexpr float barLeft = -206;
+  AddLine(panel, "Caption", brain ? "Diamonds in this chapter" : "Stars in this chapter", {0, 108},
+          {520, 34}, ui::kTypeSmall, ui::kMuted);
+  const float trackWidth = barWidth + kCap + 12;
+  ui::AddImage(panel, "StarProgressBg", "progress_bar_bg", {barLeft + barWidth / 2, barY},
+               {trackWidth, 34});
   GameObject& bar =
-      ui::AddRect(panel, "mStarProgressBar", {-barWidth / 2, barY}, {barWidth, kFillHeight});
+      ui::AddRect(panel, "mStarProgressBar", {barLeft, barY}, {barWidth, kFillHeight});
   bar.rect().pivot = {0, 0.5f};
   Image& fill = ui::AddImage(bar, "Fill", "progress_bar_fill", {-kCap / 2, 0}, {kCap, 0});
   RectData& fr = fill.gameObject().rect();
@@ -89,21 +112,62 @@ T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look
   fill.raycastTarget = false;
   dialog.mStarProgressBar = &bar;
   dialog.mPresentStarProgress =
-      &AddLine(panel, "mPresentStarProgress", "0/0", {0, 22}, {300, 50}, 34, Color::White());
-  dialog.mReststarInfo = &AddLine(panel, "mReststarInfo", "", {0, -62}, {520, 110}, 28);
+      &ui::AddText(panel, "mPresentStarProgress", "0/0", {barLeft + trackWidth + 78, barY},
+                   {140, 44}, ui::kTypeLabel, Color::White(), TextAlign::MiddleCenter, true);
+  dialog.mPresentStarProgress->shadow = true;
+}
 
-  Button& retry =
-      ui::AddButton(panel, "ClickToRetry", "button_blue", {-135, -192}, {240, 104}, "Retry");
-  retry.onClick = [&dialog] { dialog.ClickToRetry(); };
-  Button& next =
-      ui::AddButton(panel, "ClickToNextLevel", "button_green", {135, -192}, {240, 104}, "Next");
+// Once the moment's star has landed, a copy of it flies into the chapter's count.
+void AddScoreFlight(GameObject& panel, const char* icon, const Text& count) {
+  const Vec3 from{-70, 196, 0};
+  const Vec3 to = count.gameObject().localPosition();
+  Image& star = ui::AddImage(panel, "FlyingStar", icon, {from.x, from.y}, {84, 84});
+  star.raycastTarget = false;
+  auto& fly = star.gameObject().AddComponent<TweenPosition>();
+  fly.from = from;
+  fly.to = to;
+  fly.duration = 0.45f;
+  fly.delay = 0.7f;
+  fly.ease = Ease::InQuad;
+  auto& shrink = star.gameObject().AddComponent<TweenScale>();
+  shrink.from = {1, 1, 1};
+  shrink.to = {0, 0, 1};
+  shrink.duration = 0.5f;
+  shrink.delay = 0.7f;
+  shrink.ease = Ease::InCubic;
+  panel.AddComponent<PlayOnShow>().tweens = {&fly, &shrink};
+}
+
+template <class T>
+T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look) {
+  Popup p = AddPopup<T>(canvas, name, {600, 800}, "Level Complete!", look.ribbon, look.panel);
+  T& dialog = *p.root->GetComponent<T>();
+  GameObject& panel = *p.panel;
+
+  if (look.brain) {
+    ui::AddText(panel, "Variant", "Brain Mode", {0, 312}, {300, 32}, ui::kTypeSmall,
+                ui::kBrainAccent, TextAlign::MiddleCenter, true)
+        .shadow = true;
+  }
+  AddScoreHero(panel, look, dialog.mPresentStarNum);
+  AddScoreProgress(panel, dialog, look.brain);
+  AddScoreFlight(panel, look.icon, *dialog.mPresentStarProgress);
+  dialog.mReststarInfo =
+      &AddLine(panel, "mReststarInfo", "", {0, -20}, {520, 80}, ui::kTypeBody, ui::kLine);
+
+  // The way on is the one big button; a retry and the extras are smaller, under it.
+  Button& next = ui::AddButton(panel, "ClickToNextLevel", "button_green", {0, -146}, {380, 120},
+                               "Next", ui::kTypeTitle);
   next.onClick = [&dialog] { dialog.ClickToNextLevel(); };
   dialog.mNextLevelBtn = &LabelOf(next, "mNextLevelBtn");
 
-  // Either button may be hidden; what is shown stays centred under Retry and Next, clear of
-  // the panel's edge.
-  GameObject& extras = ui::AddRect(panel, "ExtraButtons", {0, -302}, {520, 100});
-  extras.AddComponent<CenteredRow>().step = 270;
+  // Either icon button may be hidden; what is shown stays centred, clear of the panel's edge.
+  GameObject& extras = ui::AddRect(panel, "ExtraButtons", {0, -290}, {540, 100});
+  extras.AddComponent<CenteredRow>().step = 172;
+  Button& retry =
+      ui::AddButton(extras, "ClickToRetry", look.brain ? ui::kBrainButton : "button_blue", {0, 0},
+                    {210, 92}, "Retry", ui::kTypeLabel);
+  retry.onClick = [&dialog] { dialog.ClickToRetry(); };
   GameObject& share =
       AddIconButton(extras, "FBShareBtn", "FBShare", "share", {0, 0}, "button_orange");
   share.Find("FBShare")->GetComponent<Button>()->onClick = [&dialog] { dialog.FBShare(); };
@@ -116,15 +180,18 @@ T& BuildScore(GameObject& canvas, const std::string& name, const ScoreLook& look
   return dialog;
 }
 
-// A notice with an icon, a line of text and an OK button that closes it.
+// A notice with an icon that says what it is about, a line of text and an OK button that
+// closes it; its ribbon's colour says whether it informs or tells of a fault.
 template <class T>
 T& BuildNotice(GameObject& canvas, const std::string& name, const std::string& title,
-               const std::string& icon, const std::string& text) {
-  Popup p = AddPopup<T>(canvas, name, {560, 460}, title);
+               const std::string& icon, const std::string& text,
+               const std::string& ribbon = ui::kInfoRibbon) {
+  Popup p = AddPopup<T>(canvas, name, {560, 460}, title, ribbon);
   auto& dialog = *p.root->GetComponent<T>();
-  ui::AddImage(*p.panel, "Icon", icon, {0, 80}, {110, 110});
-  AddLine(*p.panel, "Desc", text, {0, -30}, {480, 90}, 30);
-  Button& ok = ui::AddButton(*p.panel, "DoClose", "button_green", {0, -140}, {220, 96}, "OK");
+  ui::AddImage(*p.panel, "Icon", icon, {0, 92}, {104, 104});
+  AddLine(*p.panel, "Desc", text, {0, -18}, {480, 90}, ui::kTypeBody);
+  Button& ok = ui::AddButton(*p.panel, "DoClose", "button_green", {0, -140}, {220, 96}, "OK",
+                             ui::kTypeLabel);
   ok.onClick = [&dialog] { dialog.DoClose(); };
   return dialog;
 }
@@ -134,79 +201,98 @@ T& BuildNotice(GameObject& canvas, const std::string& name, const std::string& t
 UITipVideoAddHints& BuildTipVideoAddHints(GameObject& canvas) {
   Popup p = AddPopup<UITipVideoAddHints>(canvas, "UITipVideoAddHints", {580, 500}, "More Hints");
   auto& dialog = *p.root->GetComponent<UITipVideoAddHints>();
-  ui::AddImage(*p.panel, "Icon", "hint", {0, 90}, {120, 120});
-  AddLine(*p.panel, "Desc", "Watch a short video\nto get more hints!", {0, -25}, {500, 100}, 30);
-  Button& watch =
-      ui::AddButton(*p.panel, "WatchAds", "button_green", {110, -155}, {220, 96}, "Watch");
+  ui::AddImage(*p.panel, "Icon", "hint", {0, 96}, {116, 116});
+  AddLine(*p.panel, "Desc", "Watch a short video\nto get more hints!", {0, -20}, {500, 90},
+          ui::kTypeBody);
+  Button& watch = ui::AddButton(*p.panel, "WatchAds", "button_green", {110, -155}, {240, 100},
+                                "Watch", ui::kTypeLabel);
   watch.onClick = [&dialog] { dialog.WatchAds(); };
-  Button& no = ui::AddButton(*p.panel, "DoClose", ui::kQuietButton, {-125, -155}, {200, 96}, "No");
+  Button& no = ui::AddButton(*p.panel, "DoClose", ui::kQuietButton, {-140, -155}, {180, 88}, "No",
+                             ui::kTypeLabel);
   no.onClick = [&dialog] { dialog.DoClose(); };
   return dialog;
 }
 
 UIDialog& BuildTipLock(GameObject& canvas) {
   return BuildNotice<UITipLock>(canvas, "UITipLock", "Locked", "lock",
-                                "Collect 30 stars\nto open Brain Mode.");
+                                "Collect 30 stars\nto open Brain Mode.", ui::kBrainRibbon);
 }
 
 UIDialog& BuildTipNoDiamond(GameObject& canvas) {
   return BuildNotice<UITipNoDiamond>(canvas, "UITipNoDiamond", "Diamonds", "diamond",
-                                     "Not enough diamonds.");
+                                     "Not enough diamonds.", ui::kErrorRibbon);
 }
 
 UIDialog& BuildTipVideoOpen(GameObject& canvas) {
-  return BuildNotice<UITipVideoOpen>(canvas, "UITipVideoOpen", "Video", "gift",
+  return BuildNotice<UITipVideoOpen>(canvas, "UITipVideoOpen", "Video", "video_on",
                                      "Your video is opening...");
 }
 
 UIDialog& BuildTipVideoUnavailable(GameObject& canvas) {
-  return BuildNotice<UITipVideoUnavailable>(canvas, "UITipVideoUnavailable", "Video", "gift",
-                                            "No video is available now.\nPlease try again later.");
+  return BuildNotice<UITipVideoUnavailable>(
+      canvas, "UITipVideoUnavailable", "No Video", "video_off",
+      "No video is available now.\nPlease try again later.", ui::kErrorRibbon);
 }
 
 UITipNoSave& BuildTipNoSave(GameObject& canvas) {
-  return BuildNotice<UITipNoSave>(canvas, "UITipNoSave", "Saving", "gear",
-                                  "Your progress can't be saved\nright now. We keep trying.");
+  return BuildNotice<UITipNoSave>(canvas, "UITipNoSave", "Saving", "alert",
+                                  "Your progress can't be saved\nright now. We keep trying.",
+                                  ui::kErrorRibbon);
 }
 
 UITipScore& BuildTipScore(GameObject& canvas) {
-  return BuildScore<UITipScore>(canvas, "UITipScore",
-                                {"star", "Stars won in this chapter", "ribbon", false});
+  return BuildScore<UITipScore>(canvas, "UITipScore", {"star", ui::kRewardRibbon, "panel", false});
 }
 
 UITipRotateScore& BuildTipRotateScore(GameObject& canvas) {
-  return BuildScore<UITipRotateScore>(
-      canvas, "UITipRotateScore",
-      {"diamond", "Diamonds won in this chapter", ui::kBrainRibbon, true});
+  return BuildScore<UITipRotateScore>(canvas, "UITipRotateScore",
+                                      {"diamond", ui::kBrainRibbon, ui::kBrainPanel, true});
 }
 
+// The offer names the chapter it sells; its Unlock button carries the price.
 UITipRotateItemUnlock& BuildTipRotateItemUnlock(GameObject& canvas) {
   Popup p = AddPopup<UITipRotateItemUnlock>(canvas, "UITipRotateItemUnlock", {580, 520},
-                                            "Unlock Mode", ui::kBrainRibbon);
+                                            "Unlock Chapter", ui::kBrainRibbon, ui::kBrainPanel);
   auto& dialog = *p.root->GetComponent<UITipRotateItemUnlock>();
-  ui::AddImage(*p.panel, "Icon", "diamond", {-60, 100}, {100, 100});
-  ui::AddText(*p.panel, "Price", std::to_string(UITipRotateItemUnlock::kPrice), {50, 100},
-              {140, 90}, 64, kGold, TextAlign::MiddleLeft, true)
-      .shadow = true;
-  AddLine(*p.panel, "Desc", "Open this Brain Mode chapter\nfor 60 diamonds?", {0, -20}, {500, 100},
-          30);
-  Button& cancel =
-      ui::AddButton(*p.panel, "DoClose", ui::kQuietButton, {-130, -160}, {220, 100}, "Later");
+  ui::AddImage(*p.panel, "Icon", "lock", {0, 120}, {96, 96});
+  Text& chapter = ui::AddText(*p.panel, "Chapter", "", {0, 34}, {500, 56}, ui::kTypeTitle,
+                              Color::White(), TextAlign::MiddleCenter, true);
+  chapter.shadow = true;
+  AddLine(*p.panel, "Desc", "Open this Brain Mode chapter\nfor 60 diamonds?", {0, -46}, {500, 80},
+          ui::kTypeBody, ui::kLine);
+  auto& look = p.root->AddComponent<UnlockOfferLook>();
+  look.dialog = &dialog;
+  look.chapter = &chapter;
+  Button& cancel = ui::AddButton(*p.panel, "DoClose", ui::kQuietButton, {-150, -168}, {180, 92},
+                                 "Later", ui::kTypeLabel);
   cancel.onClick = [&dialog] { dialog.DoClose(); };
-  Button& buy =
-      ui::AddButton(*p.panel, "Unlock", "button_green", {130, -160}, {220, 100}, "Unlock");
+  Button& buy = ui::AddButton(*p.panel, "Unlock", "button_green", {100, -168}, {260, 104}, "",
+                              ui::kTypeLabel);
   buy.onClick = [&dialog] { dialog.Unlock(); };
+  GameObject& b = buy.gameObject();
+  Text& label = ui::AddText(b, "Text", "Unlock", {-44, 5}, {130, 60}, ui::kTypeLabel,
+                            Color::White(), TextAlign::MiddleCenter, true);
+  label.shadow = true;
+  // The price on a dark chip of its own, so the blue diamond reads on the green.
+  Image& chip = ui::AddImage(b, "Price", "panel_dark", {72, 5}, {100, 56});
+  chip.raycastTarget = false;
+  ui::AddImage(chip.gameObject(), "Icon", "diamond", {-24, 0}, {34, 34}).raycastTarget = false;
+  Text& price =
+      ui::AddText(chip.gameObject(), "Amount", std::to_string(UITipRotateItemUnlock::kPrice),
+                  {18, 0}, {50, 44}, ui::kTypeBody, kGold, TextAlign::MiddleCenter, true);
+  price.shadow = true;
   return dialog;
 }
 
 UITipRotateUnLock& BuildTipRotateUnLock(GameObject& canvas) {
   Popup p = AddPopup<UITipRotateUnLock>(canvas, "UITipRotateUnLock", {580, 500}, "Brain Mode",
-                                        ui::kBrainRibbon);
+                                        ui::kBrainRibbon, ui::kBrainPanel);
   auto& dialog = *p.root->GetComponent<UITipRotateUnLock>();
-  ui::AddImage(*p.panel, "Icon", "hex_logo", {0, 90}, {130, 130});
-  AddLine(*p.panel, "Desc", "Brain Mode is open!\nTap a piece to turn it.", {0, -40}, {500, 100},
-          30);
-  Button& ok = ui::AddButton(*p.panel, "DoClose", "button_green", {0, -160}, {240, 100}, "OK");
+  ui::AddImage(*p.panel, "Icon", "hex_logo", {0, 96}, {130, 130});
+  AddLine(*p.panel, "Desc", "Brain Mode is open!\nTap a piece to turn it.", {0, -34}, {500, 90},
+          ui::kTypeBody);
+  Button& ok = ui::AddButton(*p.panel, "DoClose", "button_green", {0, -160}, {240, 100}, "OK",
+                             ui::kTypeLabel);
   ok.onClick = [&dialog] { dialog.DoClose(); };
   return dialog;
 }
@@ -217,12 +303,11 @@ UITipTop& BuildTipTop(GameObject& canvas) {
   GameObject& root = ui::AddStretched(canvas, "UITipTop");
   auto& dialog = root.AddComponent<UITipTop>();
   root.AddComponent<CanvasGroup>();
-  Button& banner = ui::AddButton(root, "GoToBtn", "ribbon", {0, -500}, {660, 120}, "");
+  Button& banner = ui::AddButton(root, "GoToBtn", ui::kRewardRibbon, {0, -500}, {660, 120}, "");
   banner.onClick = [&dialog] { dialog.GoToBtn(); };
-  Text& desc = ui::AddText(banner.gameObject(), "mDesc", "", {0, 8}, {440, 70}, 36, Color::White(),
-                           TextAlign::MiddleCenter, true);
+  Text& desc = ui::AddText(banner.gameObject(), "mDesc", "", {0, 8}, {460, 70}, ui::kTypeLabel,
+                           Color::White(), TextAlign::MiddleCenter, true);
   desc.shadow = true;
-  desc.bestFit = true;
   desc.raycastTarget = false;
   dialog.mDesc = &desc;
 
@@ -240,39 +325,55 @@ UITipTop& BuildTipTop(GameObject& canvas) {
 }
 
 UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name) {
-  Popup p = AddPopup<UITipGetGift>(canvas, name, {560, 580}, "Gift");
+  Popup p = AddPopup<UITipGetGift>(canvas, name, {560, 580}, "Gift", ui::kRewardRibbon);
   auto& dialog = *p.root->GetComponent<UITipGetGift>();
-  GameObject& bulb = ui::AddRect(*p.panel, "mGiftBulb", {0, 110}, {400, 160});
-  ui::AddImage(bulb, "Gift", "gift", {-70, 0}, {150, 150});
-  ui::AddImage(bulb, "Hint", "hint", {60, -10}, {70, 70});
-  Text& num = ui::AddText(bulb, "mTipsNum", "+0", {140, -10}, {120, 80}, 52, kGold,
+  GameObject& bulb = ui::AddRect(*p.panel, "mGiftBulb", {0, 110}, {420, 170});
+  Image& gift = ui::AddImage(bulb, "Gift", "gift", {-80, 0}, {150, 150});
+  gift.raycastTarget = false;
+  auto& land = gift.gameObject().AddComponent<TweenScale>();
+  land.from = {0.3f, 0.3f, 1};
+  land.to = {1, 1, 1};
+  land.duration = 0.4f;
+  land.delay = 0.1f;
+  land.ease = Ease::OutBack;
+  ui::AddImage(bulb, "Hint", "hint", {46, -6}, {72, 72});
+  Text& num = ui::AddText(bulb, "mTipsNum", "+0", {140, -6}, {130, 90}, ui::kTypeHero, kGold,
                           TextAlign::MiddleLeft, true);
   num.shadow = true;
+  bulb.AddComponent<PlayOnShow>().tweens = {&land};
   dialog.mGiftBulb = &bulb;
   dialog.mTipsNum = &num;
-  dialog.mTipsDesc = &AddLine(*p.panel, "mTipsDesc", "", {0, -50}, {500, 110}, 30);
-  Button& ok = ui::AddButton(*p.panel, "OKBtn", "button_green", {0, -190}, {240, 100}, "OK");
+  dialog.mTipsDesc = &AddLine(*p.panel, "mTipsDesc", "", {0, -52}, {500, 100}, ui::kTypeBody);
+  Button& ok =
+      ui::AddButton(*p.panel, "OKBtn", "button_green", {0, -190}, {260, 104}, "OK", ui::kTypeLabel);
   ok.onClick = [&dialog] { dialog.OKBtn(); };
   return dialog;
 }
 
+// Five stars; every one up to the star tapped lights, and they stay lit while the prompt goes.
 UITipRate& BuildTipRate(GameObject& canvas) {
   Popup p = AddPopup<UITipRate>(canvas, "UITipRate", {600, 480}, "Rate Hexfit");
   auto& dialog = *p.root->GetComponent<UITipRate>();
-  AddLine(*p.panel, "Desc", "Enjoying the puzzles?\nTap a star to rate them!", {0, 80}, {520, 100},
-          30);
+  AddLine(*p.panel, "Desc", "Enjoying the puzzles?\nTap a star to rate them!", {0, 84}, {520, 90},
+          ui::kTypeBody);
+  auto& look = p.root->AddComponent<RateStarsLook>();
   for (int i = 0; i < 5; ++i) {
     Image& off = ui::AddImage(*p.panel, "Star" + std::to_string(i + 1), "star_empty",
-                              {(i - 2) * 96.0f, -50}, {88, 88});
+                              {(i - 2) * 100.0f, -40}, {88, 88});
     off.raycastTarget = true;
     Toggle& toggle = off.gameObject().AddComponent<Toggle>();
     Image& on = ui::AddImage(off.gameObject(), "On", "star", {0, 0}, {88, 88});
     on.raycastTarget = false;
     toggle.graphic = &on.gameObject();
+    Image& lit = ui::AddImage(off.gameObject(), "Lit", "star", {0, 0}, {88, 88});
+    lit.raycastTarget = false;
+    lit.gameObject().SetActive(false);
     dialog.mStars.push_back(&toggle);
+    look.stars.push_back(&toggle);
+    look.lit.push_back(&lit.gameObject());
   }
-  Button& close =
-      ui::AddButton(*p.panel, "CloseDialog", ui::kQuietButton, {0, -170}, {240, 96}, "Later");
+  Button& close = ui::AddButton(*p.panel, "CloseDialog", ui::kQuietButton, {0, -168}, {220, 88},
+                                "Later", ui::kTypeLabel);
   close.onClick = [&dialog] { dialog.CloseDialog(); };
   return dialog;
 }

@@ -14,6 +14,8 @@
 namespace hexfit {
 namespace {
 
+const Color kBadRed = Color::FromHex(0xFF8A8A);
+
 constexpr int kColumns = 9;
 constexpr int kRows = 6;
 // The grid is the play screen's board drawn smaller, so the readout and the palette fit below.
@@ -108,7 +110,8 @@ void BuildReadout(UIBlockEditor& editor, GameObject& panel) {
   editor.uiSolutionsTurn = &ReadoutLine(panel, "uiSolutionsTurn", 6, -10, 330);
   editor.plainColor = Color::White();
   editor.goodColor = art::palette::kGreen;
-  editor.badColor = art::palette::kRed;
+  // A light red: the verdict reads on the dark page as the white and green ones do.
+  editor.badColor = kBadRed;
 }
 
 void BuildPalette(UIBlockEditor& editor, GameObject& panel) {
@@ -147,30 +150,28 @@ void BuildField(UIBlockEditor& editor, GameObject& panel) {
   field.textComponent = &text;
   editor.uiTextInput = &field;
   Button& empty =
-      ui::AddIconButton(panel, "EmptyTextField", "button_grey", "close", {318, kFieldY}, {64, 64});
+      ui::AddIconButton(panel, "EmptyTextField", "button_grey", "cross", {318, kFieldY}, {64, 64});
   empty.onClick = [&editor] { editor.EmptyTextField(); };
-  Text& message = ui::AddText(panel, "uiDrawMessage", "", {0, kFieldY - 76}, {680, 40}, 22,
-                              art::palette::kRed, TextAlign::MiddleCenter, true);
+  Text& message = ui::AddText(panel, "uiDrawMessage", "", {0, kFieldY - 76}, {680, 40},
+                              ui::kTypeSmall, kBadRed, TextAlign::MiddleCenter, true);
   message.shadow = true;
-  message.bestFit = true;
   message.gameObject().SetActive(false);
   editor.uiDrawMessage = &message;
 }
 
 void BuildButtons(UIBlockEditor& editor, GameObject& panel) {
-  const Vec2 size{164, 96};
-  editor.restart =
-      &ui::AddButton(panel, "restart", "button_orange", {-270, ui::kBottomBarY}, size, "Clear", 30);
+  // One size for the four labels; the buttons are wide enough for the longest.
+  const Vec2 size{172, 96};
+  const int type = ui::kTypeBody;
+  editor.restart = &ui::AddButton(panel, "restart", "button_orange", {-270, ui::kBottomBarY}, size,
+                                  "Clear", type);
   editor.drawboard =
-      &ui::AddButton(panel, "drawboard", "button_blue", {-90, ui::kBottomBarY}, size, "Draw", 30);
-  ui::AddButton(panel, "PlayLevel", "button_green", {90, ui::kBottomBarY}, size, "Play", 30)
+      &ui::AddButton(panel, "drawboard", "button_blue", {-90, ui::kBottomBarY}, size, "Draw", type);
+  ui::AddButton(panel, "PlayLevel", "button_green", {90, ui::kBottomBarY}, size, "Play", type)
       .onClick = [&editor] { editor.PlayLevel(); };
   Button& turned = ui::AddButton(panel, "PlayRotateLevel", "button_green", {270, ui::kBottomBarY},
-                                 size, "Play turned", 26);
+                                 size, "Play turned", type);
   turned.onClick = [&editor] { editor.PlayRotateLevel(); };
-  if (GameObject* label = turned.gameObject().Find("Text")) {
-    if (Text* t = label->GetComponent<Text>()) t->bestFit = true;
-  }
 }
 
 }  // namespace
@@ -182,8 +183,8 @@ UIBlockEditor& BuildEditor(GameObject& canvas) {
   auto& editor = panel.AddComponent<UIBlockEditor>();
   editor.x = kColumns;
   editor.y = kRows;
-  Text& title = ui::AddText(panel, "Title", "Level Editor", {0, ui::kTopBarY}, {460, 70}, 40,
-                            Color::White(), TextAlign::MiddleCenter, true);
+  Text& title = ui::AddText(panel, "Title", "Level Editor", {0, ui::kTopBarY}, {460, 70},
+                            ui::kTypeTitle, Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
   BuildGrid(editor, panel);
   BuildReadout(editor, panel);

@@ -5,16 +5,19 @@
 #include "layout/art/ui_image_set.h"
 #include "layout/board_look.h"
 #include "layout/drag_look.h"
+#include "layout/play_mode_look.h"
+#include "layout/wallet_look.h"
 #include "layout/widgets.h"
 #include "layout/win_celebration.h"
+#include "model/levels/cell_name.h"
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/tween.h"
-#include "model/levels/cell_name.h"
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_block_board_control.h"
 #include "screens/puzzle/ui_block_container.h"
 #include "screens/puzzle/ui_game.h"
+#include "uikit/banner_clearance.h"
 
 namespace hexfit {
 namespace {
@@ -84,7 +87,7 @@ GameObject& BuildPiece(GameObject& parent) {
   return o;
 }
 
-void BuildBoard(UIGame& game, GameObject& panel) {
+BoardLook& BuildBoard(UIGame& game, GameObject& panel) {
   GameObject& board = ui::AddRect(panel, "BlockBoard", {0, kBoardY}, {660, 540});
   auto& control = board.AddComponent<UIBlockBoardControl>();
   GameObject& below = ui::AddRect(board, "BlockGroupBgBelow", {0, 0}, {660, 540});
@@ -119,13 +122,28 @@ void BuildBoard(UIGame& game, GameObject& panel) {
   look.centre = {0, (kBoardRoomTop + kBoardRoomBottom) * 0.5f};
   look.placeSize = {kCellWidth, kCellHeight};
   control.onBoardShown = [&look] { look.CentreBoard(); };
+  return look;
+}
+
+// A small pill in the header with one count of the player's wallet.
+void AddWalletPill(GameObject& panel, const char* name, const char* icon, WalletLook::Counts counts,
+                   Vec2 pos) {
+  Image& pill = ui::AddImage(panel, name, "panel_dark", pos, {124, 52});
+  pill.raycastTarget = false;
+  ui::AddImage(pill.gameObject(), "Icon", icon, {-36, 0}, {38, 38}).raycastTarget = false;
+  Text& count = ui::AddText(pill.gameObject(), "Count", "", {18, 0}, {70, 40}, ui::kTypeBody,
+                            ui::kGold, TextAlign::MiddleCenter, true);
+  count.shadow = true;
+  auto& wallet = pill.gameObject().AddComponent<WalletLook>();
+  wallet.text = &count;
+  wallet.counts = counts;
 }
 
 void BuildBars(UIGame& game, GameObject& panel) {
-  Text& title = ui::AddText(panel, "uiLevelName", "", {0, ui::kTopBarY}, {460, 70}, 40,
+  // Wide enough for the longest chapter's name with a level number, between the corner buttons.
+  Text& title = ui::AddText(panel, "uiLevelName", "", {0, ui::kTopBarY}, {472, 70}, ui::kTypeTitle,
                             Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
-  title.bestFit = true;
   game.uiLevelName = &title;
   AddIconButton(panel, "TipQuit", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
@@ -133,19 +151,49 @@ void BuildBars(UIGame& game, GameObject& panel) {
   AddIconButton(panel, "Option", "button_blue", "gear", {ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
       .onClick = [&game] { game.Option(); };
-  ui::AddText(panel, "Hint", "Drag every piece onto the board", {0, kHintLineY}, {600, 40}, 24,
-              ui::kMuted);
+  // The wallet either side of the line that says what to do.
+  AddWalletPill(panel, "WalletHints", "hint", WalletLook::Counts::Hints, {-280, kHintLineY});
+  AddWalletPill(panel, "WalletDiamonds", "diamond", WalletLook::Counts::Diamonds,
+                {280, kHintLineY});
+  Text& line = ui::AddText(panel, "Hint", PlayModeLook::kDragLine, {0, kHintLineY}, {400, 40},
+                           ui::kTypeSmall, ui::kLine);
+  auto& look = panel.AddComponent<PlayModeLook>();
+  look.game = &game;
+  look.line = &line;
+}
+
+// The bar buttons and wallet plates the variant's colours go on, once they are all built.
+void DressForVariants(GameObject& panel) {
+  auto* look = panel.GetComponent<PlayModeLook>();
+  if (!look) return;
+  for (const char* name : {"TipQuit", "Option", "ShowAchievement"}) {
+    if (GameObject* o = panel.Find(name)) look->buttons.push_back(o->GetComponent<Image>());
+  }
+  for (const char* name : {"WalletHints", "WalletDiamonds"}) {
+    if (GameObject* o = panel.Find(name)) look->plates.push_back(o->GetComponent<Image>());
+  }
+}
+
+// Lifted with the bottom row, which must clear a banner: the row's lowest edge.
+constexpr float kFooterBottom = ui::kBottomBarY - 48;
+
+BannerClearance& ClearOfBanner(GameObject& o) {
+  auto& clear = o.AddComponent<BannerClearance>();
+  clear.restBottom = kFooterBottom;
+  return clear;
 }
 
 // The three buttons under the tray, one family: an icon and a label each.
 void BuildFooter(UIGame& game, GameObject& panel) {
   const Vec2 size{204, 96};
-  ui::AddFooterButton(panel, "ReStartGame", "button_orange", "restart", "Restart",
-                      {-238, ui::kBottomBarY}, size)
-      .onClick = [&game] { game.ReStartGame(); };
+  Button& restart = ui::AddFooterButton(panel, "ReStartGame", "button_orange", "restart", "Restart",
+                                        {-238, ui::kBottomBarY}, size);
+  restart.onClick = [&game] { game.ReStartGame(); };
+  ClearOfBanner(restart.gameObject());
 
   Button& hint = ui::AddFooterButton(panel, "HitTip", "button_green", "hint", "Hint",
                                      {0, ui::kBottomBarY}, size);
+  ClearOfBanner(hint.gameObject());
   hint.onClick = [&game] { game.HitTip(); };
   const Vec2 corner{size.x * 0.5f - 16, size.y * 0.5f - 10};
   Text& count = AddBadge(hint.gameObject(), "mTipNumber", "uiLevelTipNum", corner, "0");
@@ -164,6 +212,7 @@ void BuildFooter(UIGame& game, GameObject& panel) {
   Button& trophy = ui::AddFooterButton(panel, "ShowAchievement", "button_blue", "trophy", "Awards",
                                        {238, ui::kBottomBarY}, size);
   trophy.onClick = [&game] { game.ShowAchievement(); };
+  ClearOfBanner(trophy.gameObject());
   Text& achieved =
       AddBadge(trophy.gameObject(), "mAchievementNumObj", "mAchievementNumText", corner, "0");
   game.mAchievementNumObj = achieved.gameObject().parent();
@@ -180,6 +229,7 @@ void BuildEffects(UIGame& game, GameObject& panel) {
   auto& drag = effects.AddComponent<DragLook>();
   drag.game = &game;
   drag.rims = &rims;
+  drag.shadows = panel.Find("LiftShadows");
   drag.placeSize = {kCellWidth, kCellHeight};
   auto& win = effects.AddComponent<WinCelebration>();
   win.game = &game;
@@ -207,18 +257,33 @@ UIGame& BuildGame(GameObject& canvas) {
   auto& game = panel.AddComponent<UIGame>();
   // No backdrop of its own: the canvas's background already fills the screen, and a second
   // full-screen picture would double the cost of every software-rendered frame.
-  BuildBoard(game, panel);
+  BoardLook& look = BuildBoard(game, panel);
 
   Image& trayBg = ui::AddImage(panel, "TrayBackground", "tray", {0, kTrayY},
                                {kTrayWidth + 16, kTrayHeight + 16});
   trayBg.raycastTarget = false;
+  // Over a banner the tray and the row under it go up together into the room between board
+  // and tray, and the board is centred again in what room is left.
+  ClearOfBanner(trayBg.gameObject());
   BuildBars(game, panel);
   BuildFooter(game, panel);
   // The pieces come after the bars, so a piece in the finger and the cells of a solved
   // picture falling away pass over the title and the buttons, never under them.
+  // The shadows a lifted piece casts lie under the pieces and over the board and the bars.
+  ui::AddStretched(panel, "LiftShadows");
   game.uiBlockContainerBoard =
       &ui::AddRect(panel, "uiBlockContainerBoard", {0, kTrayY}, {kTrayWidth, kTrayHeight});
+  // The pieces go with their tray; one sent back goes to its slot where the tray is now.
+  ClearOfBanner(*game.uiBlockContainerBoard)
+      .moved.AddListener([&game, &look](float dy, Vec3 world) {
+        for (UIBlockContainer* piece : game.blockContainerList) {
+          if (piece) piece->originalPosition = piece->originalPosition + world;
+        }
+        look.centre.y += dy / 2;
+        look.CentreBoard();
+      });
   BuildEffects(game, panel);
+  DressForVariants(panel);
 
   auto& fade = panel.AddComponent<TweenAlpha>();
   panel.AddComponent<CanvasGroup>();

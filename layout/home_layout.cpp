@@ -5,6 +5,7 @@
 
 #include "layout/popup.h"
 #include "layout/reward_layouts.h"
+#include "layout/wallet_look.h"
 #include "layout/widgets.h"
 #include "layout/wordmark.h"
 #include "platform/engine/context.h"
@@ -47,19 +48,33 @@ Button& AddWideButton(GameObject& parent, const std::string& name, const std::st
   return b;
 }
 
+// A small pill with one count of the player's wallet.
+void AddWalletPill(GameObject& parent, const char* name, const char* icon,
+                   WalletLook::Counts counts, Vec2 pos) {
+  Image& pill = ui::AddImage(parent, name, "panel_dark", pos, {160, 64});
+  pill.raycastTarget = false;
+  ui::AddImage(pill.gameObject(), "Icon", icon, {-48, 0}, {46, 46}).raycastTarget = false;
+  Text& count = ui::AddText(pill.gameObject(), "Count", "", {22, 0}, {96, 48}, ui::kTypeLabel,
+                            ui::kGold, TextAlign::MiddleCenter, true);
+  count.shadow = true;
+  auto& wallet = pill.gameObject().AddComponent<WalletLook>();
+  wallet.text = &count;
+  wallet.counts = counts;
+}
+
 // An on/off switch: a grey base reading "OFF" with a green face reading "ON" shown while on.
 Toggle& AddSwitch(GameObject& parent, const std::string& name, Vec2 pos) {
   const Vec2 size{170, 84};
   Image& base = ui::AddImage(parent, name, ui::kQuietButton, pos, size);
   base.raycastTarget = true;
-  Text& off = ui::AddText(base.gameObject(), "Off", "OFF", {0, 4}, {140, 60}, 32, Color::White(),
-                          TextAlign::MiddleCenter, true);
+  Text& off = ui::AddText(base.gameObject(), "Off", "OFF", {0, 4}, {140, 60}, ui::kTypeLabel,
+                          Color::White(), TextAlign::MiddleCenter, true);
   off.shadow = true;
   off.raycastTarget = false;
   Image& on = ui::AddImage(base.gameObject(), "On", "button_green", {0, 0}, size);
   on.raycastTarget = false;
-  Text& onText = ui::AddText(on.gameObject(), "Text", "ON", {0, 4}, {140, 60}, 32, Color::White(),
-                             TextAlign::MiddleCenter, true);
+  Text& onText = ui::AddText(on.gameObject(), "Text", "ON", {0, 4}, {140, 60}, ui::kTypeLabel,
+                             Color::White(), TextAlign::MiddleCenter, true);
   onText.shadow = true;
   onText.raycastTarget = false;
   Toggle& toggle = base.gameObject().AddComponent<Toggle>();
@@ -75,7 +90,7 @@ Toggle& AddSwitchRow(GameObject& panel, const std::string& name, const std::stri
   GameObject& row =
       ui::AddImage(panel, name + "Row", "panel_dark", {0, y}, {500, 116}).gameObject();
   ui::AddImage(row, "Icon", icon, {-190, 0}, {76, 76}).raycastTarget = false;
-  Text& t = ui::AddText(row, "Label", label, {-60, 2}, {160, 60}, 38, Color::White(),
+  Text& t = ui::AddText(row, "Label", label, {-60, 2}, {160, 60}, ui::kTypeLabel, Color::White(),
                         TextAlign::MiddleLeft, true);
   t.shadow = true;
   return AddSwitch(row, name, {150, 2});
@@ -100,22 +115,29 @@ UIHome& BuildHome(GameObject& canvas) {
   home.mAchievementNumObj = trophy.gameObject().Find("mAchievementNumObj");
   home.mAchievementNumObj->SetActive(false);
 
-  // --- the title, as the loading screen shows it
-  GameObject& title = ui::AddWordmark(root, "Title", {0, 300});
-  AddLine(title, "Tagline", "Fill the board, piece by piece", {0, -185}, {560, 50}, 30);
+  // --- the wallet, between the corner buttons
+  AddWalletPill(root, "WalletHints", "hint", WalletLook::Counts::Hints, {-90, 556});
+  AddWalletPill(root, "WalletDiamonds", "diamond", WalletLook::Counts::Diamonds, {90, 556});
 
-  // --- the three ways of play
-  const Vec2 playSize{470, 128};
-  Button& play = ui::AddButton(root, "Play", "button_green", {0, -10}, playSize, "Play", 52);
+  // --- the title, as the loading screen shows it
+  GameObject& title = ui::AddWordmark(root, "Title", {0, 290});
+  AddLine(title, "Tagline", "Fill the board, piece by piece", {0, -185}, {560, 50}, ui::kTypeBody,
+          ui::kLine);
+
+  // --- the three ways of play: Play is the one big button, the other two follow it
+  const Vec2 playSize{470, 140};
+  const Vec2 wayOfPlay{440, 118};
+  Button& play =
+      ui::AddButton(root, "Play", "button_green", {0, -20}, playSize, "Play", ui::kTypeHero);
   play.onClick = [&home] { home.Play(); };
-  Button& daily = AddWideButton(root, "DailyTask", "button_blue", "gift", {0, -160}, playSize,
-                                "Daily Puzzles", 40);
+  Button& daily = AddWideButton(root, "DailyTask", "button_blue", "calendar", {0, -176}, wayOfPlay,
+                                "Daily Puzzles", ui::kTypeLabel, true);
   daily.onClick = [&home] { home.DailyTask(); };
-  Button& rotate = AddWideButton(root, "RotateMode", ui::kBrainButton, "hex_logo", {0, -310},
-                                 playSize, "Brain Mode", 40);
+  Button& rotate = AddWideButton(root, "RotateMode", ui::kBrainButton, "hex_logo", {0, -314},
+                                 wayOfPlay, "Brain Mode", ui::kTypeLabel, true);
   rotate.onClick = [&home] { home.RotateMode(); };
-  Image& lock =
-      ui::AddImage(rotate.gameObject(), "mRotateLock", "lock", {playSize.x / 2 - 20, 40}, {86, 86});
+  Image& lock = ui::AddImage(rotate.gameObject(), "mRotateLock", "lock", {wayOfPlay.x / 2 - 20, 40},
+                             {80, 80});
   lock.raycastTarget = false;
   home.mRotateLock = &lock.gameObject();
   auto& shake = lock.gameObject().AddComponent<TweenShake>();
@@ -129,11 +151,11 @@ UIHome& BuildHome(GameObject& canvas) {
   const float offerX = offerSize.x / 2 + 7;
   GameObject& freeHints = ui::AddRect(root, "mFreeHints", {0, 0}, {0, 0});
   Button& share = AddWideButton(freeHints, "FBShare", "button_blue", "share", {-offerX, -480},
-                                offerSize, "Free Hints", 28, true);
+                                offerSize, "Free Hints", ui::kTypeBody, true);
   share.onClick = [&home] { home.FBShare(); };
   home.mFreeHints = &freeHints;
-  Button& video = AddWideButton(root, "WatchAds", "button_green", "video", {offerX, -480},
-                                offerSize, "Watch Video", 28, true);
+  Button& video = AddWideButton(root, "WatchAds", "button_orange", "video", {offerX, -480},
+                                offerSize, "Watch Video", ui::kTypeBody, true);
   video.onClick = [&home] { home.WatchAds(); };
 
   auto& fade = root.AddComponent<TweenAlpha>();
@@ -162,11 +184,12 @@ UIOption& BuildOption(GameObject& canvas) {
 
   GameObject& share = ui::AddRect(panel, "FBShareBtn", {0, -116}, {380, 100});
   Button& shareButton = AddWideButton(share, "FBShare", "button_blue", "share", {0, 0}, {380, 100},
-                                      "Share Hexfit", 34);
+                                      "Share Hexfit", ui::kTypeLabel, true);
   shareButton.onClick = [&option] { option.FBShare(); };
   option.FBShareBtn = &share;
 
-  Button& close = ui::AddButton(panel, "DoClose", "button_green", {0, -236}, {240, 100}, "OK");
+  Button& close =
+      ui::AddButton(panel, "DoClose", "button_green", {0, -236}, {260, 104}, "OK", ui::kTypeLabel);
   close.onClick = [&option] { option.DoClose(); };
   return option;
 }
@@ -177,11 +200,11 @@ UIQuitWindow& BuildQuitWindow(GameObject& canvas) {
   ctx.BeginBuild();
   Popup p = AddPopup<UIQuitWindow>(canvas, "UIQuitWindow", {580, 440}, "Quit");
   auto& window = *p.root->GetComponent<UIQuitWindow>();
-  AddLine(*p.panel, "Desc", "Leave the game?", {0, 60}, {500, 80}, 36, Color::White());
-  window.uiCloseBtn =
-      &ui::AddButton(*p.panel, "uiCloseBtn", "button_green", {-130, -110}, {230, 100}, "Stay");
-  window.uiExitBtn =
-      &ui::AddButton(*p.panel, "uiExitBtn", ui::kQuietButton, {130, -110}, {230, 100}, "Leave");
+  AddLine(*p.panel, "Desc", "Leave the game?", {0, 60}, {500, 80}, ui::kTypeLabel, Color::White());
+  window.uiCloseBtn = &ui::AddButton(*p.panel, "uiCloseBtn", "button_green", {-120, -110},
+                                     {250, 104}, "Stay", ui::kTypeLabel);
+  window.uiExitBtn = &ui::AddButton(*p.panel, "uiExitBtn", ui::kQuietButton, {150, -110}, {190, 92},
+                                    "Leave", ui::kTypeLabel);
   ctx.EndBuild();
   // The controller hides its panels at start, but not this one: the ad manager opens it.
   p.root->SetActive(false);
@@ -192,8 +215,9 @@ UILogin& BuildLogin(GameObject& canvas) {
   Popup p = AddPopup<UILogin>(canvas, "UILogin", {560, 440}, "Welcome");
   auto& login = *p.root->GetComponent<UILogin>();
   ui::AddImage(*p.panel, "Logo", "hex_logo", {0, 60}, {150, 150}).raycastTarget = false;
-  AddLine(*p.panel, "Desc", "Welcome to Hexfit!", {0, -70}, {480, 60}, 34, Color::White());
-  AddLine(*p.panel, "Hint", "Drag the pieces onto the board.", {0, -130}, {480, 50}, 26);
+  AddLine(*p.panel, "Desc", "Welcome to Hexfit!", {0, -70}, {480, 60}, ui::kTypeLabel,
+          Color::White());
+  AddLine(*p.panel, "Hint", "Drag the pieces onto the board.", {0, -130}, {480, 50}, ui::kTypeBody);
   return login;
 }
 
@@ -201,12 +225,12 @@ UITipQuit& BuildTipQuit(GameObject& canvas) {
   Popup p = AddPopup<UITipQuit>(canvas, "UITipQuit", {580, 460}, "Leave Level");
   auto& tip = *p.root->GetComponent<UITipQuit>();
   AddLine(*p.panel, "Desc", "Leave this level?\nThe pieces placed so far are lost.", {0, 50},
-          {520, 110}, 30);
-  Button& stay =
-      ui::AddButton(*p.panel, "DoClose", "button_green", {-130, -120}, {230, 100}, "Stay");
+          {520, 110}, ui::kTypeBody);
+  Button& stay = ui::AddButton(*p.panel, "DoClose", "button_green", {-120, -120}, {250, 104},
+                               "Stay", ui::kTypeLabel);
   stay.onClick = [&tip] { tip.DoClose(); };
-  Button& leave =
-      ui::AddButton(*p.panel, "ClickToQuit", ui::kQuietButton, {130, -120}, {230, 100}, "Leave");
+  Button& leave = ui::AddButton(*p.panel, "ClickToQuit", ui::kQuietButton, {150, -120}, {190, 92},
+                                "Leave", ui::kTypeLabel);
   leave.onClick = [&tip] { tip.ClickToQuit(); };
   return tip;
 }

@@ -7,18 +7,22 @@
 #include "layout/centered_row.h"
 #include "layout/chapter_style.h"
 #include "layout/count_bar.h"
+#include "layout/level_card_look.h"
+#include "layout/mode_card_look.h"
 #include "layout/popup.h"
 #include "layout/widgets.h"
+#include "model/progression/game_mode_catalogue.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/tween.h"
-#include "model/progression/game_mode_catalogue.h"
 #include "screens/shell/ui_brain_level.h"
 #include "screens/shell/ui_brain_level_item.h"
 #include "screens/shell/ui_brain_menu_item_vertical.h"
 #include "screens/shell/ui_brain_menu_vertical.h"
 #include "screens/shell/ui_level_item.h"
 #include "screens/shell/ui_menu_item_vertical.h"
+#include "screens/shell/ui_tip_rotate_item_unlock.h"
+#include "uikit/banner_clearance.h"
 #include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit {
@@ -44,14 +48,18 @@ struct Variant {
   const char* button;
   const char* counterIcon;  // what the header counts: stars or diamonds
   bool brain;
+  const char* card;   // the cards' and rows' body
+  const char* plate;  // the header's pills
 };
-constexpr Variant kNormal{"button_blue", "star", false};
-constexpr Variant kBrain{ui::kBrainButton, "diamond", true};
+constexpr Variant kNormal{"button_blue", "star", false, "card", "panel_dark"};
+constexpr Variant kBrain{ui::kBrainButton, "diamond", true, ui::kBrainCard, ui::kBrainPlate};
 
 // --- mode cards
 
-constexpr Vec2 kModeCard{216, 182};
-constexpr Vec2 kModeCell{232, 194};
+// Wide enough that every chapter's name and description fit in one size: titles, counts and
+// lines of all cards match.
+constexpr Vec2 kModeCard{226, 182};
+constexpr Vec2 kModeCell{236, 194};
 constexpr int kModeColumns = 3;
 // A page of fewer rows spreads them over its height, up to this far apart.
 constexpr float kModeRowStepMost = 222;
@@ -60,6 +68,30 @@ constexpr float kTabY = kModeCard.y / 2 - 4 - kTabHeight / 2;  // under the card
 constexpr float kDescY = kTabY - kTabHeight / 2 - 20;
 // The lower part of a card: the chapter's picture on the left, its count on the right.
 constexpr float kLowerY = -40;
+constexpr float kCountX = 56;
+
+// What a locked card shows in place of its count: a padlock, or for Brain Mode the price.
+void AddLockedFace(GameObject& lock, const Variant& variant) {
+  GameObject& price =
+      ui::AddImage(lock, "Price", "panel_dark", {0, kDescY}, {kModeCard.x - 16, 40}).gameObject();
+  price.GetComponent<Image>()->raycastTarget = false;
+  Text& unlock =
+      ui::AddText(price, "mLockDescTxt", "", {variant.brain ? 0.0f : 14.0f, 0},
+                  {kModeCard.x - 64, 34}, ui::kTypeSmall, kLine, TextAlign::MiddleCenter, true);
+  unlock.shadow = true;
+  if (!variant.brain) {
+    ui::AddImage(price, "Icon", variant.counterIcon, {-84, 0}, {28, 28}).raycastTarget = false;
+    ui::AddImage(lock, "LockIcon", "lock", {kCountX, kLowerY + 20}, {40, 40}).raycastTarget = false;
+    return;
+  }
+  // A chapter bought with diamonds says what it costs where an open one counts its levels.
+  GameObject& tag = ui::AddRect(lock, "PriceTag", {kCountX, kLowerY}, {104, 84});
+  ui::AddImage(tag, "LockIcon", "lock", {0, 20}, {38, 38}).raycastTarget = false;
+  ui::AddImage(tag, "Icon", "diamond", {-24, -20}, {30, 30}).raycastTarget = false;
+  Text& cost = ui::AddText(tag, "Cost", std::to_string(UITipRotateItemUnlock::kPrice), {14, -20},
+                           {56, 34}, ui::kTypeBody, kGold, TextAlign::MiddleCenter, true);
+  cost.shadow = true;
+}
 
 GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
   GameObject& root = card.gameObject();
@@ -69,27 +101,30 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
   Image& hit = face.AddComponent<Image>();
   hit.color = Color{1, 1, 1, 0};
   button.onClick = [&card] { card.OnClick(); };
+  auto& look = face.AddComponent<ModeCardLook>();
 
-  ui::AddImage(face, "Base", "card", {0, 0}, kModeCard).raycastTarget = false;
+  Image& base = ui::AddImage(face, "Base", variant.card, {0, 0}, kModeCard);
+  base.raycastTarget = false;
   // The chapter's accent; each card gets its own when the menu places it.
-  ui::AddImage(face, "Tab", "card_tab", {0, kTabY}, {kModeCard.x - 12, kTabHeight},
-               ui::ChapterAccent(0, 1, 0))
-      .raycastTarget = false;
-  Text& title = ui::AddText(face, "mTitleTxt", "", {0, kTabY + 1}, {kModeCard.x - 46, 38}, 27,
-                            Color::White(), TextAlign::MiddleCenter, true);
+  Image& tab = ui::AddImage(face, "Tab", "card_tab", {0, kTabY}, {kModeCard.x - 12, kTabHeight},
+                            ui::ChapterAccent(0, 1, 0));
+  tab.raycastTarget = false;
+  Text& title = ui::AddText(face, "mTitleTxt", "", {0, kTabY + 1}, {kModeCard.x - 24, 38},
+                            ui::kTypeBody, Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
-  title.bestFit = true;
-  Text& desc =
-      AddLine(face, "mContentDescTxt", "", {0, kDescY}, {kModeCard.x - 28, 28}, 19, ui::kMuted);
-  desc.bestFit = true;
-  Image& picture = ui::AddImage(face, "Picture", "", {-44, kLowerY}, {110, 76});
+  GameObject& open = ui::AddRect(face, "Open", {0, 0}, kModeCard);
+  Text& desc = AddLine(open, "mContentDescTxt", "", {0, kDescY}, {kModeCard.x - 12, 30},
+                       ui::kTypeSmall, kLine);
+  Image& picture = ui::AddImage(face, "Picture", "", {-48, kLowerY}, {110, 76});
   picture.raycastTarget = false;
-  GameObject& progress = ui::AddRect(face, "Progress", {56, kLowerY}, {88, 84});
-  ui::AddImage(progress, "Icon", variant.counterIcon, {0, 20}, {38, 38}).raycastTarget = false;
-  Text& count = ui::AddText(progress, "mProgressTxt", "", {0, -20}, {88, 34}, 27, kGold,
+  // The count stays in view on a locked normal card too, under its padlock: how big the
+  // chapter is. A locked Brain Mode card shows its price there instead.
+  GameObject& progress = ui::AddRect(face, "Progress", {kCountX, kLowerY}, {104, 84});
+  ui::AddImage(open, "Icon", variant.counterIcon, {kCountX, kLowerY + 20}, {38, 38}).raycastTarget =
+      false;
+  Text& count = ui::AddText(progress, "mProgressTxt", "", {0, -20}, {104, 34}, ui::kTypeBody, kGold,
                             TextAlign::MiddleCenter, true);
   count.shadow = true;
-  count.bestFit = true;
 
   // A playable card needs nothing beyond its parts; the finished one is framed in gold over
   // them with a check on its corner.
@@ -98,27 +133,29 @@ GameObject& BuildModeCard(UIMenuItemVertical& card, const Variant& variant) {
   ui::AddImage(complete, "Frame", "card_frame", {0, 0}, kModeCard).raycastTarget = false;
   ui::AddImage(complete, "Check", "check", {kModeCard.x / 2 - 8, kModeCard.y / 2 - 8}, {42, 42})
       .raycastTarget = false;
+  GameObject& playing = ui::AddRect(face, "InProgress", {0, 0}, kModeCard);
+  ui::AddImage(playing, "Glow", "card_glow", {0, 0}, kModeCard).raycastTarget = false;
+  ui::AddImage(playing, "Mark", "play_mark", {kModeCard.x / 2 - 8, kModeCard.y / 2 - 8}, {42, 42})
+      .raycastTarget = false;
+  playing.SetActive(false);
 
-  // The locked face dims the card, keeps its picture in view, puts the price in place of the
-  // description and a padlock in place of the count.
   GameObject& lock = ui::AddRect(face, "mLock", {0, 0}, kModeCard);
-  ui::AddImage(lock, "Dim", "panel_dark", {0, 0}, kModeCard, Color{1, 1, 1, 0.6f}).raycastTarget =
-      false;
-  ui::AddImage(lock, "Cover", "panel_dark", {56, kLowerY}, {96, 92}).raycastTarget = false;
-  GameObject& price =
-      ui::AddImage(lock, "Price", "panel_dark", {0, kDescY}, {kModeCard.x - 4, 40}).gameObject();
-  price.GetComponent<Image>()->raycastTarget = false;
-  ui::AddImage(price, "Icon", variant.counterIcon, {-80, 0}, {28, 28}).raycastTarget = false;
-  Text& unlock = ui::AddText(price, "mLockDescTxt", "", {14, 0}, {156, 32}, 20, kLine,
-                             TextAlign::MiddleCenter, true);
-  unlock.shadow = true;
-  unlock.bestFit = true;
-  ui::AddImage(lock, "LockIcon", "lock", {56, kLowerY}, {60, 60}).raycastTarget = false;
+  AddLockedFace(lock, variant);
 
+  look.lock = &lock;
+  look.count = &count;
+  look.base = &base;
+  look.tab = &tab;
+  look.title = &title;
+  look.unlocked = &open;
+  look.picture = &picture;
+  look.inProgress = &playing;
+  look.countText = &count;
+  look.brain = variant.brain;
   card.mTitleTxt = &title;
   card.mProgressTxt = &count;
   card.mContentDescTxt = &desc;
-  card.mLockDescTxt = &unlock;
+  card.mLockDescTxt = root.FindDeep("mLockDescTxt", true)->GetComponent<Text>();
   card.mNormal = face.Find("mNormal");
   card.mComplete = &complete;
   card.mLock = &lock;
@@ -138,6 +175,9 @@ void DressModeCard(UIMenuItemVertical& card, int index, int count, int page) {
   GameObject* tab = root.FindDeep("Tab", true);
   if (Image* image = tab ? tab->GetComponent<Image>() : nullptr) {
     image->color = ui::ChapterAccent(index, count, page);
+  }
+  if (auto* look = root.GetComponentInChildren<ModeCardLook>(true)) {
+    look->accent = ui::ChapterAccent(index, count, page);
   }
   const auto& catalogue = GameModeCatalogue();
   const int id = card.gameModeId;
@@ -169,24 +209,28 @@ GameObject& BuildLevelCardTemplate(GameObject& parent, const char* name, const V
   button.onClick = [&card] { card.OnClick(); };
 
   GameObject& lock = ui::AddRect(face, "mLevelLock", {0, 0}, kLevelCard);
-  ui::AddImage(lock, "Plate", "panel_dark", {0, 0}, kLevelCard).raycastTarget = false;
+  ui::AddImage(lock, "Plate", variant.plate, {0, 0}, kLevelCard).raycastTarget = false;
   Image& lockIcon = ui::AddImage(lock, "mLevelLockIcon", "lock", {0, -44}, {38, 38});
   lockIcon.raycastTarget = false;
   GameObject& normal = ui::AddRect(face, "mLevelNormal", {0, 0}, kLevelCard);
   ui::AddImage(normal, "Face", variant.button, {0, 0}, kLevelCard).raycastTarget = false;
   // A won level: the card in the gold frame of a finished chapter, with its star.
   GameObject& complete = ui::AddRect(face, "mLevelComplete", {0, 0}, kLevelCard);
-  ui::AddImage(complete, "Face", "card", {0, 0}, kLevelCard).raycastTarget = false;
+  ui::AddImage(complete, "Face", variant.card, {0, 0}, kLevelCard).raycastTarget = false;
   ui::AddImage(complete, "Frame", "card_frame", {0, 0}, kLevelCard).raycastTarget = false;
   ui::AddImage(complete, "Star", variant.counterIcon, {0, -42}, {44, 44}).raycastTarget = false;
-  // Narrow enough that the gift mark hides even a three-digit number.
-  Text& number = ui::AddText(face, "mTextLevelNum", "", {0, 12}, {76, 64}, 48, Color::White(),
-                             TextAlign::MiddleCenter, true);
+  // One size for every number; the gift mark over it still hides three digits.
+  Text& number = ui::AddText(face, "mTextLevelNum", "", {0, 12}, {100, 56}, ui::kTypeTitle,
+                             Color::White(), TextAlign::MiddleCenter, true);
   number.shadow = true;
-  number.bestFit = true;
   // The gift mark lies over the number: on a locked gift level it is the card's sign.
   Image& gift = ui::AddImage(face, "mLevelGiftIcon", "gift", {0, 4}, {112, 112});
   gift.raycastTarget = false;
+  auto& look = face.AddComponent<LevelCardLook>();
+  look.lock = &lock;
+  look.number = &number;
+  // Dimmed, yet readable on the locked plate.
+  look.locked = Color::FromHex(0x8592BD);
 
   card.mTextLevelNum = &number;
   card.mLevelLock = &lock;
@@ -210,15 +254,14 @@ struct Screen {
 };
 
 // A pill holding an icon and a count.
-Text& AddCounter(GameObject& parent, const char* icon, Vec2 pos, Vec2 size) {
-  Image& pill = ui::AddImage(parent, "Counter", "panel_dark", pos, size);
+Text& AddCounter(GameObject& parent, const Variant& variant, Vec2 pos, Vec2 size) {
+  Image& pill = ui::AddImage(parent, "Counter", variant.plate, pos, size);
   pill.raycastTarget = false;
-  ui::AddImage(pill.gameObject(), "Icon", icon, {-size.x / 2 + 36, 0}, {48, 48}).raycastTarget =
-      false;
-  Text& count = ui::AddText(pill.gameObject(), "mStarNum", "0", {24, 0}, {size.x - 96, 56}, 36,
-                            kGold, TextAlign::MiddleCenter, true);
+  ui::AddImage(pill.gameObject(), "Icon", variant.counterIcon, {-size.x / 2 + 36, 0}, {48, 48})
+      .raycastTarget = false;
+  Text& count = ui::AddText(pill.gameObject(), "mStarNum", "0", {24, 0}, {size.x - 96, 56},
+                            ui::kTypeLabel, kGold, TextAlign::MiddleCenter, true);
   count.shadow = true;
-  count.bestFit = true;
   return count;
 }
 
@@ -233,10 +276,9 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const Variant& varia
   AddIconButton(panel, "Back", variant.button, "back", {-ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
       .onClick = [&dialog] { dialog.Back(); };
-  Text& title = ui::AddText(panel, "Title", titleText, {0, ui::kTopBarY}, {400, 70}, 42,
+  Text& title = ui::AddText(panel, "Title", titleText, {0, ui::kTopBarY}, {400, 70}, ui::kTypeTitle,
                             Color::White(), TextAlign::MiddleCenter, true);
   title.shadow = true;
-  title.bestFit = true;
   s.title = &title;
   Button& trophy = AddIconButton(panel, "ShowAchievement", variant.button, "trophy",
                                  {ui::kBarButtonX, ui::kTopBarY}, ui::kBarButtonSize);
@@ -266,11 +308,14 @@ Screen BuildScreen(T& dialog, const std::string& titleText, const Variant& varia
   rr.sizeDelta = {720 * static_cast<float>(pageNames.size()), kViewHeight};
   row.SetAnchoredPosition({0, 0});
   scroll.content = &row;
+  // Over a banner the cards go up a little and the dots into the room freed under them.
+  view.AddComponent<BannerClearance>().restBottom = kViewBottom;
 
   std::vector<GameObject*> dots;
   // Lists with fewer pages hide the dots beyond them; the rest stay centred.
   GameObject& dotRow = ui::AddRect(panel, "PageDots", {0, kDotsY}, {720, 30});
   dotRow.AddComponent<CenteredRow>().step = 40;
+  dotRow.AddComponent<BannerClearance>().restBottom = kDotsY - 15;
   for (size_t i = 0; i < pageNames.size(); ++i) {
     GameObject& page = row.AddChild(pageNames[i]);
     RectData& pr = page.rect();
@@ -335,7 +380,7 @@ Menu& BuildModeMenu(GameObject& canvas, const char* name, const std::string& tit
   auto& menu = panel.AddComponent<Menu>();
   Screen s =
       BuildScreen(menu, title, variant, {"mMenuItemParentPageOne", "mMenuItemParentPageTwo"});
-  menu.mStarNum = &AddCounter(panel, variant.counterIcon, {0, kCounterY}, {220, 68});
+  menu.mStarNum = &AddCounter(panel, variant, {0, kCounterY}, {220, 68});
   menu.mScrollController = s.scroller;
   menu.mMenuItemParentPageOne = s.pages[0];
   menu.mMenuItemParentPageTwo = s.pages[1];
@@ -359,22 +404,21 @@ Menu& BuildModeMenu(GameObject& canvas, const char* name, const std::string& tit
 }
 
 // The chapter's progress beside the header's count: a bar and "15/60".
-Text& AddChapterProgress(GameObject& panel, Vec2 pos, Vec2 size) {
-  Image& pill = ui::AddImage(panel, "ChapterProgress", "panel_dark", pos, size);
+Text& AddChapterProgress(GameObject& panel, const Variant& variant, Vec2 pos, Vec2 size) {
+  Image& pill = ui::AddImage(panel, "ChapterProgress", variant.plate, pos, size);
   pill.raycastTarget = false;
   GameObject& p = pill.gameObject();
   const float barLeft = -size.x / 2 + 24;
-  const float barWidth = size.x - 160;
+  const float barWidth = size.x - 176;
   GameObject& bar = ui::AddRect(p, "Bar", {barLeft + barWidth / 2, 0}, {barWidth, 30});
   ui::AddImage(bar, "Back", "progress_bar_bg", {0, 0}, {barWidth, 30}).raycastTarget = false;
   Image& fill =
       ui::AddImage(bar, "Fill", "progress_bar_fill", {-barWidth / 2 + 3, 0}, {barWidth - 6, 22});
   fill.raycastTarget = false;
   fill.gameObject().rect().pivot = {0, 0.5f};
-  Text& text = ui::AddText(p, "mChapterProgress", "", {size.x / 2 - 70, 0}, {116, 50}, 32, kGold,
-                           TextAlign::MiddleCenter, true);
+  Text& text = ui::AddText(p, "mChapterProgress", "", {size.x / 2 - 76, 0}, {132, 50},
+                           ui::kTypeLabel, kGold, TextAlign::MiddleCenter, true);
   text.shadow = true;
-  text.bestFit = true;
   auto& counter = p.AddComponent<CountBar>();
   counter.source = &text;
   counter.bar = &bar;
@@ -396,8 +440,8 @@ List& BuildLevelList(GameObject& canvas, const char* name, const Variant& varian
   Screen s = BuildScreen(list, "", variant, pages);
   s.title->gameObject().SetName("uiLevelTitle");
   list.uiLevelTitle = s.title;
-  list.mChapterProgress = &AddChapterProgress(panel, {-118, kCounterY}, {440, 68});
-  list.mStarNum = &AddCounter(panel, variant.counterIcon, {224, kCounterY}, {200, 68});
+  list.mChapterProgress = &AddChapterProgress(panel, variant, {-118, kCounterY}, {440, 68});
+  list.mStarNum = &AddCounter(panel, variant, {224, kCounterY}, {200, 68});
   list.mScrollController = s.scroller;
   for (size_t i = 0; i < s.pages.size(); ++i) list.mLevelItemPageParents[i] = s.pages[i];
   list.CreatLevelItem();
@@ -466,21 +510,20 @@ UIBrainLevel& BuildBrainLevel(GameObject& canvas) {
       BuildLevelList<UIBrainLevel, UIBrainLevelItem>(canvas, "UIBrainLevel", kBrain);
   GameObject& panel = list.gameObject();
   // The options sit in the bar beside the achievements, as the play screen's gear does; the
-  // chapter's name moves over to leave them room, with the variant named under it. Opening the
-  // options brings its own sound.
+  // chapter's name stays centred on the page in the room the buttons leave, with the variant
+  // named under it. Opening the options brings its own sound.
   const float optionX = ui::kBarButtonX - ui::kBarButtonSize.x - 12;
   Button& option = AddIconButton(panel, "Option", kBrain.button, "gear", {optionX, ui::kTopBarY},
                                  ui::kBarButtonSize);
   option.onClick = [&list] { list.Option(); };
-  const float titleLeft = -ui::kBarButtonX + ui::kBarButtonSize.x / 2 + 12;
-  const float titleRight = optionX - ui::kBarButtonSize.x / 2 - 12;
+  const float titleWidth = 2 * (optionX - ui::kBarButtonSize.x / 2 - 10);
   GameObject& title = list.uiLevelTitle->gameObject();
-  title.SetLocalPosition({(titleLeft + titleRight) / 2, ui::kTopBarY + 14, 0});
-  title.SetSize({titleRight - titleLeft, 52});
-  list.uiLevelTitle->fontSize = 38;
-  Text& variant = ui::AddText(
-      panel, "Variant", "Brain Mode", {(titleLeft + titleRight) / 2, ui::kTopBarY - 30},
-      {titleRight - titleLeft, 30}, 22, Color::FromHex(0xD2BEFF), TextAlign::MiddleCenter, true);
+  title.SetLocalPosition({0, ui::kTopBarY + 14, 0});
+  title.SetSize({titleWidth, 44});
+  list.uiLevelTitle->fontSize = ui::kTypeLabel;
+  Text& variant =
+      ui::AddText(panel, "Variant", "Brain Mode", {0, ui::kTopBarY - 28}, {titleWidth, 30},
+                  ui::kTypeSmall, ui::kBrainAccent, TextAlign::MiddleCenter, true);
   variant.shadow = true;
   ctx.EndBuild();
   return list;

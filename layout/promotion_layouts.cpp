@@ -72,11 +72,16 @@ GameObject& BuildMoreRow(GameObject& parent) {
   Text& title = ui::AddText(body, "mTitle", "", {textX, 34}, {300, 44}, 34, Color::White(),
                             TextAlign::MiddleLeft, true);
   title.shadow = true;
+  // A long title shrinks a little, then is cut: it never runs out of its row.
   title.bestFit = true;
+  title.minSize = 24;
+  title.maxLines = 1;
   item.mTitle = &title;
   Text& desc =
       ui::AddText(body, "mDesc", "", {textX, -22}, {300, 70}, 24, kLine, TextAlign::UpperLeft);
   desc.lineSpacing = 1.05f;
+  // A store blurb of a hundred and fifty characters takes two lines and an ellipsis.
+  desc.maxLines = 2;
   item.mDesc = &desc;
 
   // One button, two faces: which one shows says what a tap does.
@@ -157,14 +162,18 @@ UIMore& BuildMore(GameObject& canvas) {
   ui::AddImage(bar.gameObject(), "Icon", "gift", {-286, 2}, {58, 58}).raycastTarget = false;
   Text& offer = ui::AddText(bar.gameObject(), "Desc",
                             "Install one of our games,\nthen collect your hints here!", {30, 0},
-                            {560, 70}, 25, kLine, TextAlign::MiddleLeft, true);
-  offer.bestFit = true;
+                            {560, 70}, ui::kTypeSmall, kLine, TextAlign::MiddleLeft, true);
+  // Two lines at the small size of the type scale: shrinking them onto one made them unread.
+  offer.wrap = false;
 
   ui::RowList rows =
       ui::AddRowList(root, "mParent", {kListTop, kListBottom, kRowHeight, kRowSpacing});
   screen.mScrollController = rows.pager;
   screen.mParent = rows.list;
   screen.rewardRate = 1;
+  Text& empty = AddLine(root, "EmptyNote", "No games to show right now.", {0, 300}, {600, 60}, 32);
+  screen.emptyNote = &empty.gameObject();
+  empty.gameObject().SetActive(false);
 
   auto& fade = root.AddComponent<TweenAlpha>();
   fade.from = 0;

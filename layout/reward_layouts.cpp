@@ -29,7 +29,6 @@ namespace {
 using ui::AddBadge;
 using ui::AddIconButton;
 using ui::AddLine;
-using ui::AddTitle;
 using ui::kGold;
 using ui::kLine;
 
@@ -49,7 +48,9 @@ T& AddScreen(GameObject& canvas, const std::string& name, const std::string& tit
   GameObject& root = ui::AddStretched(canvas, name);
   T& screen = root.AddComponent<T>();
   root.AddComponent<CanvasGroup>();
-  AddTitle(root, "Title", title, {0, ui::kTopBarY}, {420, 70}, 44);
+  ui::AddText(root, "Title", title, {0, ui::kTopBarY}, {420, 70}, ui::kTypeTitle, Color::White(),
+              TextAlign::MiddleCenter, true)
+      .shadow = true;
   AddIconButton(root, "DoClose", "button_blue", "back", {-ui::kBarButtonX, ui::kTopBarY},
                 ui::kBarButtonSize)
       .onClick = [&screen] { screen.DoClose(); };
@@ -70,11 +71,10 @@ Text& AddCounter(GameObject& parent, const std::string& name, const std::string&
   ui::AddImage(pill.gameObject(), "Icon", icon, {-size.x / 2 + 14 + iconSize / 2, 0},
                {iconSize, iconSize})
       .raycastTarget = false;
-  Text& count =
-      ui::AddText(pill.gameObject(), textName, "0", {iconSize / 2 + 6, 0},
-                  {size.x - iconSize - 48, size.y - 10}, 36, kGold, TextAlign::MiddleCenter, true);
+  Text& count = ui::AddText(pill.gameObject(), textName, "0", {iconSize / 2 + 6, 0},
+                            {size.x - iconSize - 48, size.y - 10}, ui::kTypeLabel, kGold,
+                            TextAlign::MiddleCenter, true);
   count.shadow = true;
-  count.bestFit = true;
   return count;
 }
 
@@ -88,13 +88,14 @@ struct RowGeometry {
   static constexpr float kEdge = kRowWidth / 2 - 6;
   static constexpr float kMargin = 20;
   static constexpr Vec2 iconSize{76, 76};
-  static constexpr Vec2 facePos{kEdge - kMargin - 76, 0};
-  static constexpr Vec2 faceSize{152, 76};
+  static constexpr Vec2 facePos{kEdge - kMargin - 68, 0};
+  static constexpr Vec2 faceSize{136, 76};
   // The trophy's handles start some 9 units inside its picture.
   static constexpr float iconX = -kEdge + kMargin + iconSize.x / 2 - 9;
-  static constexpr float infoX = facePos.x - faceSize.x / 2 - 14 - 32;
+  static constexpr float kInfo = 56;
+  static constexpr float infoX = facePos.x - faceSize.x / 2 - 10 - kInfo / 2;
   static constexpr float textLeft = iconX + iconSize.x / 2 + 16;
-  static constexpr float textRight = infoX - 32 - 14;
+  static constexpr float textRight = infoX - kInfo / 2 - 10;
   static constexpr float textX = (textLeft + textRight) / 2;
   static constexpr Vec2 textSize{textRight - textLeft, 40};
   // The count, and a bar for it where there is more than one thing to do.
@@ -105,22 +106,21 @@ struct RowGeometry {
 
 void AddAchievementTexts(GameObject& body, UIAchievementItem& item) {
   using G = RowGeometry;
-  Text& title = ui::AddText(body, "mTitle", "", {G::textX, 36}, G::textSize, 32, Color::White(),
-                            TextAlign::MiddleLeft, true);
+  Text& title = ui::AddText(body, "mTitle", "", {G::textX, 36}, G::textSize, ui::kTypeLabel,
+                            Color::White(), TextAlign::MiddleLeft, true);
   title.shadow = true;
-  title.bestFit = true;
   item.mTitle = &title;
-  Text& desc =
-      ui::AddText(body, "mDesc", "", {G::textX, -2}, G::textSize, 24, kLine, TextAlign::MiddleLeft);
-  desc.bestFit = true;
+  Text& desc = ui::AddText(body, "mDesc", "", {G::textX, -2}, G::textSize, ui::kTypeSmall, kLine,
+                           TextAlign::MiddleLeft);
+  desc.wrap = false;
   item.mDesc = &desc;
 }
 
 void AddAchievementCount(GameObject& body, UIAchievementItem& item) {
   using G = RowGeometry;
-  Text& progress = ui::AddText(body, "mProgress", "", {G::textLeft + G::kCountWidth / 2, -40},
-                               {G::kCountWidth, 34}, 26, kGold, TextAlign::MiddleLeft, true);
-  progress.bestFit = true;
+  Text& progress =
+      ui::AddText(body, "mProgress", "", {G::textLeft + G::kCountWidth / 2, -40},
+                  {G::kCountWidth, 34}, ui::kTypeSmall, kGold, TextAlign::MiddleLeft, true);
   item.mProgress = &progress;
   const float barWidth = G::barWidth;
   GameObject& bar = ui::AddRect(body, "CountBar", {G::barLeft + barWidth / 2, -40}, {barWidth, 22});
@@ -146,22 +146,23 @@ void AddAchievementFaces(GameObject& body, UIAchievementItem& item) {
   GameObject& content = ui::AddRect(body, "mContent", G::facePos, G::faceSize);
   ui::AddImage(content, "Trophy", "trophy_empty", trophyAt, G::iconSize).raycastTarget = false;
   ui::AddImage(content, "Plate", "panel_dark", {0, 0}, G::faceSize).raycastTarget = false;
-  ui::AddText(content, "Label", "In progress", {0, 0}, {G::faceSize.x - 30, 40}, 22, ui::kMuted)
-      .bestFit = true;
+  ui::AddText(content, "Label", "In progress", {0, 0}, {G::faceSize.x - 16, 40}, ui::kTypeSmall,
+              ui::kMuted);
   item.mContent = &content;
 
   GameObject& complete = ui::AddRect(body, "mComplete", G::facePos, G::faceSize);
   ui::AddImage(complete, "Trophy", "trophy", trophyAt, G::iconSize).raycastTarget = false;
-  Button& claim =
-      ui::AddButton(complete, "OnClick", "button_green", {0, 0}, G::faceSize, "Claim", 32);
+  Button& claim = ui::AddButton(complete, "OnClick", "button_green", {0, 0}, G::faceSize, "Claim",
+                                ui::kTypeLabel);
   claim.onClick = [&item] { item.OnClick(); };
   item.mComplete = &complete;
 
   GameObject& finish = ui::AddRect(body, "mFinish", G::facePos, G::faceSize);
   ui::AddImage(finish, "Trophy", "trophy", trophyAt, G::iconSize).raycastTarget = false;
-  ui::AddImage(finish, "Check", "check", {-38, 0}, {56, 56}).raycastTarget = false;
-  ui::AddText(finish, "Label", "Done", {24, 0}, {76, 40}, 28, ui::kMuted, TextAlign::MiddleLeft,
-              true);
+  ui::AddImage(finish, "Check", "check", {-36, 0}, {56, 56}).raycastTarget = false;
+  Text& done = ui::AddText(finish, "Label", "Done", {28, 0}, {84, 40}, ui::kTypeBody, ui::kMuted,
+                           TextAlign::MiddleLeft, true);
+  done.wrap = false;
   item.mFinish = &finish;
   content.SetActive(false);
   complete.SetActive(false);
@@ -176,8 +177,8 @@ GameObject& BuildAchievementRow(GameObject& parent) {
   ui::AddImage(body, "Card", "card", {0, 0}, {kRowWidth, kRowHeight});
   AddAchievementTexts(body, item);
   AddAchievementCount(body, item);
-  Button& info =
-      ui::AddButton(body, "OnTipClick", "button_blue", {RowGeometry::infoX, 0}, {64, 64}, "?", 34);
+  Button& info = ui::AddButton(body, "OnTipClick", "button_blue", {RowGeometry::infoX, 0},
+                               {RowGeometry::kInfo, RowGeometry::kInfo}, "?", ui::kTypeLabel);
   info.onClick = [&item] { item.OnTipClick(); };
   AddAchievementFaces(body, item);
   return row;
@@ -221,12 +222,14 @@ class LoginLadderLook : public Behaviour {
 };
 
 GameObject& BuildDailyGift(GameObject& parent) {
-  ui::Popup p = ui::AddPopup<UITipDailyLogin>(parent, "UITipDailyLogin", {640, 840}, "Daily Gift");
+  ui::Popup p = ui::AddPopup<UITipDailyLogin>(parent, "UITipDailyLogin", {640, 840}, "Daily Gift",
+                                              ui::kRewardRibbon);
   auto& dialog = *p.root->GetComponent<UITipDailyLogin>();
   GameObject& panel = *p.panel;
   auto& look = p.root->AddComponent<LoginLadderLook>();
   look.dialog = &dialog;
-  AddLine(panel, "Desc", "Come back every day\nfor a bigger gift!", {0, 300}, {540, 90}, 30);
+  AddLine(panel, "Desc", "Come back every day\nfor a bigger gift!", {0, 300}, {540, 90},
+          ui::kTypeBody);
 
   // Days 1 to 4 on the first row, 5 to 7 on the second.
   const Vec2 cardSize{132, 156};
@@ -237,13 +240,14 @@ GameObject& BuildDailyGift(GameObject& parent) {
     Image& card = ui::AddImage(panel, "Day" + std::to_string(d), "card", {x, y}, cardSize);
     card.raycastTarget = false;
     GameObject& c = card.gameObject();
-    ui::AddText(c, "Label", "Day " + std::to_string(d), {0, 52}, {116, 36}, 26, Color::White(),
-                TextAlign::MiddleCenter, true)
+    ui::AddText(c, "Label", "Day " + std::to_string(d), {0, 52}, {116, 36}, ui::kTypeBody,
+                Color::White(), TextAlign::MiddleCenter, true)
         .shadow = true;
     ui::AddImage(c, "Icon", d == UITipDailyLogin::kLadderDays ? "gift" : "hint", {0, 2}, {58, 58})
         .raycastTarget = false;
-    Text& amount = ui::AddText(c, "Amount", "+" + std::to_string(UITipDailyLogin::HintsOfDay(d)),
-                               {0, -50}, {116, 34}, 26, kGold, TextAlign::MiddleCenter, true);
+    Text& amount =
+        ui::AddText(c, "Amount", "+" + std::to_string(UITipDailyLogin::HintsOfDay(d)), {0, -50},
+                    {116, 34}, ui::kTypeBody, kGold, TextAlign::MiddleCenter, true);
     amount.shadow = true;
     // Today: a gold frame that breathes until the dialog closes.
     Image& frame = ui::AddImage(c, "Today", "card_frame", {0, 0}, cardSize);
@@ -268,10 +272,9 @@ GameObject& BuildDailyGift(GameObject& parent) {
   ui::AddImage(gifts, "Plate", "panel_dark", {0, 0}, {420, 130}).raycastTarget = false;
   GameObject& hint = ui::AddRect(gifts, "mGiftHint", {0, 0}, {400, 120});
   ui::AddImage(hint, "Icon", "hint", {-90, 0}, {90, 90}).raycastTarget = false;
-  Text& hintText = ui::AddText(hint, "mGiftHintText", "", {50, 0}, {190, 90}, 56, kGold,
+  Text& hintText = ui::AddText(hint, "mGiftHintText", "", {50, 0}, {230, 90}, ui::kTypeHero, kGold,
                                TextAlign::MiddleLeft, true);
   hintText.shadow = true;
-  hintText.bestFit = true;
   GameObject& diamond = ui::AddRect(gifts, "mGiftDiamond", {0, 0}, {400, 120});
   ui::AddImage(diamond, "Icon", "diamond", {-90, 0}, {90, 90}).raycastTarget = false;
   hint.SetActive(false);
@@ -285,14 +288,15 @@ GameObject& BuildDailyGift(GameObject& parent) {
   // Where the gift was shown, once it is put away.
   GameObject& collected = ui::AddRect(panel, "Collected", {0, -190}, {420, 130});
   ui::AddImage(collected, "Icon", "check", {-150, 0}, {72, 72}).raycastTarget = false;
-  AddLine(collected, "Text", "Collected!\nSee you tomorrow.", {44, 0}, {300, 100}, 30,
+  AddLine(collected, "Text", "Collected!\nSee you tomorrow.", {44, 0}, {300, 100}, ui::kTypeBody,
           Color::White())
       .alignment = TextAlign::MiddleLeft;
   collected.SetActive(false);
   look.collected = &collected;
 
   // The dialog binds its own OK action when it first becomes active.
-  dialog.mOkBtn = &ui::AddButton(panel, "OKBtn", "button_green", {0, -335}, {240, 100}, "OK");
+  dialog.mOkBtn =
+      &ui::AddButton(panel, "OKBtn", "button_green", {0, -335}, {260, 104}, "OK", ui::kTypeLabel);
   return *p.root;
 }
 
@@ -309,13 +313,15 @@ DailyEntry AddDailyEntry(GameObject& parent, const std::string& name, const std:
   Button& card = ui::AddButton(parent, name, "card", {0, y}, size, "");
   GameObject& c = card.gameObject();
   ui::AddImage(c, "Cell", cell, {-226, 0}, {124, 108}).raycastTarget = false;
-  AddTitle(c, "Label", label, {-30, 40}, {240, 60}, 46).alignment = TextAlign::MiddleLeft;
+  ui::AddText(c, "Label", label, {-30, 40}, {240, 60}, ui::kTypeTitle, Color::White(),
+              TextAlign::MiddleLeft, true)
+      .shadow = true;
   ui::AddImage(c, "Hint", "hint", {-128, -34}, {44, 44}).raycastTarget = false;
-  ui::AddText(c, "Reward", "+" + std::to_string(reward) + " hints", {-20, -34}, {180, 40}, 28,
-              kLine, TextAlign::MiddleLeft)
+  ui::AddText(c, "Reward", "+" + std::to_string(reward) + " hints", {-20, -34}, {180, 40},
+              ui::kTypeBody, kLine, TextAlign::MiddleLeft)
       .raycastTarget = false;
-  Text& count = ui::AddText(c, "m" + label + "LevelTxt", "0/1", {196, -30}, {150, 64}, 48, kGold,
-                            TextAlign::MiddleCenter, true);
+  Text& count = ui::AddText(c, "m" + label + "LevelTxt", "0/1", {196, -30}, {150, 64},
+                            ui::kTypeTitle, kGold, TextAlign::MiddleCenter, true);
   count.shadow = true;
   Image& check = ui::AddImage(c, "m" + label + "LevelChecked", "check", {196, 44}, {64, 64});
   check.raycastTarget = false;
@@ -349,10 +355,10 @@ UIAchievement& BuildAchievement(GameObject& canvas) {
   Image& bar = ui::AddImage(root, "ProgressBar", "panel_dark", {0, 480}, {kRowWidth, 72});
   bar.raycastTarget = false;
   ui::AddImage(bar.gameObject(), "Icon", "trophy", {-290, 0}, {52, 52}).raycastTarget = false;
-  ui::AddText(bar.gameObject(), "Label", "Completed", {-130, 0}, {260, 50}, 30, kLine,
+  ui::AddText(bar.gameObject(), "Label", "Completed", {-130, 0}, {260, 50}, ui::kTypeLabel, kLine,
               TextAlign::MiddleLeft, true);
-  Text& progress = ui::AddText(bar.gameObject(), "mProgress", "0/94", {200, 0}, {220, 56}, 38,
-                               kGold, TextAlign::MiddleRight, true);
+  Text& progress = ui::AddText(bar.gameObject(), "mProgress", "0/94", {200, 0}, {220, 56},
+                               ui::kTypeLabel, kGold, TextAlign::MiddleRight, true);
   progress.shadow = true;
   screen.mProgress = &progress;
 
@@ -366,20 +372,23 @@ UIAchievement& BuildAchievement(GameObject& canvas) {
 }
 
 UITipTopNewAchievement& BuildTipTopNewAchievement(GameObject& canvas) {
-  // No backdrop: the banner lies over whatever is open without taking its presses. It is kept
-  // narrower than the top bars, so the corner buttons beneath it stay within reach.
-  const float y = 514;
+  // No backdrop: a small pill of news over whatever is open, without taking its presses. It is
+  // kept narrower than the top bars, so the corner buttons beside it stay within reach.
+  const float y = 520;
   GameObject& root = ui::AddStretched(canvas, "UITipTopNewAchievement");
   auto& dialog = root.AddComponent<UITipTopNewAchievement>();
   root.AddComponent<CanvasGroup>();
-  Button& banner = ui::AddButton(root, "GetBtn", "ribbon", {0, y}, {440, 112}, "");
-  banner.onClick = [&dialog] { dialog.GetBtn(); };
-  GameObject& b = banner.gameObject();
-  ui::AddImage(b, "Icon", "trophy", {-124, 10}, {56, 56}).raycastTarget = false;
-  Text& heading = ui::AddText(b, "Heading", "Achievement complete!", {28, 30}, {236, 28}, 21,
-                              Color::FromHex(0xFFE9A8), TextAlign::MiddleCenter, true);
-  heading.bestFit = true;
-  Text& name = AddTitle(b, "mAchievementName", "", {28, -2}, {236, 42}, 32);
+  Button& toast = ui::AddButton(root, "GetBtn", "toast", {0, y}, {420, 104}, "");
+  toast.onClick = [&dialog] { dialog.GetBtn(); };
+  GameObject& b = toast.gameObject();
+  ui::AddImage(b, "Icon", "trophy", {-150, 2}, {60, 60}).raycastTarget = false;
+  Text& heading =
+      ui::AddText(b, "Heading", "Achievement complete!", {30, 20}, {290, 30}, ui::kTypeSmall,
+                  Color::FromHex(0xFFD98A), TextAlign::MiddleLeft, true);
+  heading.raycastTarget = false;
+  Text& name = ui::AddText(b, "mAchievementName", "", {30, -16}, {290, 40}, ui::kTypeBody,
+                           Color::White(), TextAlign::MiddleLeft, true);
+  name.shadow = true;
   name.raycastTarget = false;
   dialog.mAchievementName = &name;
 
@@ -402,9 +411,13 @@ UITipAchievement& BuildTipAchievement(GameObject& canvas) {
   auto& dialog = *p.root->GetComponent<UITipAchievement>();
   GameObject& panel = *p.panel;
   ui::AddImage(panel, "Icon", "trophy", {0, 100}, {110, 110}).raycastTarget = false;
-  dialog.mTitle = &AddTitle(panel, "mTitle", "", {0, 4}, {500, 56}, 40);
-  dialog.mDesc = &AddLine(panel, "mDesc", "", {0, -66}, {500, 80}, 30);
-  Button& ok = ui::AddButton(panel, "DoClose", "button_green", {0, -170}, {220, 96}, "OK");
+  Text& title = ui::AddText(panel, "mTitle", "", {0, 4}, {500, 56}, ui::kTypeTitle, Color::White(),
+                            TextAlign::MiddleCenter, true);
+  title.shadow = true;
+  dialog.mTitle = &title;
+  dialog.mDesc = &AddLine(panel, "mDesc", "", {0, -66}, {500, 80}, ui::kTypeBody);
+  Button& ok =
+      ui::AddButton(panel, "DoClose", "button_green", {0, -170}, {220, 96}, "OK", ui::kTypeLabel);
   ok.onClick = [&dialog] { dialog.DoClose(); };
   return dialog;
 }
@@ -426,7 +439,7 @@ UIDaily& BuildDaily(GameObject& canvas) {
 
   screen.mStarTxt = &AddCounter(root, "Stars", "mStarTxt", "star", {0, 460}, {220, 80});
   AddLine(root, "Hint", "A new puzzle every day in three sizes.\nSolve each one for hints!",
-          {0, 360}, {600, 90}, 28, ui::kMuted);
+          {0, 360}, {600, 90}, ui::kTypeBody, ui::kMuted);
 
   // Each entry shows what the first win of its puzzle pays.
   const auto& modes = DailyCatalogue();

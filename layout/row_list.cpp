@@ -4,6 +4,7 @@
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/scroll_view.h"
+#include "uikit/banner_clearance.h"
 #include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit::ui {
@@ -51,6 +52,10 @@ RowList AddRowList(GameObject& root, const std::string& listName, const RowListL
                            {720, height}, Color{0, 0, 0, 0});
   GameObject& view = window.gameObject();
   view.AddComponent<Mask>();
+  // Over a banner the window ends above it, so its last row can still be scrolled into view.
+  auto& clear = view.AddComponent<BannerClearance>();
+  clear.mode = BannerClearance::Mode::raise;
+  clear.restBottom = look.bottom;
   auto& scroll = view.AddComponent<ScrollView>();
   scroll.horizontal = false;
   GameObject& pages = AddTopLeft(view, "Pages", {720, height});

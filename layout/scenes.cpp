@@ -13,13 +13,15 @@ namespace {
 void BuildLoadingScene(GameObject& root) {
   GameObject& canvas = ui::MakeCanvas(root, "LoadingCanvas");
   ui::AddImage(canvas, "Background", "background", {0, 0}, {720, 1280});
-  ui::AddWordmark(canvas, "Title", {0, 150});
-  ui::AddImage(canvas, "ProgressBg", "progress_bar_bg", {0, -300}, {460, 34});
-  Image& fill = ui::AddImage(canvas, "ProgressFill", "progress_bar_fill", {0, -300}, {452, 26});
+  // The bar sits right under the name, with the percentage under it: one group in the middle.
+  ui::AddWordmark(canvas, "Title", {0, 170});
+  ui::AddImage(canvas, "ProgressBg", "progress_bar_bg", {0, -90}, {420, 34});
+  Image& fill = ui::AddImage(canvas, "ProgressFill", "progress_bar_fill", {0, -90}, {412, 26});
   fill.type = Image::Type::FilledHorizontal;
   fill.fillAmount = 0;
   auto& loading = canvas.AddComponent<UILoadingScene>();
-  loading.uiLoading = &ui::AddText(canvas, "uiLoading", "", {0, -360}, {300, 50}, 30, ui::kMuted);
+  loading.uiLoading = &ui::AddText(canvas, "uiLoading", "", {0, -144}, {300, 44}, ui::kTypeBody,
+                                   ui::kLine, TextAlign::MiddleCenter, true);
   loading.uiProgressFill = &fill;
 }
 

@@ -51,6 +51,8 @@ Text& AddText(GameObject& parent, const std::string& name, const std::string& te
   t.color = color;
   t.alignment = align;
   t.bold = bold;
+  // Bold texts are titles, labels and numbers: the display face. Sentences keep the body face.
+  t.face = bold ? FontFace::Display : FontFace::Body;
   return t;
 }
 
@@ -79,9 +81,8 @@ Text& AddBadge(GameObject& parent, const std::string& name, const std::string& t
                const std::string& text) {
   Image& badge = AddImage(parent, name, "badge", pos, {44, 44});
   badge.raycastTarget = false;
-  Text& t = AddText(badge.gameObject(), textName, text, {0, 1}, {38, 40}, 24, Color::White(),
-                    TextAlign::MiddleCenter, true);
-  t.bestFit = true;
+  Text& t = AddText(badge.gameObject(), textName, text, {0, 1}, {38, 40}, kTypeSmall,
+                    Color::White(), TextAlign::MiddleCenter, true);
   badge.gameObject().AddComponent<BadgeFit>().text = &t;
   return t;
 }
@@ -107,10 +108,9 @@ Button& AddFooterButton(GameObject& parent, const std::string& name, const std::
   const float textLeft = iconX + iconSize * 0.5f + 2;
   const float textRight = size.x * 0.5f - inset;
   Text& t = AddText(o, "Label", label, {(textLeft + textRight) * 0.5f, 5},
-                    {textRight - textLeft, size.y * 0.6f}, 28, Color::White(),
+                    {textRight - textLeft, size.y * 0.6f}, kTypeBody, Color::White(),
                     TextAlign::MiddleCenter, true);
   t.shadow = true;
-  t.bestFit = true;
   return b;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "screens/puzzle/ui_block.h"
+#include "screens/puzzle/ui_block_board_control.h"
 #include "screens/puzzle/ui_block_container.h"
 #include "screens/puzzle/ui_game.h"
 
@@ -89,6 +90,21 @@ void WinCelebration::Begin() {
   for (const auto& region : game->blockCombinationInBoardList) {
     for (const UIBlock* cell : region) {
       if (cell->gameObject().activeInHierarchy()) places.push_back(cell);
+    }
+  }
+  // The light crosses the whole board too, its fixed cells and the places left behind by the
+  // falling picture, so the sweep reads as one across the full board.
+  if (UIBlockBoardControl* board = game->mBlockBoardControl) {
+    for (const auto& column : board->blockColumnList) {
+      for (UIBlock* place : column) {
+        if (!place->gameObject().activeInHierarchy()) continue;
+        Image& image = Pooled(glintPool_, glints_.size(), "g_cell_flash", "Glint");
+        float a = Along(ToLayer(place->gameObject().position()));
+        glints_.push_back({&image, Live<UIBlock>(place), a});
+        lo = any ? std::min(lo, a) : a;
+        hi = any ? std::max(hi, a) : a;
+        any = true;
+      }
     }
   }
   sweepFrom_ = lo - kBandHalfWidth * 1.5f;

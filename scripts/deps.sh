@@ -5,9 +5,10 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth python3
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-quicksand fonts-lato
+  xvfb xauth python3
   libcpp-httplib-dev libssl-dev openssl libxxhash-dev time
   clang libclang-rt-dev desktop-file-utils appstream lintian
 )

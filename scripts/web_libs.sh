@@ -104,6 +104,8 @@ EOF
 common="-O2 -pthread -w"
 ninja_file=$work/build.ninja
 {
+  # Ninja keeps its log in the build folder, not wherever it was started.
+  echo "builddir = $work"
   echo "rule cc"
   echo "  command = emcc \$flags -c \$in -o \$out"
   echo "rule ar"

@@ -6,6 +6,8 @@
 //                                  nine-slice 32 left/right, stretched whole upright
 //   card_frame           128 × 160 gold rim laid round a "card" of the same size, open in
 //                                  the middle; nine-slice 40
+//   card_glow            128 × 160 the same rim in white with a wider glow, to be tinted in a
+//                                  chapter's accent: the chapter being played
 #include "layout/art/chapter_art.h"
 
 #include <array>
@@ -103,6 +105,17 @@ ArtImage CardFrame() {
   return image;
 }
 
+ArtImage CardGlow() {
+  Canvas canvas(128, 160);
+  Shape body = RoundedRect({6, 4, 122, 150}, 22);
+  Shape rim = body.Offset(1.0f).Outline(4.0f);
+  canvas.Shadow(rim, {0, 0}, 4.0f, Color{1, 1, 1, 0.7f});
+  canvas.Fill(rim, Color{1, 1, 1, 1});
+  ArtImage image = canvas.ToImage("card_glow");
+  image.sliceLeft = image.sliceTop = image.sliceRight = image.sliceBottom = 40;
+  return image;
+}
+
 }  // namespace
 
 void AddChapterImages(std::vector<ArtImage>& out) {
@@ -111,6 +124,7 @@ void AddChapterImages(std::vector<ArtImage>& out) {
     out.push_back(PiecesPicture(n, cell));
   out.push_back(CardTab());
   out.push_back(CardFrame());
+  out.push_back(CardGlow());
 }
 
 }  // namespace hexfit::art

@@ -54,14 +54,15 @@ ArtImage StarIcon() {
   return canvas.ToImage("star");
 }
 
+// A star not won: a hollow star whose light rim stands out from any panel it lies on.
 ArtImage StarEmptyIcon() {
   Canvas canvas(kIcon, kIcon);
   Vec2 c{40, 42};
   Shape star = Star(c, 37, 17.5f, 5, 3.5f);
-  canvas.Fill(star, Color::FromHex(0x34467F));
-  const Color light = Color::FromHex(0x1A2756);
-  const Color dark = Color::FromHex(0x121C42);
-  canvas.Shade(star.Offset(-3.0f), [&](Vec2 p, float) { return StarFacet(p, c, light, dark); });
+  canvas.Fill(star, Color::FromHex(0xA4B2DE));
+  const Color light = Color::FromHex(0x1E2B5E);
+  const Color dark = Color::FromHex(0x141E48);
+  canvas.Shade(star.Offset(-4.0f), [&](Vec2 p, float) { return StarFacet(p, c, light, dark); });
   return canvas.ToImage("star_empty");
 }
 
@@ -70,7 +71,10 @@ ArtImage DiamondIcon() {
   const Vec2 girdleL{10, 31}, topL{24, 15}, topR{56, 15}, girdleR{70, 31};
   const Vec2 midL{30, 31}, midR{50, 31}, tip{40, 70};
   Shape gem = Polygon({girdleL, topL, topR, girdleR, tip});
-  DropShadow(canvas, gem);
+  // A light rim, so the blue gem stands out of a green or a blue button too.
+  Shape rim = gem.Offset(2.5f);
+  DropShadow(canvas, rim);
+  canvas.Fill(rim, Color::FromHex(0xEAF6FF));
   // The whole gem first: the seams between facets then blend into its colour, not into the
   // background.
   canvas.Fill(gem, palette::kDiamond);
@@ -126,14 +130,18 @@ ArtImage GiftIcon() {
   Shape lid = RoundedRect({10, 27, 70, 40}, 4);
   Shape loopL = Ellipse({30, 21}, {10.5f, 6.5f});
   Shape loopR = Ellipse({50, 21}, {10.5f, 6.5f});
-  DropShadow(canvas, box.Union(lid));
+  // A white rim round the whole, as on a sticker: the red box stands out of a blue button, a
+  // card or a panel alike.
+  Shape whole = box.Union(lid).Union(loopL).Union(loopR).Offset(2.5f);
+  DropShadow(canvas, whole);
+  canvas.Fill(whole, Color::FromHex(0xFFF6E0));
   const Color gold = Color::FromHex(0xFFD23F);
   canvas.Fill(loopL, gold);
   canvas.Fill(loopR, gold);
   canvas.Fill(Ellipse({31, 21.5f}, {5, 2.5f}), Color::FromHex(0xC98F00));
   canvas.Fill(Ellipse({49, 21.5f}, {5, 2.5f}), Color::FromHex(0xC98F00));
   canvas.Fill(box,
-              Paint::Linear({0, 38}, Color::FromHex(0xF2434A), {0, 72}, Color::FromHex(0xC42A33)));
+              Paint::Linear({0, 38}, Color::FromHex(0xFF5A62), {0, 72}, Color::FromHex(0xF0424B)));
   canvas.Fill(RoundedRect({15, 40, 65, 45}, 0), Color{0, 0, 0, 0.2f});
   canvas.Fill(lid,
               Paint::Linear({0, 27}, Color::FromHex(0xFF6E74), {0, 40}, Color::FromHex(0xE23A44)));
@@ -219,6 +227,8 @@ Shape VideoShape() {
   return screen.Union(play);
 }
 
+}  // namespace
+
 // A round coloured token with a white ring and a white mark.
 ArtImage Token(const std::string& name, Color colour, const Shape& mark) {
   Canvas canvas(kIcon, kIcon);
@@ -232,6 +242,8 @@ ArtImage Token(const std::string& name, Color colour, const Shape& mark) {
   canvas.Fill(mark, Color{1, 1, 1, 1});
   return canvas.ToImage(name);
 }
+
+namespace {
 
 // A stadium, so that three digits fit: it stretches sideways between its round ends, and drawn
 // as narrow as it is tall it is a circle. A deep red, for white digits to read on.
@@ -283,7 +295,7 @@ ArtImage PageDot(bool on) {
     canvas.Fill(dot, Color{1, 1, 1, 1});
     return canvas.ToImage("page_dot_on");
   }
-  canvas.Fill(Circle({12, 12}, 6.5f), Color{1, 1, 1, 0.32f});
+  canvas.Fill(Circle({12, 12}, 6.5f), Color{1, 1, 1, 0.5f});
   return canvas.ToImage("page_dot");
 }
 
@@ -309,6 +321,9 @@ void AddIconImages(std::vector<ArtImage>& out) {
   out.push_back(Token("close", palette::kRed,
                       Polyline({{29, 29}, {51, 51}}, 8).Union(Polyline({{51, 29}, {29, 51}}, 8))));
   out.push_back(Token("check", palette::kGreen, Polyline({{26, 41}, {35.5f, 50.5f}, {54, 31}}, 8)));
+  // The chapter being played: a play mark on the same token.
+  out.push_back(Token("play_mark", Color::FromHex(0x1C66CC),
+                      Polygon({{33, 25}, {56, 40}, {33, 55}}).Offset(1.0f)));
   out.push_back(PageDot(false));
   out.push_back(PageDot(true));
 }

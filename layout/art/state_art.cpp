@@ -1,10 +1,9 @@
 // Pictures that tell a state or a variant apart: the quiet button of a choice that says no
-// (dark slate, so its white label still reads), the Brain Mode colour on buttons and ribbons,
+// (dark slate, so its white label still reads), the Brain Mode colour on buttons,
 // and the trophy of an achievement not yet won.
 //
 //   button_slate, button_purple   128 × 96  as the other buttons: nine-slice 40 left/right,
 //                                           28 top, 38 bottom; face the upper 82 pixels
-//   ribbon_purple                 384 × 104 as "ribbon": nine-slice 96 left/right only
 //   trophy_empty                  80 × 80   the trophy's outline, sunk into its row
 #include <string>
 
@@ -13,8 +12,6 @@
 
 namespace hexfit::art {
 namespace {
-
-const Color kShadow{0.0f, 0.02f, 0.08f, 0.5f};
 
 struct ButtonLook {
   const char* name;
@@ -46,29 +43,6 @@ ArtImage QuietButton(const ButtonLook& look) {
   return image;
 }
 
-ArtImage PurpleRibbon() {
-  Canvas canvas(384, 104);
-  const Color band = Color::FromHex(0x7442D6);
-  const Color tail = Color::FromHex(0x5129A8);
-  const Color fold = Color::FromHex(0x2C145E);
-  Shape leftTail = Polygon({{6, 30}, {66, 30}, {66, 94}, {6, 94}, {26, 62}});
-  Shape rightTail = Polygon({{378, 30}, {318, 30}, {318, 94}, {378, 94}, {358, 62}});
-  Shape front = RoundedRect({46, 10, 338, 76}, 5);
-  canvas.Shadow(leftTail.Union(rightTail).Union(front), {0, 4}, 3.5f, kShadow);
-  for (const Shape& t : {leftTail, rightTail}) {
-    canvas.Fill(t, Paint::Linear({0, 30}, Lighten(tail, 0.08f), {0, 94}, Lighten(tail, -0.15f)));
-  }
-  canvas.Fill(Polygon({{46, 74}, {66, 74}, {66, 94}}), fold);
-  canvas.Fill(Polygon({{338, 74}, {318, 74}, {318, 94}}), fold);
-  canvas.Fill(front, Paint::Linear({0, 10}, Lighten(band, 0.1f), {0, 76}, Lighten(band, -0.12f)));
-  canvas.Fill(RoundedRect({50, 14, 334, 17}, 1.5f), Color{1, 1, 1, 0.28f});
-  canvas.Fill(RoundedRect({46, 71, 338, 76}, 2), Lighten(band, -0.3f).WithAlpha(0.7f));
-  ArtImage image = canvas.ToImage("ribbon_purple");
-  image.sliceLeft = 96;
-  image.sliceRight = 96;
-  return image;
-}
-
 // The trophy's shape with nothing of its gold: a dark cup with a light rim, as an empty place
 // waiting for it.
 ArtImage EmptyTrophy() {
@@ -82,8 +56,8 @@ ArtImage EmptyTrophy() {
   Shape cup = bowl.Union(handles).Union(stem).Union(foot).Union(plinth);
   canvas.Fill(cup,
               Paint::Linear({0, 10}, Color::FromHex(0x16224C), {0, 72}, Color::FromHex(0x1E2C5E)));
-  canvas.Fill(cup.Offset(-0.9f).Outline(1.8f), Color::FromHex(0x6D80C0));
-  canvas.Fill(Star({40, 27}, 8.5f, 4, 5, 0.8f), Color::FromHex(0x3A4C88));
+  canvas.Fill(cup.Offset(-1.1f).Outline(2.2f), Color::FromHex(0xA4B2DE));
+  canvas.Fill(Star({40, 27}, 8.5f, 4, 5, 0.8f), Color::FromHex(0x7C8CC4));
   return canvas.ToImage("trophy_empty");
 }
 
@@ -95,7 +69,6 @@ void AddStateImages(std::vector<ArtImage>& out) {
       {"button_purple", 0x7B4FDE, 0x6536C6, 0x43228C},
   };
   for (const ButtonLook& b : buttons) out.push_back(QuietButton(b));
-  out.push_back(PurpleRibbon());
   out.push_back(EmptyTrophy());
 }
 

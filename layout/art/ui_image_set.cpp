@@ -17,7 +17,7 @@ std::vector<ArtImage> BuildUiImageSet() {
   // put together in this order: the same set, picture for picture.
   static constexpr Group kGroups[] = {
       art::AddCellImages,    art::AddPanelImages, art::AddIconImages, art::AddBackgroundImages,
-      art::AddChapterImages, art::AddStateImages, art::AddAdTagImages};
+      art::AddChapterImages, art::AddStateImages, art::AddAdTagImages, art::AddNoticeImages};
   constexpr size_t kCount = std::size(kGroups);
   std::vector<std::vector<ArtImage>> drawn(kCount);
 #ifdef __EMSCRIPTEN__

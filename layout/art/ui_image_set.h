@@ -16,20 +16,26 @@
 //                                        centred under each board place
 //   g_board_bg_center          108 × 95  slate plate with a dark sunken socket, drawn centred on
 //                                        each board place; neighbours overlap into one board
-//   panel, panel_dark, tray    128 × 128 nine-slice 40 (the soft shadow is inside the image)
-//   card                       128 × 160 nine-slice 40
+//   panel, panel_dark, tray    128 × 128 nine-slice 40 (the soft shadow is inside the image);
+//   panel_violet, panel_purple           Brain Mode's pop-up panel and plate
+//   card, card_purple          128 × 160 nine-slice 40
 //   button_green/_blue/_orange/_grey
 //                              128 × 96  nine-slice 40 left/right, 28 top, 38 bottom; the face
 //                                        is the upper 82 pixels, the darker base shows below
 //   progress_bar_bg/_fill      64 × 32   nine-slice 16 left/right, 15 top/bottom
-//   ribbon                     384 × 104 nine-slice 96 left/right only (tails keep their shape)
+//   ribbon, ribbon_blue, ribbon_gold, ribbon_purple
+//                              384 × 104 nine-slice 96 left/right only (tails keep their shape):
+//                                        a fault, information, a reward, Brain Mode
 //   badge                      56 × 48   nine-slice 24 left/right: a circle when as wide as
 //                                        tall, a stadium when wider
 //   page_dot, page_dot_on      24 × 24
 //   star, star_empty, diamond, hint, lock, gift, trophy, gear, share, back, close, check,
-//   sound, music, video, restart
+//   sound, music, video, restart, cross, calendar, info, alert, video_on, video_off, play_mark
 //                              80 × 80 icons; the white ones (gear, share, back, sound, music,
-//                                        video, restart) sit on buttons
+//                                        video, restart, cross, calendar) sit on buttons
+//   card_glow                  128 × 160 white rim round a card, tinted: the chapter in play
+//   toast                      128 × 96  the pill of a short piece of news; nine-slice 48
+//   lift_shadow                64 × 64   soft dark disc under a lifted piece
 //   sparkle                    48 × 48   white four-pointed glint
 //   hex_logo                   256 × 256 seven-hex flower for the title and loading screens
 //   white                      4 × 4     opaque white for tinted rectangles

@@ -96,18 +96,49 @@ void AdBase::GetPriority(AdConfig* conf) {
           " priorityVideo = " + std::to_string(priorityVideo));
 }
 
+void AdBase::MarkLoading(LoadState& state, LoadRecord& record) {
+  state = LoadState::loading;
+  record.askedAt = Context::Current().time();
+}
+
+void AdBase::MarkUsedUp(LoadState& state, LoadRecord& record) {
+  state = LoadState::loading;
+  record.askedAt = -1;
+}
+
+namespace {
+
+void Answered(AdBase::LoadRecord& record) {
+  if (record.askedAt < 0) return;
+  record.latency = Context::Current().time() - record.askedAt;
+  record.askedAt = -1;
+}
+
+}  // namespace
+
+void AdBase::MarkLoaded(LoadState& state, LoadRecord& record) {
+  state = LoadState::loaded;
+  Answered(record);
+}
+
+void AdBase::MarkFailed(LoadState& state, LoadRecord& record, const std::string& error) {
+  state = LoadState::failed;
+  Answered(record);
+  record.lastError = error;
+}
+
 void AdBase::BannerLoadSucceeded() {
   bannerFailedTimes = 0;
   bannerLoaded = true;
-  bannerState = LoadState::loaded;
+  MarkLoaded(bannerState, bannerLoad);
   HideBanner();
   SafeCallback(AdEvent::banner_loaded);
 }
 
-void AdBase::BannerLoadFailed(const std::string& logLine) {
+void AdBase::BannerLoadFailed(const std::string& logLine, const std::string& error) {
   LogInfo(logLine);
   bannerLoaded = false;
-  bannerState = LoadState::failed;
+  MarkFailed(bannerState, bannerLoad, error);
   if (bannerFailedTimes < maxRetryTimes) RequestBanner();
   ++bannerFailedTimes;
   SafeCallback(AdEvent::banner_failed);
@@ -116,14 +147,14 @@ void AdBase::BannerLoadFailed(const std::string& logLine) {
 void AdBase::InterstitialLoadSucceeded() {
   interstitialFailedTimes = 0;
   interstitialLoaded = true;
-  interstitialState = LoadState::loaded;
+  MarkLoaded(interstitialState, interstitialLoad);
   SafeCallback(AdEvent::interstitial_loaded);
 }
 
-void AdBase::InterstitialLoadFailed(const std::string& logLine) {
+void AdBase::InterstitialLoadFailed(const std::string& logLine, const std::string& error) {
   LogInfo(logLine);
   interstitialLoaded = false;
-  interstitialState = LoadState::failed;
+  MarkFailed(interstitialState, interstitialLoad, error);
   if (interstitialFailedTimes < maxRetryTimes) RequestInterstitial();
   ++interstitialFailedTimes;
   SafeCallback(AdEvent::interstitial_failed);

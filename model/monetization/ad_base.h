@@ -69,6 +69,14 @@ class AdBase {
   LoadState bannerState = LoadState::notRequested;
   LoadState interstitialState = LoadState::notRequested;
   LoadState videoState = LoadState::notRequested;
+  // How the loads of one kind went, for the debugger: how long the last answer took after its
+  // request, and the message of the last failure.
+  struct LoadRecord {
+    double askedAt = -1;  // frame time of the request still unanswered; -1: none
+    double latency = -1;  // seconds the last answer took; -1: none yet
+    std::string lastError;
+  };
+  LoadRecord bannerLoad, interstitialLoad, videoLoad;
 
   virtual std::string ToString() const { return ""; }
   virtual void ChangeParent(GameObject* go) { goParent = go; }
@@ -83,9 +91,9 @@ class AdBase {
   virtual bool IsBannerLoaded() { return false; }
   virtual bool IsInterstitalLoaded() { return false; }
   virtual bool IsVideoLoaded() { return false; }
-  // Whether a video is ready as far as the adapter knows without asking its SDK again (the
-  // mediation debugger looks many times a second); nothing when it cannot tell.
-  virtual std::optional<bool> VideoReadyQuietly() { return std::nullopt; }
+  // How many units of the 720 x 1280 page a banner it shows now takes at the bottom of the
+  // screen (0: none there), so that the screens can keep their controls clear of it.
+  virtual float BannerHeightAtBottom() const { return 0; }
 
   void SafeCallback(AdEvent adEvent);
   void GetPriority(AdConfig* conf);
@@ -101,9 +109,16 @@ class AdBase {
   // fewer than maxRetryTimes failures came before, the count goes up, and the failed event is
   // raised: 1 + 3 attempts in a row.
   void BannerLoadSucceeded();
-  void BannerLoadFailed(const std::string& logLine);
+  void BannerLoadFailed(const std::string& logLine, const std::string& error);
   void InterstitialLoadSucceeded();
-  void InterstitialLoadFailed(const std::string& logLine);
+  void InterstitialLoadFailed(const std::string& logLine, const std::string& error);
+
+  // A kind's state as its SDK reports it, and the times and error the debugger shows.
+  static void MarkLoading(LoadState& state, LoadRecord& record);
+  // Shown, so used up; the SDK loads the next by itself, when it will (no request to time).
+  static void MarkUsedUp(LoadState& state, LoadRecord& record);
+  static void MarkLoaded(LoadState& state, LoadRecord& record);
+  static void MarkFailed(LoadState& state, LoadRecord& record, const std::string& error);
 
   // The SDKs of this run; the desktop's provider has none.
   static SdkProvider& Sdks();

@@ -45,6 +45,10 @@ void AdMediation::DrawBanner() {
   ad->ShowBanner();
 }
 
+float AdMediation::BottomBannerHeight() const {
+  return currentBanner ? currentBanner->BannerHeightAtBottom() : 0;
+}
+
 void AdMediation::HideBanner() {
   if (!currentBanner) return;
   currentBanner->HideBanner();
@@ -156,23 +160,35 @@ void AdMediation::DeleteCurrentVideo() {
   currentVideo = nullptr;
 }
 
-int AdMediation::GamesUntilInterstitial() const {
+int AdMediation::WinsUntilInterstitial(bool gameUnderWay) const {
   if (!config || config->showInterval < 1) return -1;
   DataStatistics* stats = DataStatistics::Existing();
-  const int played = stats ? stats->playTimes() : 0;
-  // The win of game `played` (if it is being played) is the next to ask.
-  const int r = played % config->showInterval;
-  return r == 0 ? 0 : config->showInterval - r;
+  const int started = stats ? stats->playTimes() : 0;
+  // The count the next win asks with: this level's, or the next level's once it starts.
+  const int next = gameUnderWay ? started : started + 1;
+  const int r = next % config->showInterval;
+  return 1 + (r == 0 ? 0 : config->showInterval - r);
 }
 
 int AdMediation::VideosLeftUnderCap() const {
   if (!config) return 0;
-  return std::max(0, config->showVideoTimes + 1 - PopVideoTimes);
+  return std::max(0, VideosPerRun() - PopVideoTimes);
+}
+
+int AdMediation::VideosPerRun() const {
+  // A video may start while PopVideoTimes <= showVideoTimes.
+  return config ? std::max(0, config->showVideoTimes + 1) : 0;
 }
 
 double AdMediation::MinutesUntilSwitchVideo() const {
   if (!config) return 0;
-  return std::max(0.0, config->menuVideoInterval - MinutesBetween(lastDT, Now()));
+  const double passed = MinutesBetween(ReadLastDT().value_or(lastDT), Now());
+  return std::max(0.0, config->menuVideoInterval - passed);
+}
+
+bool AdMediation::SwitchVideoDue() const {
+  // Once more than the interval has passed, not at the interval itself.
+  return config && MinutesBetween(ReadLastDT().value_or(lastDT), Now()) > config->menuVideoInterval;
 }
 
 }  // namespace hexfit

@@ -6,7 +6,7 @@
 //   banners        DrawBanner, HideBanner, currentBanner
 //   interstitials  ShowSmartInterstitial, ShowInterstitial (after DelayShowInterstitial)
 //   videos         ShowRewardedVideo, canWatchVideo, IsVideoReady, ShowSwitchMenuVideo
-//   pacing         GamesUntilInterstitial, VideosLeftUnderCap, MinutesUntilSwitchVideo
+//   pacing         WinsUntilInterstitial, VideosLeftUnderCap, MinutesUntilSwitchVideo
 #pragma once
 
 #include <functional>
@@ -42,6 +42,8 @@ class AdMediation {
   // The banner draw among the loaded banners; the one already showing stays.
   void DrawBanner();
   void HideBanner();
+  // The page units the banner showing now takes at the bottom of the screen; 0 without one.
+  float BottomBannerHeight() const;
   void ShowSmartInterstitial(int times);
   void ShowInterstitial();
   void ShowRewardedVideo();
@@ -52,13 +54,20 @@ class AdMediation {
   void DeleteCurrentVideo();
 
   // --- pacing, for the debugger
-  // Wins still to come before the one that may bring an interstitial (0: the next win); -1
-  // when interstitials never come (no interval).
-  int GamesUntilInterstitial() const;
-  // Rewarded videos that may still start in this run under the cap.
+  // Wins from now up to the one that may bring an interstitial, that one included (1: the
+  // next win); -1 when none ever does (no interval). A win asks with the number of levels
+  // started so far, so it matters whether the next win is of a level already under way on
+  // the screen (`gameUnderWay`) or of one still to start.
+  int WinsUntilInterstitial(bool gameUnderWay) const;
+  // Rewarded videos the cap still lets start in this run: exactly as many as the game will
+  // start (a cap of n lets n + 1 through, as the video_cap rule counts).
   int VideosLeftUnderCap() const;
-  // Minutes before a switch video may play again (0: now).
+  // ... and how many it lets start in a whole run.
+  int VideosPerRun() const;
+  // Minutes before a switch video may play again, by the time stored of the last one, and
+  // whether the next menu may play one.
   double MinutesUntilSwitchVideo() const;
+  bool SwitchVideoDue() const;
 
  private:
   // The weighted draw over every network; `ready` and `weight` say which may show and how much

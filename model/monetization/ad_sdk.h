@@ -102,6 +102,9 @@ class AdSdk : public Singleton<AdSdk>, public AdHost {
   bool IsVideoReady();
   void ShowBanner();
   void HideBanner();
+  // The page units the banner showing now takes at the bottom of the screen (0: none), which
+  // the screens keep their controls clear of.
+  float BottomBannerHeight() const { return mediation.BottomBannerHeight(); }
   void ShowInterstitial();
   // The promotion of the app the gift icon's `iconData` stands for, through the "own" network.
   void ShowSelfAd(const SelfAdIconData& iconData);

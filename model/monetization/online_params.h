@@ -33,6 +33,9 @@ class OnlineParams final : public ParamSource {
   // The agent says the parameters changed: the next use of each reads it anew.
   void Changed();
   bool arrived() const { return arrived_; }
+  // The texts the game has read since the parameters arrived or last changed, by name, as they
+  // were read (for the debugger, which asks the agent nothing itself).
+  const std::map<std::string, std::string>& held() const { return texts_; }
 
   // --- readers, for a run whose configuration exists
   std::string FbShareUrl();

@@ -26,11 +26,13 @@ void DataStatistics::SetRated() {
 
 void DataStatistics::StartBattle(const std::string& /*modename*/) {
   dataSave.playtimes = AddToCount(dataSave.playtimes, 1);
+  battleUnderWay_ = true;
   Save();
 }
 
 void DataStatistics::WinBattle(const std::string& /*modename*/) {
   dataSave.wintimes = AddToCount(dataSave.wintimes, 1);
+  battleUnderWay_ = false;
   Save();
 }
 

@@ -46,6 +46,9 @@ class DataStatistics : public Singleton<DataStatistics> {
   bool IsFirstPlay() const { return dataSave.playtimes == 0; }
   // True right after the first win has been counted.
   bool IsFirstWin() const { return dataSave.wintimes == 1; }
+  // A level was started in this run and not yet won (the interstitials' pacing: the win of
+  // the level under way is the one that asks with the count of starts). Not stored.
+  bool battleUnderWay() const { return battleUnderWay_; }
 
   void SetRated();
   // The mode name is accepted for the callers' sake and not used.
@@ -58,6 +61,9 @@ class DataStatistics : public Singleton<DataStatistics> {
   void InitData();
 
   void Awake() override { InitData(); }
+
+ private:
+  bool battleUnderWay_ = false;
 };
 
 }  // namespace hexfit

@@ -1,5 +1,7 @@
 #include "model/promotion/ad_reward_board.h"
 
+#include <set>
+
 #include "foundation/app_identity.h"
 #include "foundation/callback.h"
 #include "foundation/game_save_data.h"
@@ -30,6 +32,19 @@ bool MarkInstalled(std::vector<AdRewardSave>& records) {
   return changed;
 }
 
+// Keeps the first record of every app id: a row acts on the record its app id finds, so a
+// second record of the same app could never be collected. Whether any went.
+bool DropRepeatedIds(std::vector<AdRewardSave>& records) {
+  std::set<std::string> seen;
+  const size_t before = records.size();
+  std::erase_if(records, [&seen](const AdRewardSave& r) {
+    if (seen.insert(r.appId).second) return false;
+    LogWarning("AdRewardBoard: a second record of " + OneLine(r.appId) + " is dropped");
+    return true;
+  });
+  return records.size() != before;
+}
+
 }  // namespace
 
 void AdRewardBoard::Awake() {
@@ -40,6 +55,7 @@ void AdRewardBoard::Awake() {
       LogError("AdRewardBoard load data exp: " + loaded.error);
     } else if (loaded.value) {
       adRewardSave = std::move(loaded.value);
+      DropRepeatedIds(*adRewardSave);
       MarkInstalled(*adRewardSave);
       Save();
     }
@@ -86,7 +102,14 @@ Routine AdRewardBoard::AsyncInitAds() {
   const std::vector<SelfAdUnitData> apps =
       selfAd ? selfAd->GetAvailableInstallAds() : std::vector<SelfAdUnitData>{};
   LogInfo("InitAds allAds: " + std::to_string(apps.size()));
+  std::set<std::string> seen;
   for (const SelfAdUnitData& app : apps) {
+    // One record per app: the first of the configuration's apps with an id stands for it.
+    if (!seen.insert(app.id).second) {
+      LogWarning("AdRewardBoard: the configuration promotes " + OneLine(app.id) +
+                 " more than once; only its first entry is on the board");
+      continue;
+    }
     // The manager lives as long as the run; the board's routine stops with the board.
     SelfAd* now = SelfAd::Existing();
     std::optional<SelfAdIconData> icon = now ? now->GetRandomIcon(app.id, false) : std::nullopt;

@@ -56,9 +56,17 @@ std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) {
   return IsAssetCached(url) ? CachePathOf(url) : std::string();
 }
 
-void AssetDownloader::StartDownload(const std::string& url, Callback callback) {
-  taskList.push_back({url, std::move(callback)});
+void AssetDownloader::StartDownload(const std::string& url, Callback callback, int mostSide) {
+  taskList.push_back({url, std::move(callback), mostSide});
   DownloadAsset();
+}
+
+void AssetDownloader::UseCached(const std::string& url, Callback callback, int mostSide) {
+  const std::string path = CachePathOf(url);
+  storing_.push_back({{url, std::move(callback), mostSide},
+                      path,
+                      PromotionPictureWorker(context()).Decode(path, mostSide),
+                      true});
 }
 
 void AssetDownloader::DownloadAsset() {
@@ -92,8 +100,9 @@ void AssetDownloader::OnDownlaodCompleted(const std::string& url, const HttpResp
         why = "the cache folder cannot be made: " + made;
       }
       if (why.empty()) {
-        storing_.push_back(
-            {std::move(task), path, PromotionPictureWorker(context()).Store(resp.body, path)});
+        const int mostSide = task.mostSide;
+        storing_.push_back({std::move(task), path,
+                            PromotionPictureWorker(context()).Store(resp.body, path, mostSide)});
       } else {
         LogWarning("AssetDownloader: " + OneLine(url) + " is not kept: " + why);
       }
@@ -113,11 +122,23 @@ void AssetDownloader::Update() {
   while (!storing_.empty() && storing_.front().job->IsDone()) {
     Storing done = std::move(storing_.front());
     storing_.erase(storing_.begin());
+    if (!done.job->picture && done.cached) {
+      LogWarning("AssetDownloader: the cached " + OneLine(done.task.url) + " no longer decodes (" +
+                 done.job->error + "); it is fetched again");
+      std::error_code ignored;
+      std::filesystem::remove(done.path, ignored);
+      ForgetPromotionPicture(context(), done.path);
+      taskList.push_back(std::move(done.task));
+      DownloadAsset();
+      continue;
+    }
     if (!done.job->picture) {
       LogWarning("AssetDownloader: " + OneLine(done.task.url) + " is not kept: " +
                  done.job->error);
       continue;
     }
+    // Only the check's answer was wanted; the pixels are decoded again when shown.
+    done.job->picture.reset();
     if (done.task.callback) done.task.callback(done.path);
   }
 }

@@ -10,6 +10,9 @@
 // (on the picture thread) and then written under a temporary name and renamed into place. A
 // failed, cut-off, over-size or non-picture answer is logged, its callback never runs, nothing
 // is kept, and the next run asks again. Callbacks run on the main thread, in request order.
+//
+// A file already cached is only handed out once it still decodes (UseCached): one that no
+// longer does is removed and fetched again.
 #pragma once
 
 #include <deque>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "foundation/singleton.h"
+#include "platform/services/picture.h"
 
 namespace hexfit {
 
@@ -32,13 +36,17 @@ class AssetDownloader : public Singleton<AssetDownloader> {
   struct Task {
     std::string url;
     Callback callback;
+    int mostSide = kMostPictureSide;  // a picture with a larger side is not kept
   };
 
   std::deque<Task> taskList;  // waiting, oldest first
   bool isRunning = false;     // a request is out
   Task currentTask;
 
-  void StartDownload(const std::string& url, Callback callback);
+  void StartDownload(const std::string& url, Callback callback, int mostSide = kMostPictureSide);
+  // The cached file of `url`, handed to `callback` once it is found to decode (on the picture
+  // thread); one that does not is removed, logged, and fetched again as StartDownload does.
+  void UseCached(const std::string& url, Callback callback, int mostSide = kMostPictureSide);
   bool IsAssetCached(const std::string& url);
   // The cache file of `url` when it is there; empty otherwise.
   std::string GetCachedAssetFilePath(const std::string& url);
@@ -61,6 +69,7 @@ class AssetDownloader : public Singleton<AssetDownloader> {
     Task task;
     std::string path;
     std::shared_ptr<PictureJob> job;
+    bool cached = false;  // a file already there being checked, not an answer being stored
   };
   std::vector<Storing> storing_;
 };

@@ -7,6 +7,7 @@
 #include "model/monetization/ad_weighted_pick.h"
 #include "model/promotion/ad_reward_board.h"
 #include "model/promotion/asset_downloader.h"
+#include "model/promotion/promotion_pictures.h"
 #include "model/promotion/self_ad_config.h"
 #include "model/promotion/self_ad_define.h"
 #include "platform/engine/context.h"
@@ -40,7 +41,9 @@ std::string SelfAd::ConfigAddress() const {
 
 Routine SelfAd::FetchConfig() {
   std::string address = ConfigAddress();
-  if (address.empty()) {
+  // Every icon and picture is fetched from under the server's folders; without a server a
+  // configuration from elsewhere ("own_opts") could only name files that are nowhere.
+  if (address.empty() || SelfAdDefine::Server().empty()) {
     state = "no configuration server is set";
     stage = "no server";
     LogWarning(
@@ -75,37 +78,15 @@ Routine SelfAd::FetchConfig() {
     co_return;
   }
   const JsonSelfAd config = std::move(*read.config);
+  for (const std::string& skipped : read.skipped) LogWarning("SelfAd: " + skipped);
 
   selfAdIconList.clear();
   for (const SelfAdIconEntry& entry : config.icon) {
-    SelfAdIconData icon;
-    icon.icon = entry.name;
-    icon.iconUrl = SelfAdDefine::icon_url() + entry.name;
-    icon.priority = entry.priority;
-    icon.id = entry.id;
-    selfAdIconList.push_back(std::move(icon));
-    FetchIconPicture(selfAdIconList.size() - 1);
+    AddIcon(entry);
     co_await FixedStep();
   }
   for (const JsonSelfAdJsonApp& record : config.app) {
-    SelfAdUnitData app;
-    app.url = record.url;
-    app.priority = record.priority;
-    app.id = record.id;
-    app.title = record.title;
-    app.desc = record.desc;
-    app.reward = record.reward;
-    for (const SelfAdPictureEntry& entry : record.portrait_pic) {
-      SelfAdUnitAsset asset;
-      asset.assetName = entry.name;
-      asset.assetUrl = SelfAdDefine::pic_url() + entry.name;
-      asset.priority = entry.priority;
-      app.assetsPortrait.push_back(std::move(asset));
-    }
-    selfAdUnitList.push_back(std::move(app));
-    for (size_t a = 0; a < selfAdUnitList.back().assetsPortrait.size(); ++a) {
-      FetchAppPicture(selfAdUnitList.size() - 1, a);
-    }
+    AddApp(record);
     co_await FixedStep();
   }
   inited = config.show == "true";
@@ -117,40 +98,71 @@ Routine SelfAd::FetchConfig() {
   if (AdRewardBoard* board = AdRewardBoard::Instance()) board->InitAds();
 }
 
+void SelfAd::AddIcon(const SelfAdIconEntry& entry) {
+  SelfAdIconData icon;
+  icon.icon = entry.name;
+  icon.iconUrl = SelfAdDefine::icon_url() + entry.name;
+  icon.priority = entry.priority;
+  icon.id = entry.id;
+  selfAdIconList.push_back(std::move(icon));
+  FetchIconPicture(selfAdIconList.size() - 1);
+}
+
+void SelfAd::AddApp(const JsonSelfAdJsonApp& record) {
+  SelfAdUnitData app;
+  app.url = record.url;
+  app.priority = record.priority;
+  app.id = record.id;
+  app.title = record.title;
+  app.desc = record.desc;
+  app.reward = record.reward;
+  for (const SelfAdPictureEntry& entry : record.portrait_pic) {
+    SelfAdUnitAsset asset;
+    asset.assetName = entry.name;
+    asset.assetUrl = SelfAdDefine::pic_url() + entry.name;
+    asset.priority = entry.priority;
+    app.assetsPortrait.push_back(std::move(asset));
+  }
+  selfAdUnitList.push_back(std::move(app));
+  for (size_t a = 0; a < selfAdUnitList.back().assetsPortrait.size(); ++a) {
+    FetchAppPicture(selfAdUnitList.size() - 1, a);
+  }
+}
+
 void SelfAd::FetchIconPicture(size_t index) {
   AssetDownloader* downloader = AssetDownloader::Instance();
   if (!downloader) return;
   SelfAdIconData& icon = selfAdIconList[index];
   if (std::string cached = downloader->GetCachedAssetFilePath(icon.iconUrl); !cached.empty()) {
+    // An icon counts as there from the start; one whose file no longer decodes is removed from
+    // the cache when it is shown, and fetched again by the next run.
     icon.iconUrl = cached;
     icon.isLoaded = true;
     return;
   }
   const std::string remote = icon.iconUrl;
-  downloader->StartDownload(remote, [self = Live<SelfAd>(this), index, remote](const std::string& path) {
-    SelfAd* ad = self.get();
-    if (!ad || index >= ad->selfAdIconList.size()) return;
-    SelfAdIconData& done = ad->selfAdIconList[index];
-    if (done.iconUrl != remote) return;
-    done.iconUrl = path;
-    done.isLoaded = true;
-    LogInfo(std::string(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED) + " " +
-            OneLine(done.ToString()));
-    Messenger::Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, SelfAdIconData(done));
-  });
+  downloader->StartDownload(
+      remote,
+      [self = Live<SelfAd>(this), index, remote](const std::string& path) {
+        SelfAd* ad = self.get();
+        if (!ad || index >= ad->selfAdIconList.size()) return;
+        SelfAdIconData& done = ad->selfAdIconList[index];
+        if (done.iconUrl != remote) return;
+        done.iconUrl = path;
+        done.isLoaded = true;
+        LogInfo(std::string(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED) + " " +
+                OneLine(done.ToString()));
+        Messenger::Broadcast(SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED, SelfAdIconData(done));
+      },
+      kMostIconSide);
 }
 
 void SelfAd::FetchAppPicture(size_t app, size_t asset) {
   AssetDownloader* downloader = AssetDownloader::Instance();
   if (!downloader) return;
   SelfAdUnitAsset& picture = selfAdUnitList[app].assetsPortrait[asset];
-  if (std::string cached = downloader->GetCachedAssetFilePath(picture.assetUrl); !cached.empty()) {
-    picture.assetUrl = cached;
-    picture.isLoaded = true;
-    return;
-  }
   const std::string remote = picture.assetUrl;
-  downloader->StartDownload(remote, [self = Live<SelfAd>(this), app, asset, remote](const std::string& path) {
+  auto arrived = [self = Live<SelfAd>(this), app, asset, remote](const std::string& path) {
     SelfAd* ad = self.get();
     if (!ad || app >= ad->selfAdUnitList.size() ||
         asset >= ad->selfAdUnitList[app].assetsPortrait.size()) {
@@ -160,7 +172,29 @@ void SelfAd::FetchAppPicture(size_t app, size_t asset) {
     if (done.assetUrl != remote) return;
     done.assetUrl = path;
     done.isLoaded = true;
-  });
+  };
+  // A picture is only offered once it is known to decode: a cached one is checked first.
+  if (downloader->IsAssetCached(remote)) {
+    downloader->UseCached(remote, std::move(arrived));
+  } else {
+    downloader->StartDownload(remote, std::move(arrived));
+  }
+}
+
+void SelfAd::PictureFailed(const std::string& file) {
+  const std::string path = Utils::LocalPathOf(file);
+  for (size_t app = 0; app < selfAdUnitList.size(); ++app) {
+    std::vector<SelfAdUnitAsset>& assets = selfAdUnitList[app].assetsPortrait;
+    for (size_t a = 0; a < assets.size(); ++a) {
+      if (!assets[a].isLoaded || assets[a].assetUrl != path) continue;
+      LogWarning("SelfAd: " + OneLine(assets[a].assetName) +
+                 " is no longer offered until it has been fetched again");
+      assets[a].isLoaded = false;
+      assets[a].assetUrl = SelfAdDefine::pic_url() + assets[a].assetName;
+      ForgetPromotionPicture(context(), path);
+      FetchAppPicture(app, a);
+    }
+  }
 }
 
 std::string SelfAd::Summary() const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/singleton.h"
+#include "model/promotion/self_ad_config.h"
 #include "model/promotion/self_ad_data.h"
 #include "platform/engine/routine.h"
 
@@ -55,6 +56,10 @@ class SelfAd : public Singleton<SelfAd> {
                                             const std::vector<SelfAdUnitData>& list) const;
   std::vector<SelfAdUnitData> GetAvailableInstallAds() const;
 
+  // The picture at the local file `file` did not decode when it was to be shown: it is no
+  // longer offered, and it is fetched again (the loader has removed the file).
+  void PictureFailed(const std::string& file);
+
   // The address FetchConfig asks, before its time stamp; empty when there is none.
   std::string ConfigAddress() const;
   // One line for the debugger: how many pictures and icons are cached once the configuration
@@ -62,6 +67,9 @@ class SelfAd : public Singleton<SelfAd> {
   std::string Summary() const;
 
  private:
+  // The records of one icon entry and one app of the configuration, their pictures asked for.
+  void AddIcon(const SelfAdIconEntry& entry);
+  void AddApp(const JsonSelfAdJsonApp& record);
   void FetchIconPicture(size_t index);
   void FetchAppPicture(size_t app, size_t asset);
   bool fetchStarted_ = false;

@@ -23,14 +23,29 @@ std::optional<int> StrictPriority(const std::string& text) {
   return value;
 }
 
-// The entry's parts; its name must be there.
+// The entry's parts; its name must be a plain file name.
 std::optional<std::vector<std::string>> Parts(std::string_view text, std::string& error) {
   std::optional<std::vector<std::string>> parts = Utils::SplitStr(text);
-  if (!parts || parts->front().empty()) {
-    error = "an entry without a name";
+  const std::string name = parts ? parts->front() : std::string();
+  if (std::optional<std::string> why = UnusableEntryName(name)) {
+    error = *why;
     return std::nullopt;
   }
   return parts;
+}
+
+// The name part of an entry's text.
+std::string_view NameOf(std::string_view text) {
+  return text.substr(0, text.find(','));
+}
+
+// An entry left out rather than the file refused: one without a usable name. The rest of the
+// entry is not looked at, so a nameless entry with a broken priority is only left out too.
+bool Skipped(const std::string& where, std::string_view text, SelfAdConfigRead& read) {
+  std::optional<std::string> why = UnusableEntryName(NameOf(text));
+  if (!why) return false;
+  read.skipped.push_back(where + " (\"" + OneLine(text) + "\") is left out: " + *why);
+  return true;
 }
 
 bool ReadPriority(const std::vector<std::string>& parts, int& priority, std::string& error) {
@@ -93,14 +108,18 @@ bool Texts(const Json& object, const char* member, bool required, std::vector<st
   return true;
 }
 
-bool ReadApp(const Json& record, JsonSelfAdJsonApp& app, std::string& error) {
+bool ReadApp(const Json& record, const std::string& where, JsonSelfAdJsonApp& app,
+             SelfAdConfigRead& read) {
+  std::string& error = read.error;
   if (!record.is_object()) {
     error = "it is not an object";
     return false;
   }
   std::vector<std::string> pictures;
   if (!Texts(record, "portrait_pic", true, pictures, error)) return false;
-  for (const std::string& text : pictures) {
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const std::string& text = pictures[i];
+    if (Skipped(where + ", picture " + std::to_string(i + 1), text, read)) continue;
     std::optional<SelfAdPictureEntry> entry = ReadPictureEntry(text, error);
     if (!entry) {
       error = "portrait_pic: " + error;
@@ -115,6 +134,20 @@ bool ReadApp(const Json& record, JsonSelfAdJsonApp& app, std::string& error) {
 }
 
 }  // namespace
+
+std::optional<std::string> UnusableEntryName(std::string_view name) {
+  if (name.empty()) return "an entry without a name";
+  if (name.find("://") != std::string_view::npos) return "a name with a scheme";
+  if (name.front() == '/') return "an absolute path";
+  if (name.find("..") != std::string_view::npos) return "a name with \"..\"";
+  if (name == ".") return "\".\" is no file name";
+  for (char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '_' || c == '-';
+    if (!plain) return "a name with a character outside letters, digits, \".\", \"_\" and \"-\"";
+  }
+  return std::nullopt;
+}
 
 std::optional<SelfAdIconEntry> ReadIconEntry(std::string_view text, std::string& error) {
   std::optional<std::vector<std::string>> parts = Parts(text, error);
@@ -157,6 +190,7 @@ SelfAdConfigRead ReadSelfAdConfig(std::string_view text) {
   std::vector<std::string> icons;
   if (!Texts(root, "icon", true, icons, read.error)) return read;
   for (size_t i = 0; i < icons.size(); ++i) {
+    if (Skipped("icon " + std::to_string(i + 1), icons[i], read)) continue;
     std::optional<SelfAdIconEntry> entry = ReadIconEntry(icons[i], read.error);
     if (!entry) {
       read.error = "icon " + std::to_string(i + 1) + ": " + read.error;
@@ -175,8 +209,9 @@ SelfAdConfigRead ReadSelfAdConfig(std::string_view text) {
   }
   for (size_t i = 0; i < apps->size(); ++i) {
     JsonSelfAdJsonApp app;
-    if (!ReadApp((*apps)[i], app, read.error)) {
-      read.error = "app " + std::to_string(i + 1) + ": " + read.error;
+    const std::string where = "app " + std::to_string(i + 1);
+    if (!ReadApp((*apps)[i], where, app, read)) {
+      read.error = where + ": " + read.error;
       return read;
     }
     config.app.push_back(std::move(app));

@@ -16,6 +16,11 @@
 // an entry whose priority is not a whole number of 0 or more, is not read at all (the reason
 // says where it failed), and nothing of it is shown. Members not listed are ignored; a missing
 // "show" counts as not "true".
+//
+// A name is put after the server's folder as it stands, so only a plain file name is one: an
+// entry whose name is empty, has a scheme, is a path (absolute, or with "..") or holds a
+// character outside letters, digits, ".", "_" and "-" is left out (the reason kept in
+// `skipped`), and the rest of the file is used.
 #pragma once
 
 #include <optional>
@@ -60,11 +65,16 @@ inline constexpr size_t kMostSelfAdConfigBytes = 1 << 20;
 struct SelfAdConfigRead {
   std::optional<JsonSelfAd> config;  // none when the file could not be read
   std::string error;                 // why not, naming the place
+  std::vector<std::string> skipped;  // each entry left out, naming its place and why
 };
 
 SelfAdConfigRead ReadSelfAdConfig(std::string_view text);
 
-// One entry's text; nothing, with the reason in `error`, when it cannot be read.
+// Why `name` is not a plain file name the server's folders can hold; nothing when it is one.
+std::optional<std::string> UnusableEntryName(std::string_view name);
+
+// One entry's text; nothing, with the reason in `error`, when it cannot be read (its name not
+// a plain file name included).
 std::optional<SelfAdIconEntry> ReadIconEntry(std::string_view text, std::string& error);
 std::optional<SelfAdPictureEntry> ReadPictureEntry(std::string_view text, std::string& error);
 

@@ -1,7 +1,9 @@
 #include "platform/device/device_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -50,7 +52,8 @@ bool Outcome(const Json& value, const std::string& what, bool video, AdOutcome& 
   return true;
 }
 
-bool Network(const std::string& name, const Json& value, NetworkProfile& out, std::string& error) {
+bool Network(const std::string& name, const Json& value, NetworkProfile& out,
+             std::vector<std::string>& warnings, std::string& error) {
   const std::string at = "networks." + OneLine(name);
   if (!value.is_object()) {
     error = at + " must be an object";
@@ -74,7 +77,9 @@ bool Network(const std::string& name, const Json& value, NetworkProfile& out, st
         ok = false;
       }
     } else {
-      LogWarning("device profile: " + what + " is not a setting the device knows; left alone");
+      warnings.push_back("device profile: " + what +
+                         " is not a setting the device knows (banner, interstitial, video, "
+                         "latency, video_seconds); left alone");
     }
     if (!ok) return false;
   }
@@ -133,7 +138,15 @@ std::optional<DeviceProfile> ParseDeviceProfile(const std::string& text, std::st
         return std::nullopt;
       }
       for (const auto& [name, network] : value.items()) {
-        if (!Network(name, network, profile.networks[name], error)) return std::nullopt;
+        if (std::find(std::begin(kDeviceNetworks), std::end(kDeviceNetworks), name) ==
+            std::end(kDeviceNetworks)) {
+          profile.warnings.push_back("device profile: networks." + OneLine(name) +
+                                     " is not a network the device has (admob, fb, ironsrc, vg, "
+                                     "sld); left alone");
+        }
+        if (!Network(name, network, profile.networks[name], profile.warnings, error)) {
+          return std::nullopt;
+        }
       }
     } else if (key == "share") {
       const std::string share = value.is_string() ? value.get<std::string>() : "";
@@ -154,8 +167,8 @@ std::optional<DeviceProfile> ParseDeviceProfile(const std::string& text, std::st
       }
       profile.promoServer = value.get<std::string>();
     } else {
-      LogWarning("device profile: \"" + OneLine(key) +
-                 "\" is not a key the device knows; left alone");
+      profile.warnings.push_back("device profile: \"" + OneLine(key) +
+                                 "\" is not a key the device knows; left alone");
     }
   }
   return profile;

@@ -13,8 +13,10 @@
 //     "promo_server": "http://127.0.0.1:8080/static/"         the cross-promotion's server
 //   }
 //
-// A network or format the profile leaves out fills. Keys the reader does not know are logged
-// and left alone, so newer profiles still open.
+// A network or format the profile leaves out fills. Keys the reader does not know (a network
+// name the device has no SDK for, a format it does not offer) are left alone, so newer profiles
+// still open, and each is one warning line when the device starts (`warnings`): a misspelt
+// "amdob" would otherwise fill quietly while the tester waited for failures.
 #pragma once
 
 #include <map>
@@ -56,10 +58,15 @@ struct DeviceProfile {
   std::optional<Share> share;
   // The base address of the cross-promotion's configuration server; empty when not given.
   std::string promoServer;
+  // What the reader left alone, one line each, for the device to say when it starts.
+  std::vector<std::string> warnings;
 
   // The network's entry, or the default one (everything fills at once).
   const NetworkProfile& Network(const std::string& name) const;
 };
+
+// The networks the device has an SDK for, by their "ad_provider" names.
+inline constexpr const char* kDeviceNetworks[] = {"admob", "fb", "ironsrc", "vg", "sld"};
 
 // Nothing, with a one-line reason in `error`, when the text is not a profile.
 std::optional<DeviceProfile> ParseDeviceProfile(const std::string& json, std::string& error);

@@ -37,6 +37,11 @@ class SimAdmobBanner final : public AdmobBannerView, public SimulatedAdObject {
     Record("AdmobBanner", "hide", {unit_});
     TakeDownBanner(strip_);
   }
+  // Not a call the game makes to the SDK's Java side: the size is known in the app.
+  int HeightInPixels() const override {
+    TestAdOverlay* overlay = Overlay();
+    return overlay ? overlay->BannerHeightInPixels() : 0;
+  }
 
  private:
   std::string unit_;

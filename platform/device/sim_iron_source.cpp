@@ -1,7 +1,8 @@
 // ironSource on the simulated device. Its agent starts with Init; after the network's latency
 // it reports one banner result per the profile's "banner" entry (it never shows a banner), and
 // makes a rewarded video available per "video". Interstitials load when asked ("interstitial");
-// shown ones and watched videos are loaded again by the agent itself.
+// shown ones and watched videos are loaded again by the agent itself. Each load's end is
+// notified as the real agent does.
 #include "platform/device/sim_networks.h"
 #include "platform/services/iron_source_sdk.h"
 #include "platform/services/log.h"
@@ -41,7 +42,14 @@ class SimIronSource final : public IronSourceAgent, public SimulatedAdObject {
       return;
     }
     const AdOutcome outcome = Profile().interstitial;
-    AfterLoad([this, outcome] { interstitialReady_ = outcome.Loads(); });
+    AfterLoad([this, outcome] {
+      interstitialReady_ = outcome.Loads();
+      if (interstitialReady_) {
+        Notify(onInterstitialAdReady);
+      } else {
+        Notify(onInterstitialAdLoadFailed, outcome.message);
+      }
+    });
   }
   bool IsInterstitialReady() override {
     Record(kClass, "isInterstitialReady");
@@ -73,12 +81,16 @@ class SimIronSource final : public IronSourceAgent, public SimulatedAdObject {
       return;
     }
     videoAvailable_ = false;
+    Later(0, [this] { Notify(onRewardedVideoAvailabilityChanged, false); });
   }
 
  private:
   void LoadVideo() {
     const AdOutcome outcome = Profile().video;
-    AfterLoad([this, outcome] { videoAvailable_ = outcome.Loads(); });
+    AfterLoad([this, outcome] {
+      videoAvailable_ = outcome.Loads();
+      Notify(onRewardedVideoAvailabilityChanged, videoAvailable_);
+    });
   }
   bool inited_ = false;
   bool interstitialReady_ = false;

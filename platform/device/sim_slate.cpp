@@ -1,6 +1,7 @@
 // The engine vendor's video service on the simulated device: supported, initialised at once,
-// ready after the network's latency per the profile's "video" entry; a shown video reports
-// Finished when watched to the end and Skipped otherwise, and the next one loads by itself.
+// ready after the network's latency per the profile's "video" entry (notified, or the load's
+// error); a shown video reports Finished when watched to the end and Skipped otherwise, and the
+// next one loads by itself.
 #include "platform/device/sim_networks.h"
 #include "platform/services/share_sdk.h"
 #include "platform/services/slate_ads_sdk.h"
@@ -56,7 +57,14 @@ class SimSlate final : public SlateAdsSdk, public SimulatedAdObject {
  private:
   void Load() {
     const AdOutcome outcome = Profile().video;
-    AfterLoad([this, outcome] { ready_ = outcome.Loads(); });
+    AfterLoad([this, outcome] {
+      ready_ = outcome.Loads();
+      if (ready_) {
+        Notify(onReady, std::string("rewardedVideo"));
+      } else {
+        Notify(onError, outcome.message);
+      }
+    });
   }
   std::string gameId_;
   bool inited_ = false;

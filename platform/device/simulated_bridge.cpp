@@ -81,8 +81,11 @@ class Activity final : public DeviceObject {
       return BridgeObjectHandle(std::make_shared<PackageManager>(device_));
     }
     if (method == "moveTaskToBack") {
-      // The task leaves the screen the way the front end showing the game can do it.
+      // The task leaves the screen the way the front end showing the game can do it, and the
+      // activity is paused as Android pauses it, just after; `resume` brings it back.
       device.context().MoveToBack();
+      Context& context = device.context();
+      device.After(0, [&context] { context.SendApplicationPause(true); });
       return true;
     }
     return {};

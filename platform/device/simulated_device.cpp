@@ -13,6 +13,7 @@ namespace hexfit {
 
 std::shared_ptr<SimulatedDevice> SimulatedDevice::Install(Context& context, DeviceProfile profile,
                                                           const TestAdLook& look) {
+  for (const std::string& warning : profile.warnings) LogWarning(warning);
   auto device = std::make_shared<SimulatedDevice>(context, std::move(profile));
   TestAdOverlay& overlay = TestAdOverlay::Create(context, look);
   device->overlay_ = Live<TestAdOverlay>(&overlay);

@@ -13,7 +13,6 @@
 namespace hexfit {
 namespace {
 
-const Color kNavy = Color::FromHex(0x0B1533);
 const Color kLine = Color::FromHex(0xDCE4FF);
 const Color kMuted = Color::FromHex(0xB8C4E8);
 const Color kGold = Color::FromHex(0xFFD23F);
@@ -142,8 +141,9 @@ void TestAdOverlay::Build() {
   videoUnit_->color = kMuted;
   videoUnit_->bestFit = true;
   countdown_ = &AddText(frame.gameObject(), "Countdown", "", {0, 0}, {400, 260}, 180, true);
-  countdown_->color = kNavy;
-  countdown_->shadow = false;
+  // White on the player's dark frame: the seconds left read from across the room.
+  countdown_->color = Color::White();
+  countdown_->shadow = true;
   AddImage(*video_, "BarBack", look_.barBack, {0, -260}, {560, 34});
   progress_ = &AddImage(*video_, "BarFill", look_.barFill, {0, -260}, {552, 26});
   progress_->type = Image::Type::FilledHorizontal;
@@ -180,6 +180,12 @@ void TestAdOverlay::RemoveBanner(int id) {
     banners_.erase(it);
     return;
   }
+}
+
+int TestAdOverlay::BannerHeightInPixels() const {
+  const Camera& cam = context().mainCamera();
+  // The strip is drawn in the units of the 720 x 1280 page, which fills the screen.
+  return static_cast<int>(std::lround(kBannerHeight * cam.screenSize.y / 1280.0f));
 }
 
 bool TestAdOverlay::FullScreenShowing() const {

@@ -53,6 +53,8 @@ class TestAdOverlay : public Behaviour {
   int ShowBanner(const std::string& network, const std::string& unit,
                  std::optional<float> topY = std::nullopt, std::function<void()> onClick = nullptr);
   void RemoveBanner(int id);
+  // A banner strip's height in the screen's pixels.
+  int BannerHeightInPixels() const;
 
   bool FullScreenShowing() const;
   // False (nothing shown) while another full-screen ad is up.

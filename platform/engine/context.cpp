@@ -417,6 +417,8 @@ void Context::RunDeferredDestroys() {
 }
 
 void Context::SendApplicationPause(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
   if (paused) input_.Reset();
   ForEachActive(*this, 0, "OnApplicationPause",
                 [paused](Component& c) { c.OnApplicationPause(paused); });

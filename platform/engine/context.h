@@ -91,7 +91,10 @@ class Context {
     frameStartHooks_.push_back(std::move(hook));
   }
   // Sends the app's pause (true) or resume (false) to every active component.
+  // Tells every active behaviour the app went to the background (true) or came back; a repeat
+  // of the state it is in already (a front end and a device both saying so) tells nothing.
   void SendApplicationPause(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
 
   Input& input() { return input_; }
   Camera& mainCamera() { return camera_; }
@@ -196,6 +199,7 @@ class Context {
   std::unique_ptr<AndroidBridge> bridge_;
   std::unique_ptr<SdkProvider> sdks_;
   std::function<void()> moveToBack_;
+  bool applicationPaused_ = false;
   std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
   int buildDepth_ = 0;
   std::vector<uint64_t> pendingActivation_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/font_face.h"
 #include "platform/engine/math.h"
 #include "platform/engine/resources.h"
 
@@ -59,6 +60,7 @@ class Text final : public Graphic {
   std::string text;
   int fontSize = 32;
   bool bold = false;
+  FontFace face = FontFace::Body;
   TextAlign alignment = TextAlign::MiddleCenter;
   bool richText = true;
   bool wrap = true;
@@ -69,6 +71,9 @@ class Text final : public Graphic {
   // whose text the layout cannot know in advance.
   bool bestFit = false;
   int minSize = 10;
+  // At most this many lines (0: as many as it takes); a text longer than that, or one line of
+  // a best fit still wider than its rect at minSize, ends in an ellipsis where it is cut.
+  int maxLines = 0;
 
   // Splits the text into coloured runs; tags that do not parse are kept as plain text.
   std::vector<TextRun> Runs() const;

@@ -499,10 +499,12 @@ namespace {
 std::string TextKey(const Text& text, float width, int pixelSize, int wrapWidth) {
   Color opaque = text.color.WithAlpha(1);
   std::string key = text.text;
-  for (int part : {pixelSize, text.bold ? 1 : 0, wrapWidth, static_cast<int>(ToByte(opaque.r)),
-                   static_cast<int>(ToByte(opaque.g)), static_cast<int>(ToByte(opaque.b)),
-                   static_cast<int>(text.alignment), static_cast<int>(text.lineSpacing * 100),
-                   text.richText ? 1 : 0, text.bestFit ? static_cast<int>(width) : -1}) {
+  for (int part : {pixelSize, text.bold ? 1 : 0, static_cast<int>(text.face), wrapWidth,
+                   static_cast<int>(ToByte(opaque.r)), static_cast<int>(ToByte(opaque.g)),
+                   static_cast<int>(ToByte(opaque.b)), static_cast<int>(text.alignment),
+                   static_cast<int>(text.lineSpacing * 100), text.richText ? 1 : 0,
+                   text.bestFit ? static_cast<int>(width) : -1, text.maxLines,
+                   text.maxLines > 0 ? static_cast<int>(width) : -1}) {
     key += '\x1f';
     key += std::to_string(part);
   }
@@ -562,18 +564,19 @@ const SceneRenderer::CachedText* SceneRenderer::TextTextureFor(const Text& text,
 // Renders the text into `cached`; false when it could not be (no font, surface or texture).
 bool SceneRenderer::MakeTextTexture(const Text& text, float width, float pxPerUnit, int pixelSize,
                                     int wrapWidth, CachedText& cached) {
-  TTF_Font* font = fonts_.Get(pixelSize, text.bold);
-  if (!font) return false;
+  TextFaces font = fonts_.Faces(pixelSize, text.bold, text.face);
+  if (!font.font) return false;
   Color opaque = text.color.WithAlpha(1);
   std::vector<TextRun> runs =
       text.richText ? ParseRichText(text.text, opaque) : std::vector<TextRun>{{text.text, opaque}};
   if (text.bestFit && width > 1) {
     font = BestFitFont(text, width, pxPerUnit, runs, pixelSize, font);
-    if (!font) return false;
+    if (!font.font) return false;
     wrapWidth = 0;
   }
   SDL_Surface* surface =
-      RenderTextBlock(font, runs, wrapWidth, text.lineSpacing, HorizontalAlignOf(text.alignment));
+      RenderTextBlock(font, runs, wrapWidth, text.lineSpacing, HorizontalAlignOf(text.alignment),
+                      text.maxLines, text.maxLines > 0 ? static_cast<int>(width) : 0);
   if (!surface) return false;
   cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   cached.width = surface->w;
@@ -586,18 +589,18 @@ bool SceneRenderer::MakeTextTexture(const Text& text, float width, float pxPerUn
 }
 
 // The font at the largest size down to the text's least at which its one line fits the
-// rect's width; nullptr when a size has no font.
-TTF_Font* SceneRenderer::BestFitFont(const Text& text, float width, float pxPerUnit,
+// rect's width; no font when a size has none.
+TextFaces SceneRenderer::BestFitFont(const Text& text, float width, float pxPerUnit,
                                      const std::vector<TextRun>& runs, int pixelSize,
-                                     TTF_Font* font) {
+                                     TextFaces font) {
   std::string plain;
   for (auto& r : runs) plain += r.text;
-  int w = 0, h = 0;
+  int w = 0;
   int minPixels = std::max(1, static_cast<int>(std::lround(text.minSize * pxPerUnit)));
-  while (pixelSize > minPixels && TTF_SizeUTF8(font, plain.c_str(), &w, &h) == 0 && w > width) {
+  while (pixelSize > minPixels && (w = MeasureText(font, plain)) > 0 && w > width) {
     pixelSize = std::max(minPixels, static_cast<int>(pixelSize * width / w));
-    font = fonts_.Get(pixelSize, text.bold);
-    if (!font) return nullptr;
+    font = fonts_.Faces(pixelSize, text.bold, text.face);
+    if (!font.font) return font;
     if (pixelSize == minPixels) break;
   }
   return font;

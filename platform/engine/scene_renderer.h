@@ -133,8 +133,8 @@ class SceneRenderer final : public FrameRenderer {
   const CachedText* TextTextureFor(const Text& text, float width, float pxPerUnit);
   bool MakeTextTexture(const Text& text, float width, float pxPerUnit, int pixelSize, int wrapWidth,
                        CachedText& cached);
-  TTF_Font* BestFitFont(const Text& text, float width, float pxPerUnit,
-                        const std::vector<TextRun>& runs, int pixelSize, TTF_Font* font);
+  TextFaces BestFitFont(const Text& text, float width, float pxPerUnit,
+                        const std::vector<TextRun>& runs, int pixelSize, TextFaces font);
   void DrawTextShadow(const CachedText& cached, const SDL_FRect& sh, float alpha, double angle,
                       const SDL_FPoint& pivot);
   // The text's pixels in black, each with its own alpha: what a copy with the colour made black

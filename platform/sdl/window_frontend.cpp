@@ -7,14 +7,28 @@
 
 #include "platform/script/script.h"
 #include "platform/sdl/video_driver.h"
+#include "platform/sdl/window_placement.h"
 #include "platform/sdl/window_renderer.h"
 #include "platform/services/log.h"
 #include "platform/services/process_time.h"
 
 namespace hexfit {
 
+namespace {
+
+WindowRect UsableBounds(int display) {
+  SDL_Rect usable{0, 0, 720, 1280};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    if (SDL_GetDisplayBounds(display, &usable) != 0) usable = {0, 0, 720, 1280};
+  }
+  return {usable.x, usable.y, usable.w, usable.h};
+}
+
+}  // namespace
+
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibrary& fonts,
-                                                     float windowScale, std::string& error) {
+                                                     float windowScale, std::string& error,
+                                                     const std::filesystem::path& sizeFile) {
   const bool initHere = !SDL_WasInit(SDL_INIT_VIDEO);
   if (initHere && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
@@ -28,23 +42,27 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibra
     return nullptr;
   }
   const Camera& cam = context.mainCamera();
-  float scale = windowScale;
-  if (scale <= 0) {
-    // Fit the desktop's usable height with a margin, never larger than 1:1.
-    SDL_Rect usable{0, 0, 720, 1280};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
-    scale = std::min(1.0f, usable.h * 0.92f / cam.screenSize.y);
-    scale = std::max(scale, 0.3f);
-  }
-  int w = static_cast<int>(cam.screenSize.x * scale),
-      h = static_cast<int>(cam.screenSize.y * scale);
+  // A size asked for on the command line wins over the one the player left.
+  std::optional<WindowSize> remembered;
+  if (windowScale <= 0 && !sizeFile.empty()) remembered = ReadWindowSize(sizeFile);
+  const WindowRect usable = UsableBounds(0);
+  WindowRect at = PlaceWindow(usable, cam.screenSize.x, cam.screenSize.y, windowScale, remembered);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_Window* window = SDL_CreateWindow("Hexfit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                        h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Hexfit", at.x, at.y, at.w, at.h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = SDL_GetError();
     return nullptr;
+  }
+  // Only now are the decorations known: the window and its title bar fit the usable area.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    at = PlaceWindow(UsableBounds(display), cam.screenSize.x, cam.screenSize.y, windowScale,
+                     remembered, top, bottom);
+    SDL_SetWindowSize(window, at.w, at.h);
+    SDL_SetWindowPosition(window, at.x, at.y);
   }
   WindowRenderer made = CreateWindowRenderer(window);
   if (!made.renderer) {
@@ -52,8 +70,10 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibra
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<WindowFrontEnd>(
+  auto front = std::unique_ptr<WindowFrontEnd>(
       new WindowFrontEnd(context, window, made.renderer, made.intoSurface, fonts));
+  front->sizeFile_ = sizeFile;
+  return front;
 }
 
 WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer,
@@ -75,6 +95,12 @@ WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Rendere
 
 WindowFrontEnd::~WindowFrontEnd() {
   context_.SetMoveToBack(nullptr);
+  if (resizedByPlayer_ && !sizeFile_.empty()) {
+    if (fullscreen()) SDL_SetWindowFullscreen(window_, 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (h >= kLeastWindowHeight) WriteWindowSize(sizeFile_, {w, h});
+  }
   sceneRenderer_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -193,6 +219,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
 
 void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& e) {
   if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+  // A size the window manager reports is one the player chose; full screen is not a size.
+  if (e.event == SDL_WINDOWEVENT_RESIZED && !fullscreen()) resizedByPlayer_ = true;
   if (e.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
   if (e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN) SetPaused(false);
 }
@@ -223,7 +251,19 @@ void WindowFrontEnd::FeedKey(const SDL_KeyboardEvent& e) {
   if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) in.FeedKey(Key::Back);
   if (sym == SDLK_BACKSPACE) in.FeedKey(Key::Backspace);
   if (sym == SDLK_F9) in.FeedKey(Key::F9);
+  if (sym == SDLK_F11) ToggleFullscreen();
   if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) in.FeedKey(Key::Enter);
+}
+
+bool WindowFrontEnd::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowFrontEnd::ToggleFullscreen() {
+  if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    LogWarning(std::string("full screen refused: ") + SDL_GetError());
+  }
+  UpdateViewport();
 }
 
 void WindowFrontEnd::SleepUntil(Uint64 deadline) {

@@ -1,5 +1,7 @@
 // The desktop front end: a resizable, high-DPI aware window that shows the 720 × 1280 layout
-// letterboxed, at 60 frames a second (vsync where the driver has it). The mouse is the first
+// letterboxed, at 60 frames a second (vsync where the driver has it). It opens within the
+// desktop's usable area at the size the player left it, F11 switches it to full screen and
+// back, and its size is kept for the next start (window_placement.h). The mouse is the first
 // touch, real touches are touches, Escape and the Android back key are the back key, and
 // minimising or SDL's background events pause the app. A frame whose picture would not change
 // is stepped but not drawn (see redraw_gate.h), and one that changes little redraws only that
@@ -23,9 +25,12 @@ namespace hexfit {
 
 class WindowFrontEnd : public FrontEnd {
  public:
-  // nullptr with `error` set when no window can be had (no display, say).
+  // nullptr with `error` set when no window can be had (no display, say). `sizeFile` keeps
+  // the window's size between starts (none: fit the desktop every time); a `windowScale`
+  // above 0 asks for that share of the layout instead.
   static std::unique_ptr<WindowFrontEnd> Open(Context& context, FontLibrary& fonts,
-                                              float windowScale, std::string& error);
+                                              float windowScale, std::string& error,
+                                              const std::filesystem::path& sizeFile = {});
   ~WindowFrontEnd() override;
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
@@ -39,6 +44,9 @@ class WindowFrontEnd : public FrontEnd {
   // Frames drawn and presented so far (the others were stepped only).
   int64_t framesDrawn() const { return gate_->framesDrawn(); }
   SDL_Window* window() const { return window_; }
+  // Full screen on the desktop's own mode, or back to the window it was.
+  void ToggleFullscreen();
+  bool fullscreen() const;
 
  private:
   WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer, bool intoSurface,
@@ -72,6 +80,8 @@ class WindowFrontEnd : public FrontEnd {
   bool presented_ = false;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // output pixels
   float pointsToPixels_ = 1;
+  std::filesystem::path sizeFile_;
+  bool resizedByPlayer_ = false;
 };
 
 }  // namespace hexfit

@@ -31,6 +31,9 @@ class AdmobBannerView {
   virtual void LoadAd(const AdmobRequest& request) = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  // How many of the screen's pixels high the banner is when shown (the SDK's own answer for
+  // the size it was made in).
+  virtual int HeightInPixels() const = 0;
 };
 
 class AdmobInterstitial {

@@ -1,6 +1,6 @@
 // What the ironSource adapter asks of the ironSource agent, one per app: start-up with the app
-// key, interstitials it loads on request, rewarded videos it loads by itself, and the three
-// notifications the game listens to. Notifications follow the rules of admob_sdk.h.
+// key, interstitials it loads on request, rewarded videos it loads by itself, and its
+// notifications. Notifications follow the rules of admob_sdk.h.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,11 @@ class IronSourceAgent {
   std::function<void()> onBannerAdLoaded;
   std::function<void(const std::string& description)> onBannerAdLoadFailed;
   std::function<void()> onRewardedVideoAdRewarded;
+  // How loads end, as they end: an interstitial ready or failed, a rewarded video available
+  // or not any more.
+  std::function<void()> onInterstitialAdReady;
+  std::function<void(const std::string& description)> onInterstitialAdLoadFailed;
+  std::function<void(bool available)> onRewardedVideoAvailabilityChanged;
 
   virtual void ReportAppStarted() = 0;
   virtual void SetClientSideCallbacks(bool on) = 0;

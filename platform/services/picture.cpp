@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -33,10 +35,11 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// The size a PNG or JPEG header claims, without decoding; nothing for anything else.
+// What a PNG or JPEG header claims, without decoding; nothing for anything else.
 struct ClaimedSize {
   int64_t width = 0;
   int64_t height = 0;
+  bool png = false;  // else JPEG
 };
 
 uint32_t BigEndian32(const uint8_t* p) {
@@ -47,7 +50,7 @@ std::optional<ClaimedSize> HeaderSize(std::span<const uint8_t> b) {
   static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (b.size() >= 24 && std::memcmp(b.data(), kPng, sizeof kPng) == 0 &&
       std::memcmp(b.data() + 12, "IHDR", 4) == 0) {
-    return ClaimedSize{BigEndian32(b.data() + 16), BigEndian32(b.data() + 20)};
+    return ClaimedSize{BigEndian32(b.data() + 16), BigEndian32(b.data() + 20), true};
   }
   if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
   // JPEG: segments follow the start marker; the frame header (SOF0..SOF15 but the DHT, JPG and
@@ -97,37 +100,34 @@ std::optional<Picture> FromSurface(SDL_Surface* loaded, std::string& error) {
 }  // namespace
 
 std::optional<Picture> LoadPicture(const std::filesystem::path& file) {
-  // Read as a plain file first: a named pipe in its place must not hold the game up.
-  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
-  if (!bytes) return std::nullopt;
-  InitDecoders();
-  SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  SurfacePtr loaded(in ? IMG_Load_RW(in, 1) : nullptr);
-  if (!loaded) {
-    LogError("Could not load picture " + file.string() + ": " + IMG_GetError());
-    return std::nullopt;
-  }
+  // Read as a plain file (a named pipe in its place must not hold the game up), and decoded as
+  // what its first bytes say it is.
   std::string error;
-  std::optional<Picture> picture = FromSurface(loaded.get(), error);
-  if (!picture) LogError("Could not convert picture " + file.string() + ": " + error);
+  std::optional<Picture> picture = DecodePictureFile(file, error);
+  if (!picture) LogError("Could not load picture " + file.string() + ": " + error);
   return picture;
 }
 
-std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string& error,
+                                     int mostSide) {
   std::optional<ClaimedSize> size = HeaderSize(bytes);
   if (!size) {
     error = "not a PNG or JPEG picture";
     return std::nullopt;
   }
-  if (size->width <= 0 || size->height <= 0 || size->width > kMostPictureSide ||
-      size->height > kMostPictureSide || size->width * size->height > kMostPicturePixels) {
+  const int64_t side = std::min(mostSide, kMostPictureSide);
+  if (size->width <= 0 || size->height <= 0 || size->width > side || size->height > side ||
+      size->width * size->height > kMostPicturePixels) {
     error = "a picture of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
             " pixels is larger than the game takes";
     return std::nullopt;
   }
   InitDecoders();
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded(in ? IMG_Load_RW(in, 1) : nullptr);
+  // The decoder the bytes' own header names: the image library's guess would take other
+  // formats too (a vector drawing behind a JPEG's first bytes, say) and draw them at any size.
+  SurfacePtr loaded(!in ? nullptr : size->png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in));
+  if (in) SDL_RWclose(in);
   if (!loaded) {
     error = std::string("cannot decode it: ") + IMG_GetError();
     return std::nullopt;
@@ -135,11 +135,19 @@ std::optional<Picture> DecodePicture(std::span<const uint8_t> bytes, std::string
   return FromSurface(loaded.get(), error);
 }
 
-std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error) {
+std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std::string& error,
+                                         int mostSide) {
   std::string why;
   int fd = OpenRegularFile(file, O_RDONLY, why);
   if (fd < 0) {
     error = "cannot open " + file.string() + ": " + why;
+    return std::nullopt;
+  }
+  // Only a file of a picture's size is read at all.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > static_cast<off_t>(kMostPictureFileBytes)) {
+    ::close(fd);
+    error = file.string() + " is larger than a picture the game takes";
     return std::nullopt;
   }
   std::vector<uint8_t> bytes;
@@ -155,7 +163,7 @@ std::optional<Picture> DecodePictureFile(const std::filesystem::path& file, std:
     }
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
-  return DecodePicture(bytes, error);
+  return DecodePicture(bytes, error, mostSide);
 }
 
 bool SavePng(const Picture& picture, const std::filesystem::path& file) {

@@ -19,19 +19,20 @@ PictureWorker::~PictureWorker() {
   thread_.join();
 }
 
-std::shared_ptr<PictureJob> PictureWorker::Decode(std::filesystem::path file) {
+std::shared_ptr<PictureJob> PictureWorker::Decode(std::filesystem::path file, int mostSide) {
   auto job = std::make_shared<PictureJob>();
-  Add([file = std::move(file)](PictureJob& j) { j.picture = DecodePictureFile(file, j.error); },
+  Add([file = std::move(file),
+       mostSide](PictureJob& j) { j.picture = DecodePictureFile(file, j.error, mostSide); },
       job);
   return job;
 }
 
 std::shared_ptr<PictureJob> PictureWorker::Store(std::vector<uint8_t> bytes,
-                                                 std::filesystem::path file) {
+                                                 std::filesystem::path file, int mostSide) {
   auto job = std::make_shared<PictureJob>();
   Add(
-      [bytes = std::move(bytes), file = std::move(file)](PictureJob& j) {
-        j.picture = DecodePicture(bytes, j.error);
+      [bytes = std::move(bytes), file = std::move(file), mostSide](PictureJob& j) {
+        j.picture = DecodePicture(bytes, j.error, mostSide);
         if (!j.picture) return;
         if (!WriteFileReplacing(file, bytes)) {
           j.picture.reset();

@@ -49,13 +49,14 @@ class PictureWorker {
   PictureWorker(const PictureWorker&) = delete;
   PictureWorker& operator=(const PictureWorker&) = delete;
 
-  // Decodes the picture in `file`.
-  std::shared_ptr<PictureJob> Decode(std::filesystem::path file);
+  // Decodes the picture in `file`; one with a side over `mostSide` fails.
+  std::shared_ptr<PictureJob> Decode(std::filesystem::path file, int mostSide = kMostPictureSide);
   // Decodes `bytes`, and only when they are a picture writes them as the whole of `file`, in
   // one step (a temporary file renamed into place), so that no reader ever finds a part of them
   // there. The job fails, and nothing is written, when they are not a picture or cannot be
   // written. The folder must exist.
-  std::shared_ptr<PictureJob> Store(std::vector<uint8_t> bytes, std::filesystem::path file);
+  std::shared_ptr<PictureJob> Store(std::vector<uint8_t> bytes, std::filesystem::path file,
+                                    int mostSide = kMostPictureSide);
 
  private:
   void Add(std::function<void(PictureJob&)> work, const std::shared_ptr<PictureJob>& job);

@@ -2,6 +2,7 @@
 
 #include "foundation/speaker.h"
 #include "foundation/utils.h"
+#include "model/promotion/self_ad.h"
 #include "model/promotion/self_ad_tags.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
@@ -63,6 +64,15 @@ Routine SelfAdInterstitial::ShowPicture() {
     }
   }
   if (leaving_) co_return;  // closed while the picture was on its way
+  if (adUnit && !load_.ok) {
+    // A blank window whose every tap opened the store would be no promotion: it closes unseen,
+    // and the picture waits to be fetched again.
+    if (SelfAd* selfAd = SelfAd::Existing()) selfAd->PictureFailed(adUnit->texutre);
+    leaving_ = true;
+    gameObject().SetActive(false);
+    if (std::function<void()> cb = std::move(closeCb)) cb();
+    co_return;
+  }
   for (Component* part : std::initializer_list<Component*>{uiAdImage, uiAdTag, uiCloseBtn}) {
     if (part) part->gameObject().SetActive(true);
   }

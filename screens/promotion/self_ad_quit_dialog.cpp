@@ -2,6 +2,7 @@
 
 #include "foundation/speaker.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/promotion/self_ad.h"
 #include "model/promotion/self_ad_tags.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
@@ -58,6 +59,16 @@ Routine SelfAdQuitDialog::ShowPicture() {
     if (!load_.error.empty()) LogInfo("SelfAdQuitDialog load error: " + OneLine(load_.error));
   }
   if (leaving_) co_return;  // closed while the picture was on its way
+  if (adUnit && !load_.ok) {
+    // No empty picture whose blank opens the store: the dialog goes unseen and the quit asks
+    // again, for another picture or the plain quit window.
+    if (SelfAd* selfAd = SelfAd::Existing()) selfAd->PictureFailed(adUnit->texutre);
+    leaving_ = true;
+    gameObject().SetActive(false);
+    if (std::function<void()> cb = std::move(closeCb)) cb();
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->ShowQuit();
+    co_return;
+  }
   if (uiChild) uiChild->SetActive(true);
   Show(true, nullptr, nullptr);
 }

@@ -55,6 +55,7 @@ void UIMore::BeforeShow() {
   for (size_t i = 0; i < moreItemList.size(); ++i) {
     moreItemList[i]->gameObject().SetName("UIMoreListItem" + std::to_string(i + 1));
   }
+  ShowEmptyNote();
   UpdateItemState();
   if (mScrollController) {
     mScrollController->SetPageNum(1);
@@ -113,6 +114,12 @@ void UIMore::AfterClose() {
 void UIMore::RemoveItem(UIMoreListItem* item) {
   auto it = std::find(moreItemList.begin(), moreItemList.end(), item);
   if (it != moreItemList.end()) moreItemList.erase(it);
+  ShowEmptyNote();
+}
+
+void UIMore::ShowEmptyNote() {
+  // An empty panel would look like a list still loading.
+  if (emptyNote) emptyNote->SetActive(moreItemList.empty());
 }
 
 void UIMore::OnApplicationPause(bool paused) {
@@ -128,6 +135,7 @@ void UIMore::RemapReferences(const ReferenceMap& map) {
   UIDialog::RemapReferences(map);
   map.Fix(mScrollController);
   map.Fix(mParent);
+  map.Fix(emptyNote);
   for (UIMoreListItem*& row : moreItemList) map.Fix(row);
 }
 

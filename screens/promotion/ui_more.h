@@ -25,6 +25,7 @@ class UIMore : public UIDialog {
   UIScrollRectController* mScrollController = nullptr;
   GameObject* mParent = nullptr;  // the rows live under it; its layout arranges them
   int rewardRate = 0;             // the rewards' multiplier; 0 counts as 1
+  GameObject* emptyNote = nullptr;  // says so when there is no game to show
 
   std::vector<UIMoreListItem*> moreItemList;
   // The dialogs hidden while the list shows (one made from a template may be removed while it
@@ -45,6 +46,7 @@ class UIMore : public UIDialog {
  private:
   Routine RowUpdate();
   void HideOtherDialogs();
+  void ShowEmptyNote();
   void RestoreDialogs();
   UIMoreListItem* MakeRow();
   RoutineHandle rowRoutine_;

@@ -43,11 +43,14 @@ void UIMoreListItem::ShowState(const AdRewardSave& rewardsave) {
     } else if (rewardsave.icon.find("://") == std::string::npos ||
                rewardsave.icon.rfind("file://", 0) == 0) {
       // Shown again each time the list opens or the player comes back: a picture already up
-      // is not read again (every load keeps its pixels for the rest of the run).
+      // is not asked for again, and one asked for is decoded once for every row and the gift
+      // icon, on the picture thread.
       const std::string path = Utils::LocalPathOf(rewardsave.icon);
       const std::string file = path.substr(path.rfind('/') + 1);
       if (!mImg->sprite || mImg->sprite == mSprit || mImg->sprite->name != file) {
-        StartRoutine(Utils::SetTexture(mImg, rewardsave.icon));
+        if (pictureRoutine_) StopRoutine(pictureRoutine_);
+        pictureRoutine_ =
+            StartRoutine(LoadPromotionPicture(mImg, rewardsave.icon, pictureLoad_, kMostIconSide));
       }
     }
     // A remote address (an icon that has not come yet) leaves the picture as it was: the loader

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/promotion/ad_reward_save.h"
+#include "model/promotion/promotion_pictures.h"
 #include "platform/engine/component.h"
 
 namespace hexfit {
@@ -54,6 +55,10 @@ class UIMoreListItem : public Behaviour {
   void OnClick();
 
   void RemapReferences(const ReferenceMap& map) override;
+
+ private:
+  RoutineHandle pictureRoutine_;
+  PictureLoad pictureLoad_;
 };
 
 }  // namespace hexfit

@@ -1,6 +1,5 @@
 #include "screens/rewards/ui_gift_icon.h"
 
-#include "foundation/utils.h"
 #include "model/monetization/ad_sdk.h"
 #include "model/promotion/self_ad.h"
 #include "platform/engine/controls.h"
@@ -69,7 +68,7 @@ void UIGiftIcon::LateUpdate() {
     std::string now = Source().IconPicture(*shown_);
     if (now != shown_->iconUrl) {
       shown_->iconUrl = std::move(now);
-      if (IsLocal(shown_->iconUrl)) StartRoutine(Utils::SetTexture(uiGift, shown_->iconUrl));
+      LoadPicture(shown_->iconUrl);
     }
   }
 }
@@ -91,7 +90,7 @@ void UIGiftIcon::UpdateGiftIcon() {
       return;
     }
     shown_ = icon;
-    if (uiGift && IsLocal(icon->iconUrl)) StartRoutine(Utils::SetTexture(uiGift, icon->iconUrl));
+    LoadPicture(icon->iconUrl);
     if (uiGiftBtn) {
       uiGiftBtn->onClick.RemoveAllListeners();
       GiftIconPick pick = *icon;
@@ -104,6 +103,14 @@ void UIGiftIcon::UpdateGiftIcon() {
   }
   if (uiGiftGo) uiGiftGo->SetActive(true);
   hasShow = true;
+}
+
+void UIGiftIcon::LoadPicture(const std::string& address) {
+  if (!uiGift || !IsLocal(address)) return;
+  if (pictureRoutine_) StopRoutine(pictureRoutine_);
+  // Decoded once per file, on the picture thread, and shared by every tap that shows it again.
+  pictureRoutine_ =
+      StartRoutine(LoadPromotionPicture(uiGift, address, pictureLoad_, kMostIconSide));
 }
 
 void UIGiftIcon::RemapReferences(const ReferenceMap& map) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/promotion/promotion_pictures.h"
 #include "platform/engine/component.h"
 
 namespace hexfit {
@@ -61,7 +62,11 @@ class UIGiftIcon : public Behaviour {
 
  private:
   GiftIconSource& Source();
+  // Puts the icon's picture up once it is decoded, in place of one still on its way.
+  void LoadPicture(const std::string& address);
   std::optional<GiftIconPick> shown_;
+  RoutineHandle pictureRoutine_;
+  PictureLoad pictureLoad_;
 };
 
 }  // namespace hexfit

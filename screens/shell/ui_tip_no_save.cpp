@@ -8,4 +8,13 @@ void UITipNoSave::BeforeShow() {
   gameObject().SetAsLastSibling();
 }
 
+void UITipNoSave::LateUpdate() {
+  GameObject& self = gameObject();
+  const GameObject* parent = self.parent();
+  if (!parent || !self.activeSelf()) return;
+  if (self.GetSiblingIndex() != static_cast<int>(parent->childCount()) - 1) {
+    self.SetAsLastSibling();
+  }
+}
+
 }  // namespace hexfit

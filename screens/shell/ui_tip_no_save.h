@@ -13,6 +13,9 @@ class UITipNoSave : public UIDialog {
  public:
   // Above whatever is open when a save fails: a result, a gift, the play screen.
   void BeforeShow() override;
+  // And above what opens after it while it is up, such as the login gift made at the start of
+  // a day, so the notice is never hidden under another pop-up.
+  void LateUpdate() override;
 };
 
 }  // namespace hexfit

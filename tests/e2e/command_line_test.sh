@@ -53,6 +53,16 @@ check "promo server scheme" 2 "must be an http:// or https:// address" run --pro
 check "promo server query"  2 "must not have a query" run --promo-server "http://127.0.0.1/?x=1"
 check "profile promo server" 2 "must be an http:// or https:// address" run --device "$tmp/file-promo.json"
 check "command line wins"   0 ""                     run --device "$tmp/file-promo.json" --promo-server http://127.0.0.1:1/ --frames 2
+# A blank or a control character in the server's address is refused wherever it is given.
+for bad in "http://127.0.0.1/a b/" $'http://127.0.0.1/a\tb/' $'http://127.0.0.1/\x01/' $'http://127.0.0.1/\x7f/'; do
+  check "promo server $(printf '%q' "$bad")" 2 "a space or a control character" \
+    run --promo-server "$bad" --frames 2
+done
+printf '{"promo_server": "http://127.0.0.1/a b/"}' >"$tmp/blank-promo.json"
+printf '{"promo_server": "http://127.0.0.1/\\u0007/"}' >"$tmp/bell-promo.json"
+for profile in blank-promo bell-promo; do
+  check "profile $profile" 2 "a space or a control character" run --device "$tmp/$profile.json" --frames 2
+done
 printf 'wait 0.1\nexpect-call UMGameAgent.init\n' >"$tmp/call.script"
 check "calls need a device" 1 "no simulated device"  run --script "$tmp/call.script"
 check "unknown command"     2 "script line 1"        run --script "$tmp/unknown.script"

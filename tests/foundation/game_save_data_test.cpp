@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "foundation/data_setting.h"
 #include "platform/services/log.h"
@@ -252,10 +253,12 @@ class FaultyStore final : public PreferenceStore {
  public:
   bool refuseWrites = false;
   bool failReads = false;
+  // Keys that are there but fail to read (a damaged row).
+  std::set<std::string> unreadable;
   std::map<std::string, std::string> values;
   std::optional<std::string> Read(const std::string& key) override {
     auto it = values.find(key);
-    if (failReads || it == values.end()) return std::nullopt;
+    if (failReads || unreadable.contains(key) || it == values.end()) return std::nullopt;
     return it->second;
   }
   bool Write(const std::string& key, const std::string& value) override {
@@ -391,6 +394,42 @@ TEST_F(GameSaveDataTest, EveryDamagedTextIsKeptUnderAKeyOfItsOwnAndNoneTwice) {
   EXPECT_EQ(store().Read("k.damaged"), "kept by an earlier version");
   EXPECT_FALSE(store().Exists("k.damaged.4"));
   EXPECT_FALSE(store().Exists("other.damaged")) << "each key has copies of its own";
+}
+
+// A damaged copy kept earlier that can no longer be read is still a copy: the next damaged text
+// goes to the next free key, never over it.
+TEST_F(GameSaveDataTest, AnUnreadableDamagedCopyIsNeverWrittenOver) {
+  auto owned = std::make_unique<FaultyStore>();
+  FaultyStore& faulty = *owned;
+  ctx.SetPreferences(std::move(owned));
+  struct Case {
+    std::vector<std::string> unreadableCopies;  // kept earlier, now failing to read
+    const char* keptUnder;
+  };
+  const Case cases[] = {
+      {{"k.damaged"}, "k.damaged.2"},
+      {{"k.damaged", "k.damaged.2"}, "k.damaged.3"},
+      {{"k.damaged.2"}, "k.damaged.3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keptUnder);
+    faulty.values.clear();
+    faulty.unreadable.clear();
+    // A readable copy of another text fills "k.damaged" where the case leaves it free.
+    faulty.values["k.damaged"] = "another damaged text";
+    for (const std::string& key : c.unreadableCopies) {
+      faulty.values[key] = "kept earlier, unreadable now";
+      faulty.unreadable.insert(key);
+    }
+    faulty.values["k"] = "{\"sound\":";
+    LoadResult<DataSettingSave> r = data.Load<DataSettingSave>("k");
+    EXPECT_TRUE(r.failed());
+    EXPECT_EQ(r.keptUnder, c.keptUnder);
+    EXPECT_EQ(faulty.values[c.keptUnder], "{\"sound\":");
+    for (const std::string& key : c.unreadableCopies) {
+      EXPECT_EQ(faulty.values[key], "kept earlier, unreadable now") << key;
+    }
+  }
 }
 
 // A record whose members have ranges, with a list of such records inside.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes a package whose dependencies come from the program's libraries (plus the
-# font), which holds the whole installed tree under /usr with the program in /usr/games (and the
+# fonts), which holds the whole installed tree under /usr with the program in /usr/games (and the
 # menu entry starting it there), the copyright and changelog Debian asks for, passes lintian with
 # no error, and whose unpacked program plays.
 #   deb_test.sh CPACK BUILD_DIR
@@ -19,7 +19,7 @@ deb=$(ls "$work"/out/hexfit_*.deb 2>/dev/null | head -1)
 info=$(dpkg-deb -I "$deb")
 depends=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')
 for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 \
-  libsqlite3-0 libcurl4 fonts-dejavu-core; do
+  libsqlite3-0 libcurl4 fonts-dejavu-core fonts-quicksand fonts-lato; do
   printf '%s\n' "$depends" | tr ',' '\n' | grep -q "^ *$package\b" ||
     { printf '%s\n' "$info"; fail "Depends lacks $package"; }
 done

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "screens/puzzle/ui_block_board_control.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {
@@ -47,7 +48,8 @@ TEST_F(WinCelebrationTest, PlaysFromTheWinAndIsOverBeforeTheResult) {
   ASSERT_TRUE(game->mWin);
   EXPECT_TRUE(celebration->Playing());
   EXPECT_GT(ShownInLayer("Spark"), 10);
-  // The light crosses the picture: over the sweep, every cell of it is lit at some moment.
+  // The light crosses the picture and the whole board: over the sweep, every cell of the
+  // picture and every place of the board is lit at some moment.
   std::set<std::string> lit;
   for (int frame = 0; frame < 60 * WinCelebration::kShineSeconds; ++frame) {
     GameObject& layer = Object("UIGame/Celebration");
@@ -59,6 +61,9 @@ TEST_F(WinCelebrationTest, PlaysFromTheWinAndIsOverBeforeTheResult) {
   }
   size_t cells = 0;
   for (UIBlockContainer* piece : game->blockContainerList) cells += piece->uiBlocksList.size();
+  for (const auto& column : game->mBlockBoardControl->blockColumnList) {
+    for (const UIBlock* place : column) cells += place->gameObject().activeInHierarchy() ? 1 : 0;
+  }
   EXPECT_EQ(lit.size(), cells);
   Seconds(WinCelebration::kLongestSpark - WinCelebration::kShineSeconds + 0.05);
   EXPECT_FALSE(celebration->Playing());

@@ -6,7 +6,10 @@
 //   OUT_DIR/remote_config/icon/*.png                     the icons
 //   OUT_DIR/remote_config/pic/*.png                      the portrait pictures
 // and, for the tests of what goes wrong, configurations with a fault each under OUT_DIR/faults/
-// (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures) and a picture
+// (show_false, malformed, no_icon, bad_priority, no_portrait, broken_pictures; and local_paths,
+// empty_entries, whose faulty entries are left out while the rest is used; duplicate_ids, Stack
+// Drop promoted twice under one id; long_texts, titles in other scripts and a store blurb of
+// 150 characters) and a picture
 // that is none (remote_config/pic/not_a_picture.png), and under OUT_DIR/variants/ one with a
 // single app, icon and picture (one_app).
 #include <SDL.h>
@@ -48,6 +51,21 @@ std::string Changed(Edit edit) {
   return config.dump(2) + "\n";
 }
 
+// Entries whose names would leave the server's folders: this very folder's files by their
+// absolute paths (which a game that took names for paths would read from its own disk), a
+// path up, another server's address; after them, good entries of Stack Drop alone.
+std::string LocalPaths(const fs::path& out) {
+  const std::string icons = fs::absolute(out / "remote_config" / "icon").string();
+  const std::string pictures = fs::absolute(out / "remote_config" / "pic").string();
+  return Changed([&](nlohmann::ordered_json& c) {
+    c["icon"] = {icons + "/" + kAnyAppIcon, "../icon/velmar_icon.png",
+                 "http://127.0.0.1:1/velmar_icon.png", "stackdrop_icon.png,3,com.velmar.stackdrop"};
+    nlohmann::ordered_json app = c["app"][0];
+    app["portrait_pic"] = {pictures + "/stackdrop_2.png", "stackdrop_1.png,3"};
+    c["app"] = nlohmann::ordered_json::array({app});
+  });
+}
+
 bool WriteFaults(const fs::path& folder) {
   const std::string good = SampleConfig("true");
   std::string broken = Changed([](nlohmann::ordered_json& c) {
@@ -62,10 +80,33 @@ bool WriteFaults(const fs::path& folder) {
          WriteText(folder / "bad_priority.conf", Changed([](nlohmann::ordered_json& c) {
                      c["icon"][1] = "wordgarden_icon.png,high,com.velmar.wordgarden";
                    })) &&
-         WriteText(folder / "no_portrait.conf", Changed([](nlohmann::ordered_json& c) {
-                     c["app"][2].erase("portrait_pic");
+         WriteText(folder / "no_portrait.conf",
+                   Changed([](nlohmann::ordered_json& c) { c["app"][2].erase("portrait_pic"); })) &&
+         WriteText(folder / "broken_pictures.conf", broken) &&
+         WriteText(folder / "local_paths.conf", LocalPaths(folder.parent_path())) &&
+         WriteText(folder / "empty_entries.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["icon"].push_back("");
+                     c["app"][0]["portrait_pic"].push_back("");
                    })) &&
-         WriteText(folder / "broken_pictures.conf", broken);
+         WriteText(folder / "duplicate_ids.conf", Changed([](nlohmann::ordered_json& c) {
+                     c["icon"] = {"stackdrop_icon.png,1,com.velmar.stackdrop"};
+                     nlohmann::ordered_json first = c["app"][0];
+                     nlohmann::ordered_json again = first;
+                     first["portrait_pic"] = {"stackdrop_1.png"};
+                     again["title"] = "Stack Drop Again";
+                     again["portrait_pic"] = {"stackdrop_2.png"};
+                     c["app"] = nlohmann::ordered_json::array({first, again});
+                   })) &&
+         WriteText(
+             folder / "long_texts.conf", Changed([](nlohmann::ordered_json& c) {
+               c["app"][0]["title"] = "\xE6\x96\xB9\xE5\x9D\x97\xE5\xA0\x86\xE5\x8F\xA0 Stack Drop";
+               c["app"][0]["desc"] =
+                   "Drop the falling blocks, fill each row from edge to edge and watch it "
+                   "clear; chain your clears for bonus points and climb the weekly leaderboard.";
+               c["app"][1]["title"] = "Word Garden: Grow Seven New Words Every Single Day";
+               c["app"][2]["title"] =
+                   "\xD0\x9B\xD0\xB0\xD0\xB1\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBD\xD1\x82 Marble Run";
+             }));
 }
 
 // Configurations the tests pick through "own_opts" when they need one promotion to be sure of

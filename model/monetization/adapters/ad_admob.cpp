@@ -1,6 +1,7 @@
 #include "model/monetization/adapters/ad_admob.h"
 
 #include "model/monetization/ad_config.h"
+#include "platform/engine/context.h"
 #include "platform/services/log.h"
 #include "platform/services/sdk_provider.h"
 
@@ -28,9 +29,9 @@ void AdAdmob::RequestBanner() {
   if (!bannerView) return;
   bannerView->onAdLoaded = Guarded([this] { BannerLoadSucceeded(); });
   bannerView->onAdFailedToLoad = Guarded([this](const std::string& message) {
-    BannerLoadFailed("RequestBanner OnAdFailedToLoad error: " + message);
+    BannerLoadFailed("RequestBanner OnAdFailedToLoad error: " + message, message);
   });
-  bannerState = LoadState::loading;
+  MarkLoading(bannerState, bannerLoad);
   bannerView->LoadAd(CreateAdRequest());
 }
 
@@ -44,28 +45,39 @@ void AdAdmob::RequestInterstitial() {
     InterstitialLoadSucceeded();
   });
   interstitial->onAdFailedToLoad = Guarded([this](const std::string& message) {
-    InterstitialLoadFailed("Admob interstitial OnAdFailedToLoad error: " + message);
+    InterstitialLoadFailed("Admob interstitial OnAdFailedToLoad error: " + message, message);
   });
   interstitial->onAdOpening = Guarded([this] { SafeCallback(AdEvent::interstitial_opened); });
   interstitial->onAdClosed = Guarded([this] {
     LogInfo("Admob interstitial OnAdClosed");
     interstitialLoaded = false;
-    interstitialState = LoadState::loading;
+    MarkLoading(interstitialState, interstitialLoad);
     interstitial->LoadAd(CreateAdRequest());
     SafeCallback(AdEvent::interstitial_closed);
   });
-  interstitialState = LoadState::loading;
+  MarkLoading(interstitialState, interstitialLoad);
   interstitial->LoadAd(CreateAdRequest());
 }
 
 void AdAdmob::ShowBanner() {
   LogInfo("AdAdmob ShowBanner");
-  if (IsBannerLoaded() && bannerView) bannerView->Show();
+  if (IsBannerLoaded() && bannerView) {
+    bannerView->Show();
+    bannerShown_ = true;
+  }
 }
 
 void AdAdmob::HideBanner() {
   LogInfo("AdAdmob HideBanner");
   if (bannerView) bannerView->Hide();
+  bannerShown_ = false;
+}
+
+float AdAdmob::BannerHeightAtBottom() const {
+  if (!bannerShown_ || !bannerView) return 0;
+  // The views are made at the bottom of the screen, which the 1280 units of the page fill.
+  const float screen = Context::Current().mainCamera().screenSize.y;
+  return screen > 0 ? static_cast<float>(bannerView->HeightInPixels()) * 1280.0f / screen : 0;
 }
 
 void AdAdmob::ShowInterstitial() {

@@ -21,6 +21,7 @@ class AdAdmob final : public AdBase {
   void ShowInterstitial() override;
   bool IsBannerLoaded() override { return bannerLoaded; }
   bool IsInterstitalLoaded() override { return interstitialLoaded; }
+  float BannerHeightAtBottom() const override;
 
   AdmobRequest CreateAdRequest();
 
@@ -32,6 +33,7 @@ class AdAdmob final : public AdBase {
   AdmobSdk* Sdk();
   // A replaced view may be the one whose notification is running; it goes at the next request.
   std::unique_ptr<AdmobBannerView> retiredView_;
+  bool bannerShown_ = false;
 };
 
 }  // namespace hexfit

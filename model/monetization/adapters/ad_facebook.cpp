@@ -34,9 +34,9 @@ void AdFacebook::RequestBanner() {
     BannerLoadSucceeded();
   });
   bannerAd->onAdViewDidFailWithError = Guarded([this](const std::string& error) {
-    BannerLoadFailed("Ad view failed to load with error: " + error);
+    BannerLoadFailed("Ad view failed to load with error: " + error, error);
   });
-  bannerState = LoadState::loading;
+  MarkLoading(bannerState, bannerLoad);
   bannerAd->LoadAd();
 }
 
@@ -59,14 +59,14 @@ void AdFacebook::RequestInterstitial() {
     InterstitialLoadSucceeded();
   });
   interstitialAd->onInterstitialAdDidFailWithError = Guarded([this](const std::string& error) {
-    InterstitialLoadFailed("Interstitial ad failed to load with error: " + error);
+    InterstitialLoadFailed("Interstitial ad failed to load with error: " + error, error);
   });
   interstitialAd->onInterstitialAdDidClick = Guarded([this] {
     LogInfo("Interstitial ad clicked.");
-    interstitialState = LoadState::loading;
+    MarkLoading(interstitialState, interstitialLoad);
     interstitialAd->LoadAd();
   });
-  interstitialState = LoadState::loading;
+  MarkLoading(interstitialState, interstitialLoad);
   interstitialAd->LoadAd();
 }
 

@@ -13,6 +13,9 @@ AdIronSrc::~AdIronSrc() {
     subscribed_->onBannerAdLoaded = nullptr;
     subscribed_->onBannerAdLoadFailed = nullptr;
     subscribed_->onRewardedVideoAdRewarded = nullptr;
+    subscribed_->onInterstitialAdReady = nullptr;
+    subscribed_->onInterstitialAdLoadFailed = nullptr;
+    subscribed_->onRewardedVideoAvailabilityChanged = nullptr;
   }
 }
 
@@ -31,7 +34,22 @@ void AdIronSrc::OnInit() {
   agent->SetClientSideCallbacks(true);
   agent->onBannerAdLoaded = Guarded([this] { BannerLoadSucceeded(); });
   agent->onBannerAdLoadFailed = Guarded([this](const std::string& description) {
-    BannerLoadFailed("RequestBanner OnAdFailedToLoad error: " + description);
+    BannerLoadFailed("RequestBanner OnAdFailedToLoad error: " + description, description);
+  });
+  // What the debugger shows follows the agent's word as it comes; the game itself still asks
+  // the agent when it needs to know.
+  agent->onInterstitialAdReady =
+      Guarded([this] { MarkLoaded(interstitialState, interstitialLoad); });
+  agent->onInterstitialAdLoadFailed = Guarded([this](const std::string& description) {
+    LogInfo("IronSource interstitial load failed: " + description);
+    MarkFailed(interstitialState, interstitialLoad, description);
+  });
+  agent->onRewardedVideoAvailabilityChanged = Guarded([this](bool available) {
+    if (available) {
+      MarkLoaded(videoState, videoLoad);
+    } else {
+      MarkUsedUp(videoState, videoLoad);
+    }
   });
   agent->onRewardedVideoAdRewarded = Guarded([this] {
     videoFinish = true;
@@ -42,8 +60,8 @@ void AdIronSrc::OnInit() {
   });
   subscribed_ = agent;
   LogInfo("IronSource.Agent.init");
-  bannerState = LoadState::loading;
-  videoState = LoadState::loading;
+  MarkLoading(bannerState, bannerLoad);
+  MarkLoading(videoState, videoLoad);
   agent->Init(idBanner);
   isInit = true;
 }
@@ -51,15 +69,13 @@ void AdIronSrc::OnInit() {
 void AdIronSrc::RequestInterstitial() {
   IronSourceAgent* agent = Agent();
   if (!agent) return;
-  interstitialState = LoadState::loading;
+  MarkLoading(interstitialState, interstitialLoad);
   agent->LoadInterstitial();
 }
 
 bool AdIronSrc::IsInterstitalLoaded() {
   IronSourceAgent* agent = Agent();
-  bool ready = agent && agent->IsInterstitialReady();
-  if (ready) interstitialState = LoadState::loaded;
-  return ready;
+  return agent && agent->IsInterstitialReady();
 }
 
 void AdIronSrc::ShowInterstitial() {
@@ -67,19 +83,15 @@ void AdIronSrc::ShowInterstitial() {
   if (!agent || !agent->IsInterstitialReady()) return;
   Note("interstitial shown");
   agent->ShowInterstitial();
-  interstitialState = LoadState::loading;
+  // Shown, it is gone; the agent loads the next when the view closes.
+  MarkUsedUp(interstitialState, interstitialLoad);
 }
 
 bool AdIronSrc::IsVideoLoaded() {
   IronSourceAgent* agent = Agent();
   bool available = agent && agent->IsRewardedVideoAvailable();
   LogInfo(std::string("IronSrc IsVideoLoaded: ") + TrueFalse(available));
-  lastVideoAnswer_ = available;
   return available;
-}
-
-std::optional<bool> AdIronSrc::VideoReadyQuietly() {
-  return lastVideoAnswer_;
 }
 
 void AdIronSrc::ShowRewardedVideo() {

@@ -19,7 +19,6 @@ class AdIronSrc final : public AdBase {
   void ShowRewardedVideo() override;
   bool IsInterstitalLoaded() override;
   bool IsVideoLoaded() override;
-  std::optional<bool> VideoReadyQuietly() override;
 
  protected:
   void RequestBanner() override { OnInit(); }
@@ -32,8 +31,6 @@ class AdIronSrc final : public AdBase {
   static IronSourceAgent* Agent();
   // The agent this adapter subscribed to, to unsubscribe when it goes.
   IronSourceAgent* subscribed_ = nullptr;
-  // What the agent last said about rewarded videos (asking again would be a call of its own).
-  std::optional<bool> lastVideoAnswer_;
 };
 
 }  // namespace hexfit

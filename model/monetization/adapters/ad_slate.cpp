@@ -15,6 +15,12 @@ SlateAdsSdk* Sdk() {
 
 }  // namespace
 
+AdSlate::~AdSlate() {
+  if (!subscribed_) return;
+  subscribed_->onReady = nullptr;
+  subscribed_->onError = nullptr;
+}
+
 void AdSlate::RequestVideo() {
   SlateAdsSdk* sdk = Sdk();
   if (!sdk || !sdk->IsSupported()) {
@@ -22,7 +28,14 @@ void AdSlate::RequestVideo() {
     return;
   }
   if (sdk->IsInitialized()) return;
-  videoState = LoadState::loading;
+  // What the debugger shows follows the service's word as it comes.
+  subscribed_ = sdk;
+  sdk->onReady = Guarded([this](const std::string&) { MarkLoaded(videoState, videoLoad); });
+  sdk->onError = Guarded([this](const std::string& message) {
+    LogInfo("AdSlate load error: " + message);
+    MarkFailed(videoState, videoLoad, message);
+  });
+  MarkLoading(videoState, videoLoad);
   sdk->Initialize(idVideo, true);
 }
 
@@ -30,12 +43,7 @@ bool AdSlate::IsVideoLoaded() {
   SlateAdsSdk* sdk = Sdk();
   bool ready = sdk && sdk->IsReady();
   LogInfo(std::string("AdSlate IsVideoLoaded: ") + TrueFalse(ready));
-  lastVideoAnswer_ = ready;
   return ready;
-}
-
-std::optional<bool> AdSlate::VideoReadyQuietly() {
-  return lastVideoAnswer_;
 }
 
 void AdSlate::Show(const std::string& placement) {
@@ -43,6 +51,8 @@ void AdSlate::Show(const std::string& placement) {
   SlateAdsSdk* sdk = Sdk();
   if (!sdk || !sdk->IsInitialized() || !sdk->IsReady()) return;
   Note(placement + " shown");
+  // Shown, it is gone; the service loads the next by itself.
+  MarkUsedUp(videoState, videoLoad);
   sdk->Show(placement, Guarded([this](SlateShowResult result) { HandleShowResult(result); }));
 }
 

@@ -7,14 +7,15 @@
 namespace hexfit {
 
 enum class SlateShowResult;
+class SlateAdsSdk;
 
 class AdSlate final : public AdBase {
  public:
+  ~AdSlate() override;
   std::string ToString() const override { return "sld"; }
   void ShowVideo() override { Show("video"); }
   void ShowRewardedVideo() override { Show("rewardedVideo"); }
   bool IsVideoLoaded() override;
-  std::optional<bool> VideoReadyQuietly() override;
 
  protected:
   void RequestVideo() override;
@@ -22,8 +23,8 @@ class AdSlate final : public AdBase {
  private:
   void Show(const std::string& placement);
   void HandleShowResult(SlateShowResult result);
-  // What the service last said (asking again would be a call of its own).
-  std::optional<bool> lastVideoAnswer_;
+  // The service this adapter subscribed to, to unsubscribe when it goes.
+  SlateAdsSdk* subscribed_ = nullptr;
 };
 
 }  // namespace hexfit

@@ -33,14 +33,18 @@ void AdVungle::RequestVideo() {
   sdk->Init(idVideo, "", "");
   inited_ = true;
   subscribed_ = sdk;
-  videoState = LoadState::loading;
+  MarkLoading(videoState, videoLoad);
   sdk->onAdStartedEvent = Guarded(
       [] { LogInfo("AdVungle event is starting!  Pause your game  animation or sound here."); });
   sdk->onAdFinishedEvent =
       Guarded([this](const VungleAdFinished& finished) { OnAdFinished(finished); });
   sdk->onAdPlayableEvent = Guarded([this](bool playable) {
     LogInfo(std::string("AdVungle's playable state has been changed! Now: ") + TrueFalse(playable));
-    videoState = playable ? LoadState::loaded : LoadState::loading;
+    if (playable) {
+      MarkLoaded(videoState, videoLoad);
+    } else {
+      MarkUsedUp(videoState, videoLoad);
+    }
   });
   sdk->onLogEvent = Guarded([](const std::string& text) { LogInfo("AdVungle Log: " + text); });
 }
@@ -50,10 +54,6 @@ bool AdVungle::IsVideoLoaded() {
   bool available = inited_ && sdk && sdk->IsAdvertAvailable();
   LogInfo(std::string("AdVungle IsVideoLoaded: ") + TrueFalse(available));
   return available;
-}
-
-std::optional<bool> AdVungle::VideoReadyQuietly() {
-  return videoState == LoadState::loaded;
 }
 
 void AdVungle::ShowVideo() {

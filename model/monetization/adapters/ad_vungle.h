@@ -16,7 +16,6 @@ class AdVungle final : public AdBase {
   void ShowVideo() override;
   void ShowRewardedVideo() override;
   bool IsVideoLoaded() override;
-  std::optional<bool> VideoReadyQuietly() override;
 
  protected:
   void RequestVideo() override;

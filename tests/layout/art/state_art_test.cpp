@@ -1,5 +1,6 @@
 // The pictures of states and of the chapter cards: white labels that read on the quiet and the
-// Brain Mode buttons and ribbon, and chapter boards that grow with their count and fit whole.
+// Brain Mode buttons and on every ribbon, and chapter boards that grow with their count and fit
+// whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,10 +59,18 @@ TEST(StateArtTest, WhiteLabelsReadOnTheQuietAndBrainModeFaces) {
     ASSERT_NE(b, nullptr);
     EXPECT_GE(LeastWhiteContrast(*b, 20, 20, 108, 72), 4.5);
   }
-  // The ribbon's title band, between its tails.
-  const ArtImage* ribbon = Find(images, "ribbon_purple");
-  ASSERT_NE(ribbon, nullptr);
-  EXPECT_GE(LeastWhiteContrast(*ribbon, 70, 20, 314, 70), 4.5);
+}
+
+TEST(StateArtTest, WhiteTitlesReadOnEveryRibbon) {
+  std::vector<ArtImage> images;
+  art::AddPanelImages(images);
+  // The title band, between the tails: a fault's, information's, a reward's, Brain Mode's.
+  for (const char* name : {"ribbon", "ribbon_blue", "ribbon_gold", "ribbon_purple"}) {
+    SCOPED_TRACE(name);
+    const ArtImage* ribbon = Find(images, name);
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_GE(LeastWhiteContrast(*ribbon, 70, 20, 314, 70), 4.5);
+  }
 }
 
 TEST(StateArtTest, ChapterBoardsGrowWithTheirCountAndFitWhole) {

@@ -32,17 +32,23 @@ std::vector<Expected> ExpectedImages() {
   e.push_back({"g_board_bg_center", 108, 95, false});
   e.push_back({"g_cell_rim", 104, 91, false});
   e.push_back({"g_cell_flash", 104, 91, false});
-  for (const char* n : {"panel", "panel_dark", "tray"}) e.push_back({n, 128, 128, true});
-  e.push_back({"card", 128, 160, true});
+  for (const char* n : {"panel", "panel_dark", "tray", "panel_violet", "panel_purple"}) {
+    e.push_back({n, 128, 128, true});
+  }
+  for (const char* n : {"card", "card_purple"}) e.push_back({n, 128, 160, true});
   for (const char* n : {"button_green", "button_blue", "button_orange", "button_grey"}) {
     e.push_back({n, 128, 96, true});
   }
   for (const char* n : {"progress_bar_bg", "progress_bar_fill"}) e.push_back({n, 64, 32, true});
-  e.push_back({"ribbon", 384, 104, true});
+  for (const char* n : {"ribbon", "ribbon_blue", "ribbon_gold", "ribbon_purple"}) {
+    e.push_back({n, 384, 104, true});
+  }
   e.push_back({"badge", 56, 48, true});
   for (const char* n : {"page_dot", "page_dot_on"}) e.push_back({n, 24, 24, false});
-  for (const char* n : {"star", "star_empty", "diamond", "hint", "lock", "gift", "trophy", "gear",
-                        "share", "back", "close", "check", "sound", "music", "video", "restart"}) {
+  for (const char* n : {"star",   "star_empty", "diamond",   "hint",    "lock",      "gift",
+                        "trophy", "gear",       "share",     "back",    "close",     "check",
+                        "sound",  "music",      "video",     "restart", "play_mark", "info",
+                        "alert",  "video_on",   "video_off", "cross",   "calendar"}) {
     e.push_back({n, 80, 80, false});
   }
   e.push_back({"sparkle", 48, 48, false});
@@ -53,8 +59,10 @@ std::vector<Expected> ExpectedImages() {
     e.push_back({"chapter_pieces_" + std::to_string(n), 128, 88, false});
   e.push_back({"card_tab", 128, 44, true});
   e.push_back({"card_frame", 128, 160, true});
+  e.push_back({"card_glow", 128, 160, true});
+  e.push_back({"lift_shadow", 64, 64, false});
+  e.push_back({"toast", 128, 96, true});
   for (const char* n : {"button_slate", "button_purple"}) e.push_back({n, 128, 96, true});
-  e.push_back({"ribbon_purple", 384, 104, true});
   e.push_back({"trophy_empty", 80, 80, false});
   for (const char* n : {"ad_tip_hot", "ad_tip_new", "ad_tip_free"}) e.push_back({n, 128, 128, false});
   return e;

@@ -108,6 +108,31 @@ TEST_F(Adapters, ASuccessAfterFailuresResetsTheCount) {
   EXPECT_EQ(Calls("AdmobInterstitial.loadAd"), 3u);
 }
 
+// A banner that loaded after failures starts counting again: a later failure (the SDK's own
+// refresh of the view failing) gets the full 1 + 3 attempts, not what the earlier ones left.
+TEST_F(Adapters, ABannerLoadedAfterFailuresGetsItsFullRetriesAgain) {
+  Start({{"ad_opts", "banner_on=1"}, {"admob_ids", "admob_b=unit"}},
+        {{"admob", Net(AdOutcome::Kind::Fail)}});
+  auto ad = Make<AdAdmob>();
+  // Two failures (at 0.2 and 0.4 s), then the third attempt meets a network that fills.
+  Seconds(0.3);
+  device->mutableProfile().networks["admob"].banner = {AdOutcome::Kind::Fill, ""};
+  Seconds(0.5);
+  ASSERT_EQ(Count(Event::banner_failed), 2u);
+  ASSERT_TRUE(ad->IsBannerLoaded());
+  EXPECT_EQ(ad->bannerFailedTimes, 0);
+
+  device->mutableProfile().networks["admob"].banner = {AdOutcome::Kind::Fail, "No fill"};
+  const size_t loads = Calls("AdmobBanner.loadAd");
+  // The shown view's refresh fails, as the SDK reports it.
+  auto refreshFailed = ad->bannerView->onAdFailedToLoad;
+  refreshFailed("refresh failed");
+  Seconds(2);
+  EXPECT_EQ(Calls("AdmobBanner.loadAd") - loads, 3u) << "three more attempts";
+  EXPECT_EQ(Count(Event::banner_failed), 2u + 4u);
+  EXPECT_EQ(ad->bannerFailedTimes, 4);
+}
+
 TEST_F(Adapters, AdmobBannerWaitsHiddenAndItsInterstitialReloadsAfterTheClose) {
   Start({{"ad_opts", "banner_on=1;full_on=1"}, {"admob_ids", "admob_b=B;admob_f=F"}},
         {{"admob", Net(AdOutcome::Kind::Fill)}});

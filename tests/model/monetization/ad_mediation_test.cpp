@@ -96,6 +96,71 @@ TEST_F(Mediation, BannersAreDrawnByWeightAndTheShownOneStays) {
   }
 }
 
+// A weight the configuration gives below 0 counts as 0: that network never wins, and the shares
+// of those after it are what their own weights say.
+TEST_F(Mediation, ANegativeWeightCountsAsNoneAndLeavesTheOthersTheirShares) {
+  Start({{"ad_opts", "banner_on=1"}, {"banner_opts", "a_b=-50;b_b=30;c_b=70"}});
+  ctx.SetRandomSeed(9);
+  int shown[3] = {0, 0, 0};
+  std::vector<FixedBanner*> networks;
+  for (int i = 0; i < 3; ++i) {
+    auto ad = std::make_unique<FixedBanner>(std::string(1, static_cast<char>('a' + i)), &shown[i]);
+    ad->GetPriority(sdk->adConfg.get());
+    networks.push_back(ad.get());
+    sdk->adList.push_back(std::move(ad));
+  }
+  ASSERT_EQ(networks[0]->priorityBanner, -50) << "read as it stands";
+  const int draws = 3000;
+  for (int i = 0; i < draws; ++i) {
+    sdk->currentBanner = nullptr;
+    sdk->ShowBanner();
+  }
+  EXPECT_EQ(shown[0], 0);
+  EXPECT_EQ(shown[0] + shown[1] + shown[2], draws);
+  EXPECT_NEAR(shown[1] / static_cast<double>(draws), 0.30, 0.03);
+  EXPECT_NEAR(shown[2] / static_cast<double>(draws), 0.70, 0.03);
+}
+
+// With full_on=0 a win brings no interstitial from any network, however ready: not from an
+// outside network, nor from the own promotion, which always has one once a picture is cached.
+struct FullOnCase {
+  const char* opts;
+  bool shows;
+};
+class MediationFullOn : public Mediation, public ::testing::WithParamInterface<FullOnCase> {};
+
+TEST_P(MediationFullOn, OnlyFullOnLetsAWinBringAnInterstitial) {
+  struct Ready final : AdBase {
+    explicit Ready(std::string name) : name_(std::move(name)) {}
+    int interstitials = 0;
+    std::string ToString() const override { return name_; }
+    bool IsInterstitalLoaded() override { return true; }
+    void ShowInterstitial() override { ++interstitials; }
+    std::string name_;
+  };
+  Start({{"ad_opts", GetParam().opts},
+         {"full_opts_extra", "times=1;delay=0"},
+         {"full_opts", "own_f=50;admob_f=50"}});
+  std::vector<Ready*> ready;
+  for (const char* name : {"own", "admob"}) {
+    auto ad = std::make_unique<Ready>(name);
+    ad->GetPriority(sdk->adConfg.get());
+    ready.push_back(ad.get());
+    sdk->adList.push_back(std::move(ad));
+  }
+  for (int win = 1; win <= 20; ++win) sdk->ShowSmartInterstitial(win);
+  Frames(3);
+  EXPECT_EQ(ready[0]->interstitials + ready[1]->interstitials, GetParam().shows ? 20 : 0);
+  if (GetParam().shows) {
+    EXPECT_GT(ready[0]->interstitials, 0) << "the own one is in the draw";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, MediationFullOn,
+                         ::testing::Values(FullOnCase{"full_on=0", false},
+                                           FullOnCase{"full_on=0;video_on=1", false},
+                                           FullOnCase{"full_on=1", true}));
+
 TEST_F(Mediation, TheFirstLoadedBannerShowsByItselfAndAnInterstitialHidesItUntilClosed) {
   Start({{"ad_opts", "banner_on=1;full_on=1"},
          {"banner_opts", "admob_b=10"},
@@ -245,6 +310,34 @@ TEST_F(Mediation, TheSwitchVideoWaitsItsMinutesAcrossPauseAndResume) {
   Frames(1);
   EXPECT_EQ(played(), 2u);
 }
+
+// The switch video waits more than its minutes since the last one: at exactly video_menu it
+// does not play, a second later it does.
+struct SwitchCase {
+  int minutes;
+  int seconds;
+  bool plays;
+};
+class MediationSwitch : public Mediation, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(MediationSwitch, TheSwitchVideoWaitsMoreThanItsMinutes) {
+  Start({{"ad_opts", "video_on=1;rewardedvideo_on=1"},
+         {"full_opts_extra", "video_menu=10;video_cap=5"},
+         {"video_opts", "vg_v=10"},
+         {"vg_ids", "vg_v=APP"}});
+  Add<AdVungle>();
+  Seconds(0.2);
+  ASSERT_TRUE(WriteLastDT({2026, 12, 22, 9, 0, 0, 2}));
+  ctx.clock().Set({2026, 12, 22, 9, GetParam().minutes, GetParam().seconds, 2});
+  EXPECT_EQ(sdk->mediation.SwitchVideoDue(), GetParam().plays);
+  sdk->ShowSwitchMenuVideo();
+  Frames(1);
+  EXPECT_EQ(Calls("Vungle.playAdWithOptions"), GetParam().plays ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, MediationSwitch,
+                         ::testing::Values(SwitchCase{9, 59, false}, SwitchCase{10, 0, false},
+                                           SwitchCase{10, 1, true}));
 
 TEST_F(Mediation, TheSwitchVideoTimeIsReadBackByTheNextRun) {
   Start({{"ad_opts", "video_on=1;rewardedvideo_on=1"}, {"full_opts_extra", "video_menu=10"}});

@@ -235,14 +235,17 @@ TEST_F(RewardBoard, ARowReadsItsIconOnceHoweverOftenTheListShowsIt) {
   StartWith({App("com.a", 5)});
   (*AdRewardBoard::Existing()->adRewardSave)[0].icon = icon.string();
   LogCapture log;
+  auto iconUp = [this] { return Row(0).mImg->sprite && Row(0).mImg->sprite->name == "icon_a.png"; };
   OpenList();
+  // Decoded on the picture thread, in real time.
+  ASSERT_TRUE(RunUntil(iconUp));
   Press("UIMore/DoClose");
   OpenList();
   ctx.SendApplicationPause(true);
   ctx.SendApplicationPause(false);
   Settle();
-  EXPECT_EQ(log.Count("SetTexture: loaded"), 1);
-  EXPECT_EQ(Row(0).mImg->sprite->name, "icon_a.png");
+  EXPECT_EQ(log.Count("Cross-promotion: decoded"), 1);
+  EXPECT_TRUE(iconUp());
 }
 
 class RewardBoardStore : public testing::PromotionGame {};

@@ -47,7 +47,7 @@ TEST(SelfAdConfig, EntriesGiveNamePriorityAndId) {
 
 TEST(SelfAdConfig, APriorityIsReadStrictly) {
   for (const char* text : {"a,x", "a,3x", "a, 3", "a,3 ", "a,-1", "a,+2", "a,2.5", "a,", "a,,pkg",
-                           "a,99999999999", ",3", ""}) {
+                           "a,99999999999", ",3", "", "/etc/passwd", "../a.png,2", "a b.png"}) {
     SCOPED_TRACE(text);
     std::string error;
     EXPECT_FALSE(ReadIconEntry(text, error));
@@ -149,6 +149,52 @@ TEST(SelfAdConfig, AFaultAnywhereRefusesTheWholeFileAndSaysWhere) {
     SelfAdConfigRead read = ReadSelfAdConfig(c.text);
     EXPECT_FALSE(read.config);
     EXPECT_NE(read.error.find(c.where), std::string::npos) << read.error;
+  }
+}
+
+// A name goes after the server's folder as it stands; anything but a plain file name there would
+// name another place (a file of this disk, a folder up, another server).
+TEST(SelfAdConfig, AnEntryWithoutAPlainFileNameIsLeftOutAndTheRestIsRead) {
+  struct Case {
+    const char* entry;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"", "an entry without a name"},
+      {",3,com.a", "an entry without a name"},
+      {"/tmp/x.png", "an absolute path"},
+      {"/home/me/icon.png,2", "an absolute path"},
+      {"../icon/x.png", "a name with \"..\""},
+      {"a..b.png", "a name with \"..\""},
+      {"http://other.example/x.png", "a name with a scheme"},
+      {"file:///etc/passwd", "a name with a scheme"},
+      {"sub/x.png", "outside letters, digits"},
+      {"x y.png", "outside letters, digits"},
+      {"x.png?y=1", "outside letters, digits"},
+      {"x%2F.png", "outside letters, digits"},
+      {"\xC3\xA9.png", "outside letters, digits"},
+      {".", "is no file name"},
+      // A nameless entry is left out before its priority is looked at.
+      {",high", "an entry without a name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const std::string entry = std::string("\"") + c.entry + "\"";
+    SelfAdConfigRead read = ReadSelfAdConfig(
+        R"({"show": "true", "icon": ["good-icon_1.png,2", )" + entry +
+        R"(], "app": [{"id": "com.a", "portrait_pic": [)" + entry + R"(, "Good.Picture.jpg"]}]})");
+    ASSERT_TRUE(read.config) << read.error;
+    ASSERT_EQ(read.config->icon.size(), 1u);
+    EXPECT_EQ(read.config->icon[0].name, "good-icon_1.png");
+    ASSERT_EQ(read.config->app.size(), 1u);
+    ASSERT_EQ(read.config->app[0].portrait_pic.size(), 1u);
+    EXPECT_EQ(read.config->app[0].portrait_pic[0].name, "Good.Picture.jpg");
+    ASSERT_EQ(read.skipped.size(), 2u);
+    EXPECT_EQ(read.skipped[0].rfind("icon 2 ", 0), 0u) << read.skipped[0];
+    EXPECT_EQ(read.skipped[1].rfind("app 1, picture 1 ", 0), 0u) << read.skipped[1];
+    for (const std::string& line : read.skipped) {
+      EXPECT_NE(line.find(c.why), std::string::npos) << line;
+    }
   }
 }
 

@@ -146,8 +146,8 @@ TEST_F(SelfAdTest, AWarmCacheAsksForNoPictureOnTheNextRun) {
     SelfAd& ad = *SelfAd::Instance();
     ad.Init("");
     ASSERT_TRUE(RunUntil(again, [&] { return Fetched(ad); }));
-    // Every record was made from the cache as it was created.
-    EXPECT_TRUE(AllCached(ad));
+    // Every record is made from the cache, each picture once it is found to still decode.
+    EXPECT_TRUE(RunUntil(again, [&] { return AllCached(ad); }));
     EXPECT_TRUE(ad.IsShowAd());
     again.Step(1.0 / 60);
     EXPECT_EQ(promo.Hits(PromotionServer::kConfPath), 2);  // once per run
@@ -155,6 +155,60 @@ TEST_F(SelfAdTest, AWarmCacheAsksForNoPictureOnTheNextRun) {
     AssetDownloader* downloader = AssetDownloader::Existing();
     EXPECT_TRUE(!downloader || (downloader->taskList.empty() && !downloader->isRunning));
   }
+}
+
+// Only "show" written exactly "true" switches the promotion on; with anything else the whole
+// file is read and every picture fetched, and still nothing of it is offered.
+TEST_F(SelfAdTest, OnlyShowExactlyTrueSwitchesThePromotionOn) {
+  struct Case {
+    const char* show;  // the member as the file has it; empty: left out
+    bool on;
+  };
+  const Case cases[] = {
+      {R"("show": "true",)", true},   {"", false},
+      {R"("show": "false",)", false}, {R"("show": "True",)", false},
+      {R"("show": "yes",)", false},   {R"("show": " true",)", false},
+      {R"("show": true,)", false},    {R"("show": "1",)", false},
+  };
+  const std::string rest = testing::TwoAppConfig().substr(testing::TwoAppConfig().find(',') + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.show);
+    const std::string path = "/show" + std::to_string(&c - cases) + ".conf";
+    promo.Text(path, std::string("{") + c.show + rest);
+    for (const std::string& file : testing::TwoAppFiles()) promo.Picture(file);
+    Context run;
+    Prepare(run);
+    SelfAd& ad = *SelfAd::Instance();
+    ad.Init(promo.Url(path));
+    ASSERT_TRUE(RunUntil(run, [&] { return Fetched(ad) && AllCached(ad); })) << ad.state;
+    for (int i = 0; i < 30; ++i) run.Step(1.0 / 60);
+    EXPECT_EQ(ad.inited, c.on);
+    EXPECT_EQ(ad.IsShowAd(), c.on);
+    EXPECT_EQ(AdRewardBoard::Existing() != nullptr && AdRewardBoard::Existing()->inited, c.on);
+  }
+}
+
+// The server's address is given its final "/" when it lacks one: the folders go under it, not
+// glued to its last part (a request the server does not serve is a 404, promoting nothing).
+TEST_F(SelfAdTest, AServerGivenWithoutItsSlashFetchesUnderIt) {
+  promo.Text(std::string("/promo") + PromotionServer::kConfPath, testing::TwoAppConfig());
+  for (const std::string& file : testing::TwoAppFiles()) promo.Picture("/promo" + file);
+  struct Case {
+    std::string base;
+  };
+  for (const Case& c : {Case{promo.Url("/promo")}, Case{promo.Url("/promo/")}}) {
+    SCOPED_TRACE(c.base);
+    Context run;
+    run.dataFolder = data.Path();
+    ASSERT_TRUE(SelfAdDefine::SetServer(run, c.base));
+    EXPECT_EQ(SelfAdDefine::Server(), promo.Url("/promo/"));
+    SelfAd& ad = *SelfAd::Instance();
+    ad.Init("");
+    ASSERT_TRUE(RunUntil(run, [&] { return Fetched(ad) && AllCached(ad); })) << ad.state;
+    EXPECT_TRUE(ad.IsShowAd());
+  }
+  EXPECT_EQ(promo.Hits(std::string("/promo") + PromotionServer::kConfPath), 2);
+  EXPECT_EQ(promo.Hits("/promoremote_config/conf/com.velmar.hexfit.conf"), 0);
 }
 
 TEST_F(SelfAdTest, AConfigurationThatCannotBeUsedPromotesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/services/log.h"
 
 namespace hexfit {
@@ -45,14 +47,23 @@ TEST(DeviceProfile, ReadsTheFixedKeys) {
 
 TEST(DeviceProfile, DefaultsAndUnknownKeys) {
   std::string error;
-  LogCapture log;
-  std::optional<DeviceProfile> p =
-      ParseDeviceProfile(R"({"future": 1, "networks": {"admob": {"colour": "red"}}})", error);
+  std::optional<DeviceProfile> p = ParseDeviceProfile(
+      R"({"future": 1, "networks": {"admob": {"colour": "red"}, "amdob": {"banner": "fail"}}})",
+      error);
   ASSERT_TRUE(p) << error;
   EXPECT_TRUE(p->params.empty());
   EXPECT_DOUBLE_EQ(p->paramsDelay, 0);
   EXPECT_FALSE(p->share) << "without a share result a share never completes";
-  EXPECT_TRUE(log.Contains("\"future\" is not a key the device knows"));
+  // Each thing left alone is one line, said when the device starts.
+  EXPECT_EQ(p->warnings.size(), 3u);
+  for (const char* said :
+       {"networks.admob.colour is not a setting", "networks.amdob is not a network the device has",
+        "\"future\" is not a key the device knows"}) {
+    EXPECT_EQ(std::count_if(p->warnings.begin(), p->warnings.end(),
+                            [said](const std::string& w) { return w.find(said) != w.npos; }),
+              1)
+        << said;
+  }
   EXPECT_EQ(p->Network("admob").banner.kind, AdOutcome::Kind::Fill);
   EXPECT_EQ(p->Network("admob").banner.message, "");
   ASSERT_TRUE(ParseDeviceProfile(R"({"networks": {"vg": {"video": "fail"}}})", error));

@@ -12,6 +12,7 @@
 
 #include "platform/engine/tween.h"
 #include "platform/script/script.h"
+#include "platform/sdl/window_placement.h"
 #include "tests/platform/services/temp_folder.h"
 #include "tests/support/world.h"
 
@@ -191,6 +192,35 @@ TEST_F(WindowFrontEndTest, FullScreenImagesCarryOnIntoTheLetterboxBarsWithoutASe
   // The green box sits at the screen's right edge; it belongs to the screen only.
   EXPECT_GT(rightScreen.g, 200);
   EXPECT_LT(rightBar.g, 100) << "what is not full-screen stays out of the bars";
+}
+
+TEST_F(WindowFrontEndTest, KeepsTheSizeThePlayerLeftAndOpensAtItNextTime) {
+  const std::filesystem::path file = folder / "window-size.txt";
+  {
+    std::string error;
+    std::unique_ptr<WindowFrontEnd> window = WindowFrontEnd::Open(ctx, fonts, 0, error, file);
+    ASSERT_NE(window, nullptr) << error;
+    SDL_SetWindowSize(window->window(), 400, 700);
+    // The window manager's word that the player resized the window.
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_RESIZED;
+    resized.window.windowID = SDL_GetWindowID(window->window());
+    SDL_PushEvent(&resized);
+    std::unique_ptr<ScriptRunner> script = Script("frames 2\n");
+    EXPECT_EQ(window->Run(script.get()), 0);
+  }
+  std::optional<WindowSize> kept = ReadWindowSize(file);
+  ASSERT_TRUE(kept) << "kept as the window closed";
+  int w = 0, h = 0;
+  {
+    std::string error;
+    std::unique_ptr<WindowFrontEnd> window = WindowFrontEnd::Open(ctx, fonts, 0, error, file);
+    ASSERT_NE(window, nullptr) << error;
+    SDL_GetWindowSize(window->window(), &w, &h);
+  }
+  EXPECT_EQ(w, kept->w);
+  EXPECT_EQ(h, kept->h);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -144,7 +145,10 @@ TEST(PictureTest, BadFilesGiveNothingAndSaySo) {
   testing::WriteAll(temp / "text.png", "<html>not found</html>");
   testing::WriteAll(temp / "empty.jpg", Bytes());
   std::filesystem::create_directory(temp / "folder.png");
-  for (const char* name : {"missing.png", "truncated.png", "text.png", "empty.jpg", "folder.png"}) {
+  // A pipe with no writer: opening it for reading the usual way would wait for one for ever.
+  ASSERT_EQ(::mkfifo((temp / "pipe.png").c_str(), 0600), 0);
+  for (const char* name :
+       {"missing.png", "truncated.png", "text.png", "empty.jpg", "folder.png", "pipe.png"}) {
     LogCapture log;
     EXPECT_EQ(LoadPicture(temp / name), std::nullopt) << name;
     EXPECT_TRUE(log.Contains(LogLevel::Error, (temp / name).string())) << name;
@@ -235,6 +239,37 @@ TEST(PictureTest, DecodesDownloadedBytesAndRefusesWhatIsNotAPictureOfAnAcceptedS
     SCOPED_TRACE(c.why);
     std::string why;
     EXPECT_FALSE(DecodePicture(c.bytes, why));
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+}
+
+// Bytes that begin as a PNG or a JPEG (a header claiming a small size) and go on as another
+// format. Only the decoder the header names may read them; the image library's own guess would
+// take the rest for what it is and draw it at whatever size it claims.
+TEST(PictureTest, OnlyTheDecoderTheHeaderNamesReadsThePicture) {
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"3000\">"
+      "<rect width=\"3000\" height=\"3000\" fill=\"red\"/></svg>";
+  // Start of image, then the start of a baseline frame header of 257 x 257, with no zero byte
+  // (a text search for the drawing then finds it past the header).
+  Bytes jpegThenSvg{0xFF, 0xD8, 0xFF, 0xC0, 0x11, 0x08, 0x01, 0x01, 0x01, 0x01, 0x03};
+  jpegThenSvg.insert(jpegThenSvg.end(), svg.begin(), svg.end());
+  const Bytes png = HandMadePng::Encode(Sample(16, 16));
+  Bytes pngThenSvg(png.begin(), png.begin() + 33);  // signature and IHDR
+  pngThenSvg.insert(pngThenSvg.end(), svg.begin(), svg.end());
+  Bytes plainSvg(svg.begin(), svg.end());
+  const Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0,   0, 0, ',', 0,
+                  0,   0,   0,   1,   0,   1,   0, 0, 2, 2, 'D', 1, 0, ';'};
+  struct Case {
+    const Bytes& bytes;
+    const char* why;
+  };
+  for (const Case& c : {Case{jpegThenSvg, "cannot decode"}, Case{pngThenSvg, "cannot decode"},
+                        Case{plainSvg, "not a PNG or JPEG"}, Case{gif, "not a PNG or JPEG"}}) {
+    SCOPED_TRACE(c.why);
+    std::string why;
+    std::optional<Picture> picture = DecodePicture(c.bytes, why);
+    EXPECT_FALSE(picture) << picture->width << " x " << picture->height;
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
   }
 }

@@ -108,6 +108,73 @@ TEST(PreferenceStoreRecoveryTest, DamagedFileIsKeptAsideByteForByteAndAFreshStor
   }
 }
 
+// The first byte of each table leaf page of a healthy store, after the header of page 1.
+std::vector<size_t> LeafPages(const Bytes& store) {
+  constexpr size_t kPage = 4096;
+  std::vector<size_t> leaves;
+  for (size_t at = kPage; at + kPage <= store.size(); at += kPage) {
+    if (store[at] == 0x0D) leaves.push_back(at);
+  }
+  return leaves;
+}
+
+// Damage behind an intact header (a page's bookkeeping or content spoiled, as a bad sector or a
+// torn write leaves it) is what only the integrity check can find: the store must still find it
+// at open, answered as rows of text rather than an error, and keep the file aside whole as it
+// does a broken header. The reason it gives is the check's own answer.
+TEST(PreferenceStoreRecoveryTest, DamageBehindAnIntactHeaderIsFoundByTheCheckAtOpen) {
+  TempFolder sample;
+  const Bytes healthy = HealthyStore(sample.Path());
+  const std::vector<size_t> leaves = LeafPages(healthy);
+  ASSERT_GE(leaves.size(), 20u);
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&, size_t page)> spoil;
+    const char* answer;  // part of what the check says
+  };
+  const Case cases[] = {
+      {"a free block pointing past its page",
+       [](Bytes& b, size_t page) {
+         b[page + 1] = 0x0F;
+         b[page + 2] = 0xFF;
+       },
+       "free space corruption"},
+      {"a cell count too large",
+       [](Bytes& b, size_t page) {
+         b[page + 3] = 0x00;
+         b[page + 4] = 0x50;
+       },
+       "free space corruption"},
+      {"cells overwritten in the middle of a page",
+       [](Bytes& b, size_t page) { std::fill(b.begin() + page + 2000, b.begin() + page + 2100, 0x5a); },
+       "out of order"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const auto file = temp / "prefs.sqlite";
+    Bytes damaged = healthy;
+    c.spoil(damaged, leaves[leaves.size() / 2]);
+    ASSERT_TRUE(std::equal(damaged.begin(), damaged.begin() + 100, healthy.begin()))
+        << "the header is intact";
+    testing::WriteAll(file, damaged);
+
+    LogCapture log;
+    auto store = OpenPreferenceStore(file);
+    ASSERT_NE(store, nullptr);
+    std::vector<std::filesystem::path> copies = DamagedCopies(temp.Path());
+    ASSERT_EQ(copies.size(), 1u) << "set aside at open, before anything is read";
+    EXPECT_EQ(ReadAll(copies[0]), damaged);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "integrity check: *** in database main ***"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.answer));
+    EXPECT_FALSE(store->Exists("key1")) << "a fresh store";
+    ASSERT_TRUE(store->Write("DataGameUserSave", "fresh"));
+    store.reset();
+    EXPECT_EQ(OpenPreferenceStore(file)->Read("DataGameUserSave"), "fresh");
+    EXPECT_EQ(DamagedCopies(temp.Path()).size(), 1u);
+  }
+}
+
 // The journal of a damaged store may hold its newest saves; it is kept with it under the
 // matching name, and never replayed into the fresh store.
 TEST(PreferenceStoreRecoveryTest, TheJournalMovesAsideWithTheDamagedFile) {

@@ -2,15 +2,24 @@
 // server: the gift icon's promotion, the smart interstitial's "own" picture, the promotional
 // quit dialog and the plain quit window it falls back to.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count of live bytes (its headers do not always ship with the compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
+#include <atomic>
 #include <filesystem>
+#include <set>
 
-#include "screens/promotion/self_ad_interstitial.h"
-#include "screens/promotion/self_ad_quit_dialog.h"
+#include "foundation/utils.h"
 #include "model/promotion/self_ad_tags.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/graphic.h"
+#include "platform/services/data_folder.h"
 #include "platform/services/log.h"
+#include "screens/promotion/self_ad_interstitial.h"
+#include "screens/promotion/self_ad_quit_dialog.h"
 #include "screens/rewards/ui_gift_icon.h"
 #include "tests/support/promotion_game.h"
 
@@ -50,7 +59,10 @@ TEST_F(PromotionScreens, TheGiftIconShowsAPromotionIconAndItsTapOpensThatPromoti
   ASSERT_TRUE(icon->shownIcon());
   const GiftIconPick pick = *icon->shownIcon();
   EXPECT_TRUE(std::filesystem::is_regular_file(pick.iconUrl)) << "its picture, cached";
-  EXPECT_NE(Object("UIHome/UIGiftIcon/uiGift").GetComponent<Image>()->sprite->name, "gift");
+  // Its picture is decoded on the picture thread, in real time.
+  EXPECT_TRUE(RunUntil([&] {
+    return Object("UIHome/UIGiftIcon/uiGift").GetComponent<Image>()->sprite->name != "gift";
+  }));
 
   Click("UIHome/UIGiftIcon/uiGiftBtn");
   ASSERT_TRUE(UntilPictureShown());
@@ -142,7 +154,7 @@ TEST_F(PromotionScreens, BackOnTheHomeOpensThePromotionalQuitDialog) {
   EXPECT_TRUE(Shown("UIHome"));
 }
 
-TEST_F(PromotionScreens, APictureThatNoLongerDecodesIsNotShownAndLeavesTheCache) {
+TEST_F(PromotionScreens, APictureThatNoLongerDecodesIsNotShownAndIsFetchedAgain) {
   // The cached files spoiled behind the game's back (a disk fault, a file put there by hand).
   SelfAd& ad = *SelfAd::Existing();
   std::vector<std::string> files;
@@ -152,17 +164,27 @@ TEST_F(PromotionScreens, APictureThatNoLongerDecodesIsNotShownAndLeavesTheCache)
       files.push_back(a.assetUrl);
     }
   }
+  const int hits = promo.Hits("/remote_config/pic/a1.png") +
+                   promo.Hits("/remote_config/pic/a2.png") +
+                   promo.Hits("/remote_config/pic/b1.png");
   LogCapture log;
   AdSdk::Instance()->ShowSmartInterstitial(1);
-  ASSERT_TRUE(RunUntil([] { return Window() && Window()->IsShowing() && !Window()->IsClosing() &&
-                                   Window()->uiCloseBtn->gameObject().activeSelf(); }));
+  ASSERT_TRUE(RunUntil([&] { return log.Contains("is not shown"); }));
   Settle();
+  // No blank window whose every tap would open the store: it closed unseen.
+  EXPECT_FALSE(Window()->IsShowing());
   EXPECT_FALSE(Window()->pictureShown());
-  EXPECT_TRUE(log.Contains("is not shown"));
-  int removed = 0;
-  for (const std::string& f : files) removed += !std::filesystem::exists(f);
-  EXPECT_EQ(removed, 1) << "the file it tried is gone, so the next run fetches it again";
-  Press("SelfAdInterstitial/uiCloseBtn");
+  EXPECT_TRUE(Noted("own interstitial_closed"));
+  // The picture it tried is asked for again at once, and offered again once it has come.
+  ASSERT_TRUE(RunUntil([&] {
+    return promo.Hits("/remote_config/pic/a1.png") + promo.Hits("/remote_config/pic/a2.png") +
+               promo.Hits("/remote_config/pic/b1.png") ==
+           hits + 1;
+  }));
+  ASSERT_TRUE(UntilPromoted());
+  int whole = 0;
+  for (const std::string& f : files) whole += testing::ReadAll(f).size() > 100;
+  EXPECT_EQ(whole, 1) << "the one tried is a picture again";
 }
 
 class PromotionNotReady : public PromotionGame {};
@@ -182,6 +204,68 @@ TEST_F(PromotionNotReady, WithoutAReadyPictureTheBackKeyOpensThePlainQuitWindow)
   Press("UIQuitWindow/uiCloseBtn");
   Press("UIHome/Play");
   EXPECT_TRUE(Shown("UIMenuVertical"));
+  release = true;
+}
+
+// A picture cached by an earlier run that no longer decodes is not offered: it is fetched
+// again, and until the new copy has come the back key gives the plain quit window.
+TEST_F(PromotionNotReady, ASpoiltCachedPictureWaitsForItsNewCopy) {
+  promo.Config(R"({"show": "true", "icon": ["any.png"], "app": [
+      {"id": "com.x", "url": "market://details?id=com.x", "priority": 1,
+       "portrait_pic": ["x.png"]}]})");
+  promo.Picture("/remote_config/icon/any.png");
+  std::atomic<bool> release{false};
+  promo.Held("/remote_config/pic/x.png", testing::PngBytes(54, 96), [&] { return release.load(); });
+  const std::filesystem::path cached =
+      CacheFolder(data.Path()) / Utils::Md5Sum(promo.Base() + "remote_config/pic/x.png");
+  std::filesystem::create_directories(cached.parent_path());
+  testing::WriteAll(cached, std::string("what a disk fault left of a picture"));
+  LogCapture log;
+  StartGame();
+  ASSERT_TRUE(RunUntil([&] { return promo.Hits("/remote_config/pic/x.png") == 1; }));
+  Settle();
+  SelfAd& ad = *SelfAd::Existing();
+  EXPECT_TRUE(ad.inited);
+  EXPECT_FALSE(ad.selfAdUnitList.at(0).IsLoaded());
+  EXPECT_FALSE(AdSdk::Instance()->IsShowSelfAd());
+  EXPECT_TRUE(log.Contains("no longer decodes"));
+  BackKey();
+  EXPECT_TRUE(Shown("UIQuitWindow"));
+  EXPECT_FALSE(Shown("SelfAdQuitDialog"));
+  Press("UIQuitWindow/uiCloseBtn");
+
+  release = true;
+  ASSERT_TRUE(UntilPromoted());
+  BackKeyOneFrame();
+  ASSERT_TRUE(RunUntil([&] { return Shown("SelfAdQuitDialog/uiChild"); }));
+  auto* dialog = dynamic_cast<SelfAdQuitDialog*>(gUIControl()->uiAdQuit);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->uiAdImage->sprite, nullptr);
+  EXPECT_EQ(dialog->uiAdImage->sprite->width, 54);
+}
+
+// The same found only as the quit dialog is about to show it: the dialog never shows empty.
+TEST_F(PromotionNotReady, AQuitPictureThatFailsToDecodeGivesThePlainQuitWindow) {
+  promo.Config(R"({"show": "true", "icon": ["any.png"], "app": [
+      {"id": "com.x", "url": "market://details?id=com.x", "priority": 1,
+       "portrait_pic": ["x.png"]}]})");
+  promo.Picture("/remote_config/icon/any.png");
+  std::atomic<bool> release{false};
+  StartGame();
+  promo.Held("/remote_config/pic/x.png", testing::PngBytes(54, 96), [&] { return release.load(); });
+  ASSERT_TRUE(RunUntil([] {
+    SelfAd* ad = SelfAd::Existing();
+    return ad && ad->inited && ad->selfAdUnitList.size() == 1;
+  }));
+  release = true;
+  ASSERT_TRUE(UntilPromoted());
+  release = false;
+  testing::WriteAll(SelfAd::Existing()->selfAdUnitList[0].assetsPortrait[0].assetUrl,
+                    std::string("no longer a picture"));
+  BackKeyOneFrame();
+  ASSERT_TRUE(RunUntil([&] { return Shown("UIQuitWindow"); }));
+  EXPECT_FALSE(Shown("SelfAdQuitDialog"));
+  EXPECT_FALSE(SelfAd::Existing()->selfAdUnitList[0].IsLoaded());
   release = true;
 }
 
@@ -238,6 +322,54 @@ TEST_F(PromotionNotReady, AStoreLinkOfAnotherSchemeIsNotOpened) {
   Click("SelfAdInterstitial/uiAdImage");
   EXPECT_EQ(Calls("Activity.startActivity"), 0u);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "only http://, https:// and market:// addresses"));
+}
+
+// The bytes the program has allocated and not freed.
+size_t LiveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+class PromotionIcons : public PromotionGame {};
+
+// Every tap on the gift icon puts up an icon again; each file is decoded once, and its one
+// copy is what every tap shows, so memory does not grow with the taps.
+TEST_F(PromotionIcons, TapsOnTheGiftIconShowOneDecodedCopyOfEachIcon) {
+  promo.Config(testing::TwoAppConfig());
+  for (const std::string& file : testing::TwoAppFiles()) {
+    const bool icon = file.find("/icon/") != std::string::npos;
+    promo.Picture(file, icon ? kMostIconSide : 54, icon ? kMostIconSide : 96);
+  }
+  StartGame();
+  ASSERT_TRUE(UntilPromoted());
+  Settle();
+  auto* icon = Object("UIHome/UIGiftIcon").GetComponent<UIGiftIcon>();
+  ASSERT_TRUE(Shown("UIHome/UIGiftIcon/uiGiftGo"));
+  std::set<const Sprite*> shown;
+  auto tap = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      icon->uiGiftBtn->onClick.Invoke();
+      Frames(2);
+      if (icon->uiGift->sprite && icon->uiGift->sprite->width == kMostIconSide) {
+        shown.insert(icon->uiGift->sprite);
+      }
+      if (Window() && Window()->IsShowing()) Window()->CloseAd();
+    }
+    Settle();
+  };
+  tap(10);
+  const size_t afterTen = LiveHeapBytes();
+  tap(290);
+  const size_t afterThreeHundred = LiveHeapBytes();
+  EXPECT_LE(shown.size(), 2u) << "one copy of each of the two icons";
+  EXPECT_FALSE(shown.empty());
+  // One icon's pixels are a megabyte; 290 more copies would be hundreds.
+  const double grown =
+      (static_cast<double>(afterThreeHundred) - static_cast<double>(afterTen)) / (1024.0 * 1024.0);
+  EXPECT_LT(grown, 8.0) << "MB after 290 more taps";
 }
 
 }  // namespace

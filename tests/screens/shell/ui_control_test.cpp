@@ -321,5 +321,16 @@ TEST_F(UIControlNoSaveTest, ARunWithoutAUsablePlaceForItsStoreIsToldAsItStarts) 
   EXPECT_TRUE(home->IsShow()) << "and the game plays on";
 }
 
+TEST_F(UIControlNoSaveTest, TheNoticeStaysAboveTheLoginGiftThatOpensAfterIt) {
+  backing = MakeStandInPreferenceStore();
+  Start();  // a new login day: the home opens the day's gift once it has appeared
+  Settle();
+  ASSERT_NE(Gift(), nullptr);
+  ASSERT_TRUE(Shown("UITipNoSave"));
+  EXPECT_GT(control->uiTipNoSave->gameObject().GetSiblingIndex(),
+            Gift()->gameObject().GetSiblingIndex())
+      << "the notice is not hidden under the gift";
+}
+
 }  // namespace
 }  // namespace hexfit
