@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout/widgets.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "screens/puzzle/ui_block.h"
@@ -124,9 +125,10 @@ size_t DragLook::DrawFlashes(size_t used, float dt) {
       const GameObject& o = cell->gameObject();
       if (!o.activeInHierarchy()) continue;
       Image& flash = Pooled(rims_, *rims, used++, "g_cell_rim", "DropRim");
-      Vec3 at = o.position();
+      // On the cells as drawn, which in a tight slot are drawn smaller.
+      Vec3 at = fit_.ShownAt(*f.piece.get(), o.position());
       at.x += shake;
-      PlaceOver(flash, *rims, at, o, 1.15f);
+      PlaceOver(flash, *rims, at, o, 1.15f * fit_.Shown(*f.piece.get()));
       flash.color = kWrong.WithAlpha(left);
     }
   }
@@ -136,12 +138,20 @@ size_t DragLook::DrawFlashes(size_t used, float dt) {
 void DragLook::LateUpdate() {
   if (!game || !rims) return;
   const float dt = static_cast<float>(context().deltaTime());
-  turns_.Watch(game->blockContainerList, dt);
+  if (fitted && game->uiBlockContainerBoard) {
+    const PlayState* play = PlayState::Current();
+    const bool brain = play && play->gameMode == Define::GameMode::rotate;
+    fit_.Update(game->blockContainerList, *game->uiBlockContainerBoard, brain, game->mWin);
+  }
+  turns_.Watch(game->blockContainerList, dt, [this](const UIBlockContainer& piece, float rotation) {
+    return fit_.ScaleAt(piece, rotation);
+  });
   const UIBlockContainer* dragged = Dragged();
   NoteFlights();
   size_t used = DrawRims(dragged);
   used = DrawFlashes(used, dt);
   DrawShadows(dragged);
+  if (fitted && game->uiBlockContainerBoard) fit_.Draw(*fitted, *game->uiBlockContainerBoard);
   turns_.Draw(*rims);
   // Unused pictures stay in the scene, only clear: a piece swept across the board matches and
   // stops matching from frame to frame, and showing or hiding objects rebuilds the frame's
@@ -153,6 +163,8 @@ void DragLook::RemapReferences(const ReferenceMap& map) {
   map.Fix(game);
   map.Fix(rims);
   map.Fix(shadows);
+  map.Fix(fitted);
+  for (Image*& p : fit_.pictures()) map.Fix(p);
   for (Image*& rim : rims_) map.Fix(rim);
   for (Image*& s : shadows_) map.Fix(s);
   for (Image*& p : turns_.pictures()) map.Fix(p);

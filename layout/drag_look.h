@@ -3,12 +3,14 @@
 // dragged it is drawn slightly see-through, and the cells it would fill get a bright rim drawn
 // above everything. A piece held where it would not land dims and rims the free places under
 // it in a muted red; a lifted piece casts a soft shadow on what lies beneath; a piece that flies
-// back after a wrong drop flashes red in its slot; and a tap turn in Brain Mode is drawn as a
-// quick turn, though the piece's lattice turned at once.
+// back after a wrong drop flashes red in its slot; a tap turn in Brain Mode is drawn as a
+// quick turn, though the piece's lattice turned at once; and a piece lying turned in the tray is
+// drawn to fit its slot.
 #pragma once
 
 #include <vector>
 
+#include "layout/tray_fit.h"
 #include "layout/turn_easing.h"
 #include "platform/engine/component.h"
 #include "platform/engine/live.h"
@@ -28,6 +30,7 @@ class DragLook : public Behaviour {
   UIGame* game = nullptr;
   GameObject* rims = nullptr;     // above the tray, so above the piece in the finger
   GameObject* shadows = nullptr;  // beneath the tray's pieces, above the board
+  GameObject* fitted = nullptr;   // just beneath the tray: its pieces drawn to fit their slots
   Vec2 placeSize{0, 0};           // one board place as drawn, at scale 1
   float draggedAlpha = 0.78f;
   float strayAlpha = 0.6f;  // a held piece that would not land
@@ -57,6 +60,7 @@ class DragLook : public Behaviour {
   std::vector<Flash> flashes_;
   std::vector<const UIBlockContainer*> moving_;  // pieces in the hand last frame
   TurnEasing turns_;
+  TrayFit fit_;
 };
 
 }  // namespace hexfit

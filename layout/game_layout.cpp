@@ -230,6 +230,7 @@ void BuildEffects(UIGame& game, GameObject& panel) {
   drag.game = &game;
   drag.rims = &rims;
   drag.shadows = panel.Find("LiftShadows");
+  drag.fitted = panel.Find("TrayFitted");
   drag.placeSize = {kCellWidth, kCellHeight};
   auto& win = effects.AddComponent<WinCelebration>();
   win.game = &game;
@@ -271,6 +272,9 @@ UIGame& BuildGame(GameObject& canvas) {
   // picture falling away pass over the title and the buttons, never under them.
   // The shadows a lifted piece casts lie under the pieces and over the board and the bars.
   ui::AddStretched(panel, "LiftShadows");
+  // Pieces lying turned in a slot too tight for them are drawn here, under the piece in the
+  // finger, which the tray draws last.
+  ui::AddStretched(panel, "TrayFitted");
   game.uiBlockContainerBoard =
       &ui::AddRect(panel, "uiBlockContainerBoard", {0, kTrayY}, {kTrayWidth, kTrayHeight});
   // The pieces go with their tray; one sent back goes to its slot where the tray is now.

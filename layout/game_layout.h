@@ -3,7 +3,8 @@
 //   BuildGame                the panel under the canvas: title, the board of 9 × 6 places
 //                            ("Block<c>_<r>", each with its two background pieces) and its look
 //                            (centred per level, hint rings), the buttons, the tray
-//                            `uiBlockContainerBoard` (700 × 300) drawn over them, and the
+//                            `uiBlockContainerBoard` (700 × 300) drawn over them with the
+//                            layer of pieces drawn to fit their slots just beneath it, and the
 //                            effects over everything (landing rims, the win's celebration)
 //   RegisterPlayTemplates    "Prefabs/UIBlock" and "Prefabs/UIBlockContainer"
 #pragma once

@@ -29,7 +29,8 @@ Vec2 Turned(Vec2 v, float degrees) {
 
 }  // namespace
 
-void TurnEasing::Watch(const std::vector<UIBlockContainer*>& pieces, float dt) {
+void TurnEasing::Watch(const std::vector<UIBlockContainer*>& pieces, float dt,
+                       const DrawnScale& scale) {
   for (Turn& t : turns_) t.age += dt;
   std::erase_if(turns_, [](const Turn& t) { return !t.piece || t.age >= kSeconds; });
   std::vector<Seen> now;
@@ -42,7 +43,9 @@ void TurnEasing::Watch(const std::vector<UIBlockContainer*>& pieces, float dt) {
       // Only a tap's turn: the win puts every piece back square in one go.
       if (std::fabs(std::fabs(turned) - 60.0f) < 0.5f && !piece->canMove) {
         std::erase_if(turns_, [piece](const Turn& t) { return t.piece.Is(piece); });
-        turns_.push_back({Live<UIBlockContainer>(piece), 0, turned});
+        turns_.push_back({Live<UIBlockContainer>(piece), 0, turned,
+                          scale ? scale(*piece, before.rotation) : 1,
+                          scale ? scale(*piece, rotation) : 1});
       }
     }
     now.push_back({piece, rotation});
@@ -63,7 +66,9 @@ void TurnEasing::Draw(GameObject& layer) {
   for (const Turn& t : turns_) {
     UIBlockContainer* piece = t.piece.get();
     if (!piece || !piece->gameObject().activeInHierarchy()) continue;
-    const float left = t.degrees * (1 - ApplyEase(Ease::OutCubic, t.age / kSeconds));
+    const float eased = ApplyEase(Ease::OutCubic, t.age / kSeconds);
+    const float left = t.degrees * (1 - eased);
+    const float grow = Lerp(t.fromScale, t.toScale, eased);
     const Vec3 c = piece->gameObject().position();
     for (const UIBlock* cell : piece->uiBlocksList) {
       const GameObject& o = cell->gameObject();
@@ -76,13 +81,13 @@ void TurnEasing::Draw(GameObject& layer) {
       }
       Image& p = *pictures_[used++];
       const Vec3 at = o.position();
-      const Vec2 v = Turned({at.x - c.x, at.y - c.y}, -left);
+      const Vec2 v = Turned({at.x - c.x, at.y - c.y}, -left) * grow;
       p.sprite = cell->mImage->sprite;
       p.color = cell->mImage->color;
       p.gameObject().SetPosition({c.x + v.x, c.y + v.y, 0});
       p.gameObject().SetSize(o.RectSize());
       const Vec2 s = o.lossyScale();
-      p.gameObject().SetLocalScale({s.x / layerScale.x, s.y / layerScale.y, 1});
+      p.gameObject().SetLocalScale({s.x / layerScale.x * grow, s.y / layerScale.y * grow, 1});
     }
   }
   for (size_t i = used; i < pictures_.size(); ++i) pictures_[i]->color.a = 0;
