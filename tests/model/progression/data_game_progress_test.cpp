@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "model/progression/data_game_achievement.h"
 #include "model/progression/level_win.h"
 #include "platform/services/log.h"
 #include "tests/model/progression/expected_texts.h"
@@ -312,9 +313,9 @@ TEST_F(DataGameProgressTest, IdsOutsideTheListsEndTheOperationWithAnErrorAndChan
 namespace hexfit {
 namespace {
 
-// The level lists are saved through their kept mode texts: after every kind of change, and
-// after a win, each stored text is byte for byte the whole list's encoding, and a win writes
-// each list once.
+// The level lists (and the achievements' level and chapter families) are saved through their
+// kept entry texts: after every kind of change, and after a win, each stored text is byte for
+// byte the whole list's encoding, and a win writes each list once.
 TEST_F(DataGameProgressTest, StoredListsAreTheWholeListsEncodingAfterEveryChange) {
   DataGameProgress& progress = StartProgress();
   auto whole = [](const std::vector<DataGameModeSave>& modes) {
@@ -349,6 +350,14 @@ TEST_F(DataGameProgressTest, StoredListsAreTheWholeListsEncodingAfterEveryChange
     EXPECT_EQ(Stored(DataGameProgress::DataRotateGameModeSaveName),
               whole(progress.dataRotateGameModeSave));
     EXPECT_LE(store->Writes(DataGameProgress::DataGameModeSaveName) - writesBefore, 1);
+    // The achievement families a win saves through their kept texts too.
+    DataGameAchievement& achievements = *DataGameAchievement::Instance();
+    EXPECT_EQ(
+        Stored(DataGameAchievement::dataLevelName),
+        ToSaveJson(achievements.dataLevel).dump(-1, ' ', false, SaveJson::error_handler_t::strict));
+    EXPECT_EQ(Stored(DataGameAchievement::dataChapterName),
+              ToSaveJson(achievements.dataChapter)
+                  .dump(-1, ' ', false, SaveJson::error_handler_t::strict));
   }
 }
 
