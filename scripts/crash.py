@@ -5,8 +5,10 @@ data folder, and after every kill checks what the store holds.
 Each run is one start of the game with a script made for the records it will find: wins with
 `solve` and Next in a normal or a rotate chapter (opened with --level), or a session on the home
 (the day's login gift, the rotate variant opening, a rotate mode bought, rewards claimed, the
-daily puzzles won). A run first checks that its screens show what the store holds (the restart
-shows everything committed before the last kill), then plays until it is killed.
+daily puzzles won), a share of them on the simulated device (crash_device.py), where the home
+also pays videos' hints, an install reward and the day's share gift. A run first checks that its
+screens show what the store holds (the restart shows everything committed before the last
+kill), then plays until it is killed.
 
 After each kill:
   - PRAGMA integrity_check on the store;
@@ -14,7 +16,9 @@ After each kill:
     and the star, level and chapter achievements agree;
   - nothing half-written between the records before the run and after the kill: every hint and
     diamond is accounted for by a win, a tenth level, a daily puzzle, a login day, a claimed
-    reward or a purchase, and the achievements counting them moved with them;
+    reward, an install reward, a share, a video or a purchase, and the records counting them
+    moved with them;
+  - every reward the player was shown (a marker the run left) is in the store, once;
   - nothing lost: what a read of the store showed just before the kill is still there.
 
   scripts/crash.py KILLS [--binary PATH] [--seed N] [--keep DIR]
@@ -32,6 +36,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree by the import below
+from crash_device import REWARDED, SHARE_GIFT, Device  # noqa: E402
 
 LEVEL_COUNTS = [60] * 14 + [100] * 9 + [80, 100]
 ALWAYS_OPEN = 12
@@ -60,28 +67,45 @@ def connect(path):
     return sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=10)
 
 
+def query(path, sql):
+    """The rows of `sql` on the store at `path`, as the game's next start will find it."""
+    try:
+        con = connect(path)
+        try:
+            return con.execute(sql).fetchall()
+        finally:
+            con.close()
+    except sqlite3.OperationalError as e:
+        if "readonly" not in str(e):
+            raise
+    # A hot rollback journal (a kill inside the switch to the write-ahead log) can only be read
+    # by rolling it back: that is done on a copy, so the next start still meets the original.
+    with tempfile.TemporaryDirectory(prefix="hexfit-crash-copy-") as copy:
+        for suffix in ("", "-journal", "-wal"):
+            if os.path.exists(path + suffix):
+                shutil.copyfile(path + suffix, os.path.join(copy, "prefs.sqlite" + suffix))
+        con = sqlite3.connect(os.path.join(copy, "prefs.sqlite"), timeout=10)
+        try:
+            return con.execute(sql).fetchall()
+        finally:
+            con.close()
+
+
 def read_store(path):
     if not os.path.exists(path):
         return {}
-    con = connect(path)
     try:
-        return dict(con.execute("SELECT key, value FROM prefs").fetchall())
+        return dict(query(path, "SELECT key, value FROM prefs"))
     except sqlite3.OperationalError as e:
         if "no such table" in str(e):
             return {}
         raise
-    finally:
-        con.close()
 
 
 def integrity(path):
     if not os.path.exists(path):
         return "ok"
-    con = connect(path)
-    try:
-        return "; ".join(row[0] for row in con.execute("PRAGMA integrity_check"))
-    finally:
-        con.close()
+    return "; ".join(row[0] for row in query(path, "PRAGMA integrity_check"))
 
 
 class State:
@@ -101,6 +125,8 @@ class State:
         self.user = load("DataGameUserSave")
         self.stats = load("DataStatistics")
         self.families = {key: load(key) for key in FAMILIES}
+        self.share = load("DataFBShareSave")
+        self.board = load("AdRewardSave")
 
     def complete(self):
         return all(v is not None for v in
@@ -144,6 +170,13 @@ class State:
 
     def task(self, key):
         return (self.user or {}).get(key)
+
+    def share_day(self):
+        return self.share["shareTime"] if self.share else None
+
+    def rewarded_apps(self):
+        """The promoted apps whose install reward was taken: package name -> reward."""
+        return {r["appId"]: r["reward"] for r in self.board or [] if r["state"] == REWARDED}
 
 
 # --- whole records
@@ -196,7 +229,10 @@ def ladder_after(day):
     return day + 1 if 1 <= day < LADDER_DAYS else 1
 
 
-def check_step(pre, post):
+def check_step(pre, post, videos=(0, 0), found=None):
+    """`videos`: how few and how many rewarded videos may have paid their hint between `pre`
+    and `post` (a video leaves no record of its own: the harness counts the videos shown as
+    paid, and those started). `found`, when given, learns the hints no record accounts for."""
     problems = []
     if not post.complete():
         return [] if not pre.complete() else ["records missing after the kill"]
@@ -219,6 +255,16 @@ def check_step(pre, post):
     if set(claimed_before) - set(claimed_after):
         problems.append("claimed rewards unclaimed again")
     rewards = sum(v for k, v in claimed_after.items() if k not in claimed_before)
+    apps_before, apps_after = pre.rewarded_apps(), post.rewarded_apps()
+    if set(apps_before) - set(apps_after):
+        problems.append(f"install rewards taken back: {sorted(set(apps_before) - set(apps_after))}")
+    gone = {r["appId"] for r in pre.board or []} - {r["appId"] for r in post.board or []}
+    if gone:
+        problems.append(f"promoted apps gone from the board: {sorted(gone)}")
+    installs = sum(v for k, v in apps_after.items() if k not in apps_before)
+    shared = None not in (pre.share_day(), post.share_day()) and \
+        pre.share_day() != post.share_day()
+    share_hints = SHARE_GIFT if shared else 0
 
     u0, u1 = pre.user, post.user
     login = (u0["continuousLoginTimes"], u0["loginTime"]) != (u1["continuousLoginTimes"],
@@ -244,11 +290,15 @@ def check_step(pre, post):
     login_diamonds = 10 * day if login else 0
     earned_diamonds = login_diamonds + len(won["rotate"]) + 10 * rotate_done
 
-    want_hints = u0["tipGifts"] + login_hints + tenth + daily_hints + rewards
-    if u1["tipGifts"] != want_hints:
+    want_hints = u0["tipGifts"] + login_hints + tenth + daily_hints + rewards + installs + \
+        share_hints
+    if found is not None:
+        found["unaccounted hints"] = u1["tipGifts"] - want_hints
+    if not videos[0] <= u1["tipGifts"] - want_hints <= videos[1]:
         problems.append(f"hints {u0['tipGifts']} -> {u1['tipGifts']}, accounted for {want_hints} "
                         f"(login {login_hints}, tenth levels {tenth}, daily {daily_hints}, "
-                        f"rewards {rewards})")
+                        f"rewards {rewards}, installs {installs}, share {share_hints}) and "
+                        f"{videos[0]} to {videos[1]} videos")
     want_coins = u0["coins"] + earned_diamonds - ROTATE_PRICE * len(bought)
     if u1["coins"] != want_coins:
         problems.append(f"diamonds {u0['coins']} -> {u1['coins']}, accounted for {want_coins} "
@@ -269,7 +319,12 @@ def check_step(pre, post):
     return problems
 
 
-# --- the runs
+def video_hints(pre, post):
+    """The hints between two stores that only videos can have paid."""
+    found = {}
+    check_step(pre, post, found=found)
+    return max(found.get("unaccounted hints", 0), 0)
+
 
 # --- what the player was shown
 
@@ -283,14 +338,22 @@ def shown_marker(kind, *what):
 
 
 def check_shown(state, shown):
-    """Every reward shown to the player is in the store: `shown` holds the markers of wins and
-    tenth-level gifts of every run so far (a win stays won) and the login and daily-puzzle
-    markers of the run just ended (the next day takes their place). Paid once is the accounting
-    of check_step: every hint and diamond has its one reason."""
+    """Every reward shown to the player is in the store: `shown` holds the markers of wins,
+    tenth-level gifts and install rewards of every run so far (a win stays won, a reward taken
+    stays taken) and the login, daily-puzzle, share and video markers of the run just ended
+    (the next day takes their place). Paid once is the accounting of check_step: every hint and
+    diamond has its one reason, and a video's hint is counted there by its markers."""
     problems = []
     for name in sorted(shown):
         kind, *what = name[:-len(".png")].split("-")
-        if kind in ("win", "gift"):
+        if kind == "install":
+            if what[0] not in state.rewarded_apps():
+                problems.append(f"the install reward of {what[0]} was shown but is not stored")
+        elif kind == "share":
+            if state.share_day() != int(what[0]):
+                problems.append(f"the share gift of day {what[0]} was shown but is not stored "
+                                f"(the share day is {state.share_day()})")
+        elif kind in ("win", "gift"):
             variant, mode, level = what[0], int(what[1]), int(what[2])
             if (mode, level) not in state.finished(variant):
                 problems.append(f"shown as won but not stored: {variant} {mode}-{level} ({kind})")
@@ -303,9 +366,15 @@ def check_shown(state, shown):
     return problems
 
 
+def videos_shown(markers):
+    """How few and how many videos may have paid: those shown as paid, those started."""
+    return (sum(1 for m in markers if m.startswith("video-")),
+            sum(1 for m in markers if m.startswith("videostart-")))
+
+
 def take_markers(shown_wins):
-    """The markers the last run left: wins join `shown_wins`; all are removed from the folder.
-    Answers what to check now."""
+    """The markers the last run left: wins and install rewards join `shown_wins`; all are
+    removed from the folder. Answers what to check now."""
     now = set()
     for name in os.listdir(SHOWN["folder"]):
         os.remove(os.path.join(SHOWN["folder"], name))
@@ -313,7 +382,7 @@ def take_markers(shown_wins):
         # marks was shown all the same.
         if ".png.tmp" in name:
             name = name[:name.index(".png.tmp")] + ".png"
-        if name.startswith(("win-", "gift-")):
+        if name.startswith(("win-", "gift-", "install-")):
             shown_wins.add(name)
         else:
             now.add(name)
@@ -366,7 +435,7 @@ def wins_script(state, variant, mode, first, count, marker):
     return lines
 
 
-def home_script(state, day_of_month, marker, rng, checks_only=False):
+def home_script(state, day_of_month, marker, rng, checks_only=False, device=None):
     user = state.user
     login = user is None or user["loginTime"] != day_of_month
     lines = ["wait-for UIHome 20", "wait 5"]
@@ -384,6 +453,10 @@ def home_script(state, day_of_month, marker, rng, checks_only=False):
               "tap UIMenuVertical/Back", "wait 1", f"screenshot {marker}"]
     if state.user is None or checks_only:
         return lines  # a first start: the rest comes on later days
+    if device:
+        # First, so that the kills by the clock land among them as often as among the rest.
+        can_share = state.share_day() != day_of_month
+        lines += device.rewards_script(state.board, day_of_month, can_share, shown_marker, rng)
 
     # What the login day pays, and what it completes, as the game will count it.
     coins = user["coins"]
@@ -428,8 +501,15 @@ def home_script(state, day_of_month, marker, rng, checks_only=False):
     return lines
 
 
-def plan_run(state, day_of_month, marker, rng):
+DEVICE_SHARE = 0.3
+
+
+def plan_run(state, day_of_month, marker, rng, device):
     """The arguments and script of the next run."""
+    if device and state.complete() and rng.random() < DEVICE_SHARE:
+        profile = device.prepare(state.board)
+        return ["--device", profile], home_script(state, day_of_month, marker, rng,
+                                                  device=device), "device"
     # Until the rotate variant opens, mostly wins and longer runs of them, so that even a short
     # run of kills reaches the purchases.
     opening = state.complete() and state.stars() < ROTATE_UNLOCK_STARS
@@ -455,8 +535,9 @@ def plan_run(state, day_of_month, marker, rng):
     return args, wins_script(state, variant, mode, level, count, marker), variant
 
 
-def run_commits(pre, post):
-    """What a run had committed by the time it ended: the kinds of event, in words."""
+def run_commits(pre, post, videos=0):
+    """What a run had committed by the time it ended: the kinds of event, in words (`videos`:
+    the videos whose hints it paid)."""
     if not post.complete():
         return ["nothing yet (a first start)"]
     if not pre.complete():
@@ -475,6 +556,12 @@ def run_commits(pre, post):
         kinds.append("a daily puzzle won")
     if pre.user["loginTime"] != post.user["loginTime"]:
         kinds.append("a login day")
+    if set(pre.rewarded_apps()) != set(post.rewarded_apps()):
+        kinds.append("an install reward")
+    if pre.share_day() != post.share_day():
+        kinds.append("a share gift")
+    if videos:
+        kinds.append("a video's hint")
     if not kinds:
         kinds.append("nothing yet" if pre.kv == post.kv else "other records only")
     return kinds
@@ -538,7 +625,7 @@ def half_written(state):
 def check_the_checks(state):
     """Every half-written store made from `state` must be found out."""
     if not state.complete():
-        return
+        return 0
     for what, kv in half_written(state):
         broken = State(kv)
         if not check_whole(broken) + check_step(state, broken):
@@ -548,6 +635,45 @@ def check_the_checks(state):
     level = frontier(state, "normal", mode["id"])
     if level is not None and not check_shown(state, {f"win-normal-{mode['id']}-{level}.png"}):
         raise Problem("the checks do not see a win shown but not stored")
+    return check_the_device_checks(state)
+
+
+def check_the_device_checks(state):
+    """A run that, from `state`, earned an install reward, a share gift and a video's hint,
+    each shown: the checks must pass it as the game pays it, and find each reward missing and
+    each paid twice."""
+    app = {"appId": "com.velmar.checked", "state": 2, "title": "Checked", "reward": 4}
+    day = state.user["loginTime"] % 28 + 1
+
+    def store(app_state, share_day, more_hints):
+        kv = dict(state.kv)
+        kv["AdRewardSave"] = json.dumps((state.board or []) + [dict(app, state=app_state)])
+        kv["DataFBShareSave"] = json.dumps({"shareTime": share_day})
+        user = dict(state.user, tipGifts=state.user["tipGifts"] + more_hints)
+        kv["DataGameUserSave"] = json.dumps(user)
+        return State(kv)
+
+    pre = store(2, day, 0)
+    shown = {"install-com.velmar.checked.png", f"share-{day + 1}.png", "videostart-0.png",
+             "video-0.png"}
+    paid = app["reward"] + SHARE_GIFT + 1
+
+    def problems(post):
+        return check_step(pre, post, videos_shown(shown)) + check_shown(post, shown)
+
+    if problems(store(REWARDED, day + 1, paid)):
+        raise Problem("the checks find fault with rewards paid once each: "
+                      + "; ".join(problems(store(REWARDED, day + 1, paid))))
+    cases = [("an install reward shown but not stored", store(2, day + 1, paid - app["reward"])),
+             ("an install reward paid twice", store(REWARDED, day + 1, paid + app["reward"])),
+             ("a share gift shown but not stored", store(REWARDED, day, paid - SHARE_GIFT)),
+             ("a share gift paid twice", store(REWARDED, day + 1, paid + SHARE_GIFT)),
+             ("a video's hint shown but not paid", store(REWARDED, day + 1, paid - 1)),
+             ("a video's hint paid twice", store(REWARDED, day + 1, paid + 1))]
+    for what, post in cases:
+        if not problems(post):
+            raise Problem(f"the checks do not see {what}")
+    return len(cases)
 
 
 AIMED_SHARE = 0.3
@@ -604,13 +730,17 @@ def main():
     aimed_env = dict(env, LD_PRELOAD=stopper,
                      ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":verify_asan_link_order=0") \
         if stopper else None
+    # And a share of the runs plays on the simulated device: videos, install rewards, shares.
+    device = Device.start(binary, folder)
 
     # How long each kind of run lasts when nothing stops it, learnt as they end.
-    durations = {"home": 8.0, "normal": 8.0, "rotate": 8.0}
+    durations = {"home": 8.0, "normal": 8.0}
     figures = {"kills": 0, "kills before the checks": 0, "kills on a store write": 0,
                "runs ended by themselves": 0,
                "commits between the last read and the kill": 0, "wins": 0, "rotate modes bought": 0,
-               "rewards claimed": 0, "daily puzzles won": 0, "login days": 0}
+               "rewards claimed": 0, "daily puzzles won": 0, "login days": 0,
+               "runs on the device": 0, "videos' hints": 0, "install rewards": 0,
+               "share gifts": 0}
     # Where the kills landed, and what their runs had committed by then.
     moments, killed_after = {}, {}
     started = time.monotonic()
@@ -624,17 +754,25 @@ def main():
                 raise Problem("too many runs ended by themselves; the kills do not land")
             clock, day_of_month = day_text(day_number)
             day_number += 1
-            args, lines, kind = plan_run(state, day_of_month, marker, rng)
+            args, lines, kind = plan_run(state, day_of_month, marker, rng, device)
+            figures["runs on the device"] += kind == "device"
             script = os.path.join(folder, "run.script")
             with open(script, "w") as f:
                 f.write("\n".join(lines) + "\n")
-            if os.path.exists(marker):
-                os.remove(marker)
+            # The marker of the last run, and any a kill cut short under its temporary name.
+            for name in os.listdir(folder):
+                if name.startswith(os.path.basename(marker)):
+                    os.remove(os.path.join(folder, name))
             command = [binary, "--headless", "--data-dir", folder, "--seed", str(runs),
                        "--clock", clock, "--script", script, *args]
             log = open(os.path.join(folder, "run.log"), "w")
             began = time.monotonic()
             aimed = aimed_env is not None and rng.random() < AIMED_SHARE
+            if kind not in durations:
+                # Until one has ended by itself: a rotate run as long as a normal one, a device
+                # run (a home run with the device's rewards first) twice a home run.
+                durations[kind] = durations["normal"] if kind == "rotate" else \
+                    2 * durations["home"]
             run_env = dict(aimed_env, HEXFIT_CRASH_STOP_AT=str(rng.randint(1, 10))) if aimed \
                 else env
             proc = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=run_env)
@@ -688,17 +826,20 @@ def main():
             if verdict != "ok":
                 raise Problem(f"after kill {figures['kills']}: integrity check says {verdict}")
             after = State(read_store(store_path))
-            problems = check_whole(after) + check_step(state, after)
             markers = take_markers(shown_wins)
+            videos = videos_shown(markers)
+            problems = check_whole(after) + check_step(state, after, videos)
             figures["rewards shown, checked after each run"] = len(markers)
             problems += check_shown(after, markers)
             if last_read is not None:
                 seen = State(last_read)
                 if last_read != after.kv:
                     figures["commits between the last read and the kill"] += 1
-                problems += [f"since the last read: {p}" for p in check_step(seen, after)]
+                problems += [f"since the last read: {p}"
+                             for p in check_step(seen, after, (0, videos[1]))]
+            paid = video_hints(state, after)
             if killed:
-                for what in run_commits(state, after):
+                for what in run_commits(state, after, paid):
                     killed_after[what] = killed_after.get(what, 0) + 1
             if problems:
                 raise Problem(f"after run {runs} ({kind} {' '.join(args)}), "
@@ -710,6 +851,10 @@ def main():
                 figures["rewards claimed"] += len(set(after.claimed()) - set(state.claimed()))
                 figures["login days"] += state.user["continuousLoginTimes"] != \
                     after.user["continuousLoginTimes"]
+                figures["videos' hints"] += paid
+                figures["install rewards"] += len(set(after.rewarded_apps()) -
+                                                  set(state.rewarded_apps()))
+                figures["share gifts"] += state.share_day() != after.share_day()
                 figures["daily puzzles won"] += after.stats["wintimes"] - \
                     state.stats["wintimes"] - sum(len(after.finished(v) - state.finished(v))
                                                   for v in ("normal", "rotate"))
@@ -734,14 +879,18 @@ def main():
         if integrity(store_path) != "ok" or problems:
             raise Problem("after the last restart:\n  " + "\n  ".join(problems))
         state = after
-        check_the_checks(state)
+        device_cases = check_the_checks(state)
     except Problem as p:
         print(f"crash: FAILED (seed {seed}, data in {folder})\n{p}", file=sys.stderr)
         sys.exit(1)
+    finally:
+        if device:
+            device.stop()
     elapsed = time.monotonic() - started
     print(f"crash: {figures['kills']} SIGKILLs in {runs} runs, {elapsed:.0f} s, seed {seed}: "
           "integrity ok and every record whole after each (and the checks see each of "
-          f"{len(half_written(state))} kinds of half-written store)")
+          f"{len(half_written(state))} kinds of half-written store and of {device_cases} kinds "
+          "of missing or doubled device reward)")
     for name, value in figures.items():
         if name != "kills":
             print(f"  {name}: {value}")

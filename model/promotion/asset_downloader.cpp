@@ -56,7 +56,25 @@ std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) {
   return IsAssetCached(url) ? CachePathOf(url) : std::string();
 }
 
+bool AssetDownloader::CanKeep() {
+  const std::filesystem::path& data = context().dataFolder;
+  std::string why = "there is no data folder to keep them in";
+  if (!data.empty()) {
+    const std::string made = MakeFolder(CacheFolder(data));
+    if (made.empty()) return true;
+    why = "the cache folder " + CacheFolder(data).string() + " is not usable (" + made + ")";
+  }
+  // Once a run: a plain file named "cache" would otherwise cost a line for every picture.
+  if (!toldCannotKeep_) {
+    toldCannotKeep_ = true;
+    LogWarning("AssetDownloader: promotion pictures are not downloaded in this run: " + why);
+  }
+  return false;
+}
+
 void AssetDownloader::StartDownload(const std::string& url, Callback callback, int mostSide) {
+  // A picture that cannot be kept is never shown: fetching it would only spend the network.
+  if (!CanKeep()) return;
   taskList.push_back({url, std::move(callback), mostSide});
   DownloadAsset();
 }

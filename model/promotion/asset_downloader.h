@@ -10,6 +10,8 @@
 // (on the picture thread) and then written under a temporary name and renamed into place. A
 // failed, cut-off, over-size or non-picture answer is logged, its callback never runs, nothing
 // is kept, and the next run asks again. Callbacks run on the main thread, in request order.
+// Without a cache folder to keep them in (none, or a plain file named "cache"), pictures are not
+// asked for at all: one warning says so for the run.
 //
 // A file already cached is only handed out once it still decodes (UseCached): one that no
 // longer does is removed and fetched again.
@@ -72,6 +74,10 @@ class AssetDownloader : public Singleton<AssetDownloader> {
     bool cached = false;  // a file already there being checked, not an answer being stored
   };
   std::vector<Storing> storing_;
+  bool toldCannotKeep_ = false;
+
+  // Whether the cache folder is there (made when missing); said once a run when it cannot be.
+  bool CanKeep();
 };
 
 }  // namespace hexfit

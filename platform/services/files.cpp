@@ -31,14 +31,8 @@ bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
   return true;
 }
 
-// Unique within this process and across processes sharing the folder, so two writers of the
-// same file never write into one temporary file.
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temp = file;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-  return temp;
-}
+// How many names a write tries before it gives up on the folder.
+constexpr int kTemporaryNameTries = 100;
 
 // What a name holds when it is not a plain file, in words for a log line.
 std::string KindOf(mode_t mode) {
@@ -50,6 +44,13 @@ std::string KindOf(mode_t mode) {
 }
 
 }  // namespace
+
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temp = file;
+  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  return temp;
+}
 
 int OpenRegularFile(const std::filesystem::path& file, int flags, std::string& why, bool* missing,
                     unsigned mode) {
@@ -126,8 +127,16 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8
 bool WriteFileReplacing(const std::filesystem::path& file,
                         std::span<const std::span<const uint8_t>> parts, Durability durability) {
   const bool synced = durability == Durability::PowerCut;
-  const std::filesystem::path temp = TemporaryNameFor(file);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  std::filesystem::path temp;
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < kTemporaryNameTries; ++tries) {
+    temp = TemporaryNameFor(file);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A name taken already was left by a killed game whose process number has come round
+    // again, or is being written by a copy in another process namespace: neither is ours to
+    // take or remove, so the next name is tried.
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     LogError("Could not write " + file.string() + ": cannot create " + temp.string() + ": " +
              ErrnoText(errno));

@@ -36,6 +36,10 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8
 bool WriteFileReplacing(const std::filesystem::path& file,
                         std::span<const std::span<const uint8_t>> parts, Durability durability);
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view text);
+// The temporary name such a write takes next for `file` (each call takes a new one): the
+// process number and a count, so that two writers never share one. A name already there (left by
+// a killed game whose process number has come round again) is passed over for the next.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& file);
 
 // Writes `bytes` as the whole content of `file` where the caller names any place a user may
 // give, such as a screenshot: a missing or plain file is replaced as above; anything else

@@ -172,16 +172,48 @@ TEST_F(AssetDownloaderTest, TemporaryFilesOfAnUnfinishedWriteAreNeverTakenAndAre
   EXPECT_TRUE(std::filesystem::exists(cache / "notes.txt")) << "only its own files are cleared";
 }
 
-TEST_F(AssetDownloaderTest, WithoutADataFolderNothingIsKept) {
-  ctx.dataFolder.clear();
+TEST_F(AssetDownloaderTest, WithNowhereToKeepPicturesNoneIsAskedForAndOneLineSaysSo) {
+  struct Case {
+    const char* what;
+    bool dataFolder;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"without a data folder", false, "there is no data folder"},
+      {"with a plain file named cache", true, "is not usable"},
+  };
   promo.Text("/a.png", testing::PngBytes(4, 4));
-  LogCapture log;
-  bool called = false;
-  downloader->StartDownload(promo.Url("/a.png"), [&](const std::string&) { called = true; });
-  ASSERT_TRUE(RunUntil([&] { return promo.Hits("/a.png") == 1 && Idle(); }));
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(log.Contains("there is no data folder"));
-  EXPECT_EQ(downloader->GetCachedAssetFilePath(promo.Url("/a.png")), "");
+  promo.Text("/b.png", testing::PngBytes(4, 4, 10));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    Context run;
+    if (c.dataFolder) {
+      run.dataFolder = folder.Path();
+      testing::WriteAll(CacheFolder(folder.Path()), std::string("not a folder"));
+    }
+    AssetDownloader* d = AssetDownloader::Instance();
+    LogCapture log;
+    bool called = false;
+    for (int round = 0; round < 2; ++round) {
+      for (const char* name : {"/a.png", "/b.png"}) {
+        d->StartDownload(promo.Url(name), [&](const std::string&) { called = true; });
+      }
+    }
+    for (int i = 0; i < 30; ++i) run.Step(1.0 / 60.0);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(d->Pending(), 0u);
+    EXPECT_EQ(log.Count("AssetDownloader"), 1) << "one line for the run, not one a picture";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.said));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+    EXPECT_EQ(d->GetCachedAssetFilePath(promo.Url("/a.png")), "");
+    if (c.dataFolder) {
+      const std::string left = "not a folder";
+      EXPECT_EQ(testing::ReadAll(CacheFolder(folder.Path())),
+                std::vector<uint8_t>(left.begin(), left.end()));
+    }
+  }
+  EXPECT_EQ(promo.Hits("/a.png") + promo.Hits("/b.png"), 0) << "nothing fetched to throw away";
 }
 
 }  // namespace

@@ -89,6 +89,28 @@ TEST(FilesTest, ReplacingSwapsInANewFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(Names(temp.Path()), std::vector<std::string>({"picture.png"}));
 }
 
+TEST(FilesTest, TemporaryFilesLeftByAKilledGameOfTheSameProcessNumberArePassedOver) {
+  TempFolder temp;
+  const auto file = temp / "checked.png";
+  // The names this process takes next, as a game killed while writing, whose process number
+  // has come round to this one, leaves them.
+  const std::string taken = TemporaryNameFor(file).string();
+  const std::string stem = taken.substr(0, taken.rfind('-') + 1);
+  const unsigned next = static_cast<unsigned>(std::stoul(taken.substr(stem.size()))) + 1;
+  const std::string half = "half a picture";
+  std::vector<std::filesystem::path> left;
+  for (unsigned n = next; n < next + 5; ++n) {
+    left.push_back(stem + std::to_string(n));
+    testing::WriteAll(left.back(), half);
+  }
+  ASSERT_TRUE(WriteFileReplacing(file, std::string_view("new")));
+  EXPECT_EQ(ReadAll(file), std::vector<uint8_t>({'n', 'e', 'w'}));
+  for (const auto& name : left) {
+    EXPECT_EQ(ReadAll(name), std::vector<uint8_t>(half.begin(), half.end()))
+        << "not ours to take or remove: " << name;
+  }
+}
+
 TEST(FilesTest, FailedWritesAreLoggedAndLeaveNothingBehind) {
   TempFolder temp;
   std::filesystem::create_directory(temp / "folder");

@@ -243,6 +243,16 @@ TEST(PictureTest, DecodesDownloadedBytesAndRefusesWhatIsNotAPictureOfAnAcceptedS
   }
 }
 
+// `head` then `tail`, in a buffer sized for both before either goes in: GCC 12 at -O3 takes
+// an insert that grows a vector of a few bytes for a copy past its end (-Warray-bounds).
+Bytes Joined(const Bytes& head, const std::string& tail) {
+  Bytes bytes;
+  bytes.reserve(head.size() + tail.size());
+  bytes.insert(bytes.end(), head.begin(), head.end());
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  return bytes;
+}
+
 // Bytes that begin as a PNG or a JPEG (a header claiming a small size) and go on as another
 // format. Only the decoder the header names may read them; the image library's own guess would
 // take the rest for what it is and draw it at whatever size it claims.
@@ -252,11 +262,10 @@ TEST(PictureTest, OnlyTheDecoderTheHeaderNamesReadsThePicture) {
       "<rect width=\"3000\" height=\"3000\" fill=\"red\"/></svg>";
   // Start of image, then the start of a baseline frame header of 257 x 257, with no zero byte
   // (a text search for the drawing then finds it past the header).
-  Bytes jpegThenSvg{0xFF, 0xD8, 0xFF, 0xC0, 0x11, 0x08, 0x01, 0x01, 0x01, 0x01, 0x03};
-  jpegThenSvg.insert(jpegThenSvg.end(), svg.begin(), svg.end());
+  const Bytes jpegThenSvg =
+      Joined({0xFF, 0xD8, 0xFF, 0xC0, 0x11, 0x08, 0x01, 0x01, 0x01, 0x01, 0x03}, svg);
   const Bytes png = HandMadePng::Encode(Sample(16, 16));
-  Bytes pngThenSvg(png.begin(), png.begin() + 33);  // signature and IHDR
-  pngThenSvg.insert(pngThenSvg.end(), svg.begin(), svg.end());
+  const Bytes pngThenSvg = Joined(Bytes(png.begin(), png.begin() + 33), svg);  // signature, IHDR
   Bytes plainSvg(svg.begin(), svg.end());
   const Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0,   0, 0, ',', 0,
                   0,   0,   0,   1,   0,   1,   0, 0, 2, 2, 'D', 1, 0, ';'};
