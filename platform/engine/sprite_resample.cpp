@@ -124,7 +124,7 @@ struct Taps {
   }
 };
 
-// Runs `rows(first, end)` over bands of the `height` rows, on up to four threads for a picture
+// Runs `rows(first, end)` over bands of the `height` rows, on up to eight threads for a picture
 // of `pixels` worth it; answers the AND of what the bands answer.
 template <class Rows>
 uint32_t OnRowBands(int height, size_t pixels, const Rows& rows) {
@@ -135,7 +135,7 @@ uint32_t OnRowBands(int height, size_t pixels, const Rows& rows) {
 #else
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 #endif
-  const int bands = pixels < (1u << 17) ? 1 : static_cast<int>(std::min(4u, cores));
+  const int bands = pixels < (1u << 17) ? 1 : static_cast<int>(std::min(8u, cores));
   if (bands <= 1) return rows(0, height);
   std::vector<uint32_t> seen(static_cast<size_t>(bands), 0xFF);
   std::vector<std::thread> helpers;
