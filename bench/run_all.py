@@ -2,8 +2,9 @@
 """Runs every benchmark of an optimised build and prints one table: each Google Benchmark
 program under bench/ (briefly: this is a survey, not a study), start-up time and memory
 (startup.py), the idle CPU of a window (idle_cpu.py) and the web build's budgets (page size and
-first start in a browser, platform/web/page_budget.py). A benchmark that cannot run is an
-error: the table is still printed, and the exit status is 1.
+first start in a browser, platform/web/page_budget.py). Each figure stands beside the floor it
+is held against and its goal, where it has them, marked met or MISSED. A benchmark that cannot
+run is an error: the table is still printed, and the exit status is 1 (a missed goal is not).
 
     python3 bench/run_all.py build-bench [startup runs] [web page folder]
 """
@@ -21,6 +22,31 @@ import page_budget  # noqa: E402
 import startup  # noqa: E402
 
 MIN_TIME = "0.05"  # seconds per benchmark (Google Benchmark 1.7 reads a plain number)
+
+
+def _frame_goal(b):
+    worst = b.get("worst_ms", float("nan"))
+    return "16.7 ms a frame", "worst frame <= 8 ms", worst <= 8
+
+
+def _win_goal(b):
+    ratio = b.get("ratio", float("nan"))
+    return f"{b.get('bare_ms', float('nan')):.3g} ms write+fsync", "frame <= 2 x", ratio <= 2
+
+
+# (program, benchmark name prefix) -> the floor, goal and verdict of its figure.
+GOALS = {
+    ("promotion_bench", "BM_PromotionWindowUntilShown/drawn:1"): _frame_goal,
+    ("promotion_bench", "BM_PromotionShownAgain"): _frame_goal,
+    ("win_saves_bench", "BM_WinSaves"): _win_goal,
+}
+
+
+def goal_of(program, name, b):
+    for (prog, prefix), goal in GOALS.items():
+        if prog == program and name.startswith(prefix):
+            return goal(b)
+    return "", "", None
 
 
 def google_benchmarks(build, rows, failures):
@@ -56,7 +82,7 @@ def google_benchmarks(build, rows, failures):
                         and isinstance(v, (int, float))]
             if counters:
                 figure += " " + " ".join(counters)
-            rows.append((name, b["name"], figure))
+            rows.append((name, b["name"], figure) + goal_of(name, b["name"], b))
 
 
 def main():
@@ -66,13 +92,13 @@ def main():
     rows, failures = [], []
     google_benchmarks(build, rows, failures)
     try:
-        for what, figure in startup.measure(os.path.join(build, "hexfit"), runs):
-            rows.append(("startup.py", what, figure))
+        for r in startup.measure(os.path.join(build, "hexfit"), runs):
+            rows.append(("startup.py",) + tuple(r))
     except startup.BenchError as e:
         failures.append(f"startup.py: {e}")
     try:
-        for what, cores, ratio in idle_cpu.measure_all(build):
-            rows.append(("idle_cpu.py", what, f"{cores:.3f} cores ({ratio:.2f} x floor)"))
+        for r in idle_cpu.measure_all(build):
+            rows.append(("idle_cpu.py",) + tuple(r))
     except idle_cpu.BenchError as e:
         failures.append(f"idle_cpu.py: {e}")
     try:
@@ -87,12 +113,17 @@ def main():
     except (page_budget.BenchError, OSError, subprocess.SubprocessError) as e:
         failures.append(f"page_budget.py: {e}")
 
-    width = [max([len(r[i]) for r in rows] + [len(h)]) for i, h in
-             enumerate(("program", "measurement"))]
-    print(f"{'program':{width[0]}}  {'measurement':{width[1]}}  figure")
-    print(f"{'-' * width[0]}  {'-' * width[1]}  {'-' * 30}")
-    for program, what, figure in rows:
-        print(f"{program:{width[0]}}  {what:{width[1]}}  {figure}")
+    # Rows without a floor or goal have none.
+    rows = [tuple(r) + ("", "", None)[len(r) - 3:] if len(r) < 6 else tuple(r) for r in rows]
+    # The figure last: a benchmark's counters make it long; its floor and goal stay in line.
+    heads = ("program", "measurement", "floor", "goal", "", "figure")
+    table = [(r[0], r[1], r[3], r[4], "" if r[5] is None else ("met" if r[5] else "MISSED"), r[2])
+             for r in rows]
+    width = [max([len(str(t[i])) for t in table] + [len(h)]) for i, h in enumerate(heads)]
+    print("  ".join(f"{h:{width[i]}}" for i, h in enumerate(heads)).rstrip())
+    print("  ".join("-" * w for w in width))
+    for t in table:
+        print("  ".join(f"{str(t[i]):{width[i]}}" for i in range(6)).rstrip())
     for f in failures:
         print(f"FAILED: {f}", file=sys.stderr)
     sys.exit(1 if failures else 0)

@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/encoded_list.h"
 #include "foundation/save_codec.h"
 #include "foundation/singleton.h"
 #include "platform/engine/signal.h"
@@ -86,6 +87,12 @@ class GameSaveData : public Singleton<GameSaveData> {
   // still there, and the text is tried again with the next save that reaches the store.
   template <class T>
   bool Save(const std::string& name, const T& data);
+
+  // The same for a list whose elements mostly stay as they were, with the texts of its
+  // elements kept in `kept` from the last save: only the changed ones are encoded again, and
+  // the stored text is the one Save would store.
+  template <class T>
+  bool SaveList(const std::string& name, const std::vector<T>& list, EncodedList<T>& kept);
 
   // A caller that knows more about a value's range than the value itself (a mode list and the
   // catalogue it belongs to) adds its own step, run after the records' own.
@@ -160,6 +167,20 @@ bool GameSaveData::Save(const std::string& name, const T& data) {
     // Strict: a text that is not UTF-8 is refused rather than silently changed.
     text = ToSaveJson(data).dump(-1, ' ', false, SaveJson::error_handler_t::strict);
   } catch (const std::exception& e) {
+    LogEncodeFailure(name, e.what());
+    return false;
+  }
+  return WriteText(name, text);
+}
+
+template <class T>
+bool GameSaveData::SaveList(const std::string& name, const std::vector<T>& list,
+                            EncodedList<T>& kept) {
+  std::string text;
+  try {
+    text = kept.Encode(list);
+  } catch (const std::exception& e) {
+    kept.Clear();
     LogEncodeFailure(name, e.what());
     return false;
   }

@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
-"""Times the real binary, headless, beside the floors of a start, and reads peak memory:
+"""Times the real binary, headless, beside the floor of a start, and reads peak memory:
 
-  * the floors (bench/app/startup_floor.cpp, built beside the game as bench/floor_*): SDL up with a
-    drawn text frame, the preference store read, the level files read; each a whole process,
-    and their sum;
+  * the floor (bench/app/startup_floor.cpp, built beside the game as bench/floor_start): one
+    process doing the least a start must do: SDL and TTF up with a drawn text frame, the
+    preference store opened and read, the level files read and the picture cache read;
   * process start to the home screen accepting input (the loading scene's six steps, the main
     scene's build and the home's show animation) on a first start (nothing in the data folder:
     the pictures are drawn and kept) and on a later start the same day (no login gift), each
-    against the floors' sum; the whole run to its exit as well;
-  * peak resident memory of those starts against the floors' (the three in one process);
+    against the floor (goals: a first start at most 2.5 times it, a later one 1.5 times);
+  * peak resident memory of those starts against the floor's (goal: at most 1.8 times);
   * `--help`, which needs neither pictures nor SDL;
   * process start to the first presented frame of the test card;
   * peak memory of a run that visits every screen (tests/e2e/tour.script), when it exists.
 
-The runs take turns (floors, first start, later start, ...) so that a machine whose speed drifts
+The runs take turns (floor, first start, later start, ...) so that a machine whose speed drifts
 weighs on all of them alike; each figure is the median.
 
     python3 bench/app/startup.py build-bench/hexfit [runs]
 
-scripts/bench.sh takes the same figures through measure().
+scripts/bench.sh takes the same figures through measure(): rows of (what, figure, floor, goal,
+met), where floor and goal are texts ("" when a row has none) and met is True, False or None.
 """
 import os
 import shutil
@@ -96,106 +97,120 @@ def ratio(a, b):
     return f"{a / b:.2f} x" if b > 0 else "n/a"
 
 
+def row(what, figure, floor="", goal="", met=None):
+    return (what, figure, floor, goal, met)
+
+
+def against(what, value, floor, unit, goal):
+    """A row of `value` held against `floor` with the goal of at most `goal` times it."""
+    times = value / floor if floor > 0 else float("nan")
+    return row(what, f"{value:.1f} {unit} ({times:.2f} x)", f"{floor:.1f} {unit}",
+               f"<= {goal} x", times <= goal)
+
+
+def measure_starts(binary, runs, tmp, floor, font, levels):
+    script = os.path.join(tmp, "home.script")
+    with open(script, "w") as f:
+        f.write(HOME_SCRIPT)
+    times = {k: [] for k in ("floor", "first", "later", "first_run", "later_run", "help")}
+    peaks = {k: 0 for k in ("floor", "first", "later", "help")}
+    for i in range(runs):
+        data = os.path.join(tmp, f"home{i}")
+        start, wall, peak = game(binary, ["--data-dir", data, "--script", script] + CLOCK)
+        times["first"].append(home_ms(data, start))
+        times["first_run"].append(wall)
+        peaks["first"] = max(peaks["first"], peak)
+        start, wall, peak = game(binary, ["--data-dir", data, "--script", script] + CLOCK)
+        times["later"].append(home_ms(data, start))
+        times["later_run"].append(wall)
+        peaks["later"] = max(peaks["later"], peak)
+        store = os.path.join(data, "prefs.sqlite")
+        cache = os.path.join(data, "cache", "ui-images.cache")
+        if not os.path.exists(cache):
+            raise BenchError(f"a start left no picture cache at {cache}")
+        _, wall, peak = run([floor, font, store, levels, cache])
+        times["floor"].append(wall)
+        peaks["floor"] = max(peaks["floor"], peak)
+        _, wall, peak = run([os.path.abspath(binary), "--help"])
+        times["help"].append(wall)
+        peaks["help"] = max(peaks["help"], peak)
+    med = {k: statistics.median(v) for k, v in times.items()}
+    note = f"{runs} runs, median"
+    how = "" if GNU_TIME else " (no /usr/bin/time: read from wait4, which counts this script's own)"
+    mib = {k: v / 1024 for k, v in peaks.items()}
+    return [
+        row(f"floor: one process: SDL+TTF frame, store, level files, picture cache ({note})",
+            f"{med['floor']:.1f} ms"),
+        against("later start to the home accepting input", med["later"], med["floor"], "ms", 1.5),
+        against("first start to the home accepting input", med["first"], med["floor"], "ms", 2.5),
+        row("later start, the whole run to its exit",
+            f"{med['later_run']:.1f} ms ({ratio(med['later_run'], med['floor'])})"),
+        row("first start, the whole run to its exit",
+            f"{med['first_run']:.1f} ms ({ratio(med['first_run'], med['floor'])})"),
+        row("floor's peak RSS" + how, f"{mib['floor']:.1f} MiB"),
+        against("later start, peak RSS", mib["later"], mib["floor"], "MiB", 1.8),
+        against("first start, peak RSS", mib["first"], mib["floor"], "MiB", 1.8),
+        row(f"--help ({note})", f"{med['help']:.1f} ms, peak RSS {mib['help']:.1f} MiB"),
+    ]
+
+
+def measure_card(binary, runs, tmp):
+    data = os.path.join(tmp, "card")
+    firsts, peak = [], 0
+    for _ in range(runs):
+        _, _, rss = game(binary, ["--test-card", "--frames", "1", "--data-dir", data])
+        peak = max(peak, rss)
+        firsts.append(logged(data, "first frame presented", "presented "))
+    return [row(f"test card, start to first presented frame ({runs} runs, median; 10 ms clock ticks)",
+                f"{statistics.median(firsts):.0f} ms"),
+            row("test card, peak RSS", f"{peak / 1024:.1f} MiB")]
+
+
+def measure_tour(binary, tmp):
+    tour = os.path.join(REPO, "tests", "e2e", "tour.script")
+    if not os.path.exists(tour):
+        return []
+    # Its parts (split at "# restart") are separate runs on one data folder, as the test
+    # runner plays them; the peak is the largest part's.
+    with open(tour) as f:
+        parts = [[]]
+        for line in f:
+            if line.strip() == "# restart":
+                parts.append([])
+            else:
+                parts[-1].append(line)
+    data = os.path.join(tmp, "tour")
+    shots = os.path.join(tmp, "shots")
+    os.makedirs(shots)
+    total, peak = 0.0, 0
+    for i, part in enumerate(parts):
+        part_script = os.path.join(tmp, f"tour{i}.script")
+        with open(part_script, "w") as f:
+            f.writelines(part)
+        # The tour writes its screenshots relative to the working folder.
+        _, elapsed, rss = game(binary, ["--data-dir", data, "--script", part_script] + CLOCK,
+                               cwd=shots)
+        total += elapsed
+        peak = max(peak, rss)
+    return [row(f"tour of every screen ({len(parts)} runs, {len(os.listdir(shots))} screenshots)",
+                f"{total / 1000:.1f} s"),
+            row("tour of every screen, peak RSS", f"{peak / 1024:.1f} MiB")]
+
+
 def measure(binary, runs):
-    """Rows of (what, figure) as text."""
+    """Rows of (what, figure, floor, goal, met)."""
     if not os.access(binary, os.X_OK):
         raise BenchError(f"{binary} is missing")
-    floors_dir = os.path.join(os.path.dirname(os.path.abspath(binary)), "bench")
-    floor = {name: os.path.join(floors_dir, f"floor_{name}")
-             for name in ("frame", "store", "levels", "all")}
-    for path in floor.values():
-        if not os.access(path, os.X_OK):
-            raise BenchError(f"{path} is missing (built with the benchmarks)")
+    floor = os.path.join(os.path.dirname(os.path.abspath(binary)), "bench", "floor_start")
+    if not os.access(floor, os.X_OK):
+        raise BenchError(f"{floor} is missing (built with the benchmarks)")
     font = os.environ.get("HEXFIT_FONT") or next((f for f in FONTS if os.path.exists(f)), None)
     if font is None:
         raise BenchError("no DejaVuSans.ttf for the frame floor")
     levels = os.path.join(REPO, "content", "Level")
-    rows = []
     with tempfile.TemporaryDirectory() as tmp:
-        script = os.path.join(tmp, "home.script")
-        with open(script, "w") as f:
-            f.write(HOME_SCRIPT)
-        times = {k: [] for k in ("frame", "store", "levels", "first", "later", "first_run",
-                                 "later_run", "help")}
-        peaks = {k: 0 for k in ("all", "first", "later", "help")}
-        for i in range(runs):
-            data = os.path.join(tmp, f"home{i}")
-            start, wall, peak = game(binary, ["--data-dir", data, "--script", script] + CLOCK)
-            times["first"].append(home_ms(data, start))
-            times["first_run"].append(wall)
-            peaks["first"] = max(peaks["first"], peak)
-            start, wall, peak = game(binary, ["--data-dir", data, "--script", script] + CLOCK)
-            times["later"].append(home_ms(data, start))
-            times["later_run"].append(wall)
-            peaks["later"] = max(peaks["later"], peak)
-            store = os.path.join(data, "prefs.sqlite")
-            for name, args in (("frame", [font]), ("store", [store]), ("levels", [levels])):
-                times[name].append(run([floor[name]] + args)[1])
-            peaks["all"] = max(peaks["all"], run([floor["all"], font, store, levels])[2])
-            _, wall, peak = run([os.path.abspath(binary), "--help"])
-            times["help"].append(wall)
-            peaks["help"] = max(peaks["help"], peak)
-        med = {k: statistics.median(v) for k, v in times.items()}
-        floors = med["frame"] + med["store"] + med["levels"]
-        note = f"{runs} runs, median"
-        rows.append((f"floor: SDL up and a drawn text frame ({note})", f"{med['frame']:.1f} ms"))
-        rows.append((f"floor: the preference store read ({note})", f"{med['store']:.1f} ms"))
-        rows.append((f"floor: the level files read ({note})", f"{med['levels']:.1f} ms"))
-        rows.append(("floors' sum", f"{floors:.1f} ms"))
-        rows.append((f"later start to the home accepting input ({note})",
-                     f"{med['later']:.1f} ms ({ratio(med['later'], floors)} the floors' sum)"))
-        rows.append((f"first start to the home accepting input ({note})",
-                     f"{med['first']:.1f} ms ({ratio(med['first'], floors)} the floors' sum)"))
-        rows.append(("later start, the whole run to its exit",
-                     f"{med['later_run']:.1f} ms ({ratio(med['later_run'], floors)})"))
-        rows.append(("first start, the whole run to its exit",
-                     f"{med['first_run']:.1f} ms ({ratio(med['first_run'], floors)})"))
-        how = "" if GNU_TIME else " (no /usr/bin/time: read from wait4, which counts this script's own)"
-        rows.append(("floors' peak RSS (the three in one process)" + how,
-                     f"{peaks['all'] / 1024:.1f} MiB"))
-        for kind in ("later", "first"):
-            rows.append((f"{kind} start, peak RSS",
-                         f"{peaks[kind] / 1024:.1f} MiB ({ratio(peaks[kind], peaks['all'])} the floors')"))
-        rows.append((f"--help ({note})", f"{med['help']:.1f} ms, peak RSS {peaks['help'] / 1024:.1f} MiB"))
-
-        data = os.path.join(tmp, "card")
-        firsts, peak = [], 0
-        for _ in range(runs):
-            _, _, rss = game(binary, ["--test-card", "--frames", "1", "--data-dir", data])
-            peak = max(peak, rss)
-            firsts.append(logged(data, "first frame presented", "presented "))
-        rows.append((f"test card, start to first presented frame ({note}; 10 ms clock ticks)",
-                     f"{statistics.median(firsts):.0f} ms"))
-        rows.append(("test card, peak RSS", f"{peak / 1024:.1f} MiB"))
-
-        tour = os.path.join(REPO, "tests", "e2e", "tour.script")
-        if os.path.exists(tour):
-            # Its parts (split at "# restart") are separate runs on one data folder, as the test
-            # runner plays them; the peak is the largest part's.
-            with open(tour) as f:
-                parts = [[]]
-                for line in f:
-                    if line.strip() == "# restart":
-                        parts.append([])
-                    else:
-                        parts[-1].append(line)
-            data = os.path.join(tmp, "tour")
-            shots = os.path.join(tmp, "shots")
-            os.makedirs(shots)
-            total, peak = 0.0, 0
-            for i, part in enumerate(parts):
-                part_script = os.path.join(tmp, f"tour{i}.script")
-                with open(part_script, "w") as f:
-                    f.writelines(part)
-                # The tour writes its screenshots relative to the working folder.
-                _, elapsed, rss = game(binary, ["--data-dir", data, "--script", part_script] + CLOCK,
-                                       cwd=shots)
-                total += elapsed
-                peak = max(peak, rss)
-            rows.append((f"tour of every screen ({len(parts)} runs, "
-                         f"{len(os.listdir(shots))} screenshots)", f"{total / 1000:.1f} s"))
-            rows.append(("tour of every screen, peak RSS", f"{peak / 1024:.1f} MiB"))
-    return rows
+        return (measure_starts(binary, runs, tmp, floor, font, levels) +
+                measure_card(binary, runs, tmp) + measure_tour(binary, tmp))
 
 
 def main():
@@ -205,9 +220,10 @@ def main():
         rows = measure(binary, runs)
     except BenchError as e:
         sys.exit(f"startup: {e}")
-    width = max(len(what) for what, _ in rows)
-    for what, figure in rows:
-        print(f"{what:{width}}  {figure}")
+    width = max(len(r[0]) for r in rows)
+    for what, figure, floor, goal, met in rows:
+        mark = "" if met is None else ("  met" if met else "  MISSED")
+        print(f"{what:{width}}  {figure}  {floor}  {goal}{mark}".rstrip())
 
 
 if __name__ == "__main__":

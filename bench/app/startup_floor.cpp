@@ -1,25 +1,19 @@
-// The least a start of the game can cost, one part at a time, as bare programs that do only what
-// no start can skip. bench/app/startup.py times each as a whole process beside the game. One source,
-// four programs: each is built with only its parts (FLOOR_FRAME, FLOOR_STORE, FLOOR_LEVELS) and
-// linked only with the libraries those parts use, so no floor pays for another's.
+// The least a start of the game can cost: one process that does only what no start can skip,
+// timed as a whole process beside the game by bench/app/startup.py. It pays, once, what the
+// game pays once: the process start and the loading of its libraries, SDL and TTF up with a
+// text drawn into a 720 × 1280 software frame and presented, the preference store opened and
+// every record read, every level file read, and the picture cache that every later start
+// reads (its bytes, as a start takes them before unpacking).
 //
-//   floor_frame FONT                 SDL up, a 720 × 1280 software frame with a text drawn in the
-//                                    font, presented (the least a headless first frame needs)
-//   floor_store FILE                 the SQLite preference store opened and every record read
-//   floor_levels FOLDER              every level file of the folder read into memory
-//   floor_all FONT FILE FOLDER       the three in one process, for the memory floor
+//   floor_start FONT STORE LEVEL_FOLDER PICTURE_CACHE
 //
-// Each part prints one line of what it did, so a part that quietly did nothing shows.
-#if FLOOR_FRAME
+// Each part prints one line of what it did, so a part that quietly did nothing shows; a part
+// that fails makes the exit status 1.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#endif
-#if FLOOR_STORE
 #include <sqlite3.h>
-#endif
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,7 +22,6 @@
 
 namespace {
 
-#if FLOOR_FRAME
 bool DrawFrame(const char* fontFile) {
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
@@ -63,9 +56,7 @@ bool DrawFrame(const char* fontFile) {
   SDL_Quit();
   return ok;
 }
-#endif
 
-#if FLOOR_STORE
 bool ReadStore(const char* file) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -85,44 +76,44 @@ bool ReadStore(const char* file) {
   std::printf("store: %zu records, %zu bytes\n", records, bytes);
   return ok && records > 0;
 }
-#endif
 
-#if FLOOR_LEVELS
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 bool ReadLevels(const char* folder) {
   std::vector<std::string> texts;
   size_t lines = 0;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (entry.path().extension() != ".txt") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    texts.push_back(ReadWhole(entry.path()));
     for (char c : texts.back()) lines += c == '\n';
   }
   std::printf("levels: %zu files, %zu lines\n", texts.size(), lines);
   return !texts.empty();
 }
-#endif
+
+bool ReadPictureCache(const char* file) {
+  const std::string bytes = ReadWhole(file);
+  // A byte sum, so the read cannot be left out.
+  unsigned sum = 0;
+  for (char c : bytes) sum += static_cast<unsigned char>(c);
+  std::printf("picture cache: %zu bytes (sum %u)\n", bytes.size(), sum);
+  return !bytes.empty();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<const char*> args(argv + 1, argv + argc);
-  const size_t wanted = FLOOR_FRAME + FLOOR_STORE + FLOOR_LEVELS;
-  if (args.size() != wanted) {
-    std::fprintf(stderr, "usage: %s%s%s%s\n", argv[0], FLOOR_FRAME ? " FONT" : "",
-                 FLOOR_STORE ? " STORE" : "", FLOOR_LEVELS ? " LEVEL_FOLDER" : "");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s FONT STORE LEVEL_FOLDER PICTURE_CACHE\n", argv[0]);
     return 2;
   }
-  bool ok = true;
-  size_t next = 0;
-#if FLOOR_FRAME
-  ok = DrawFrame(args[next++]) && ok;
-#endif
-#if FLOOR_STORE
-  ok = ReadStore(args[next++]) && ok;
-#endif
-#if FLOOR_LEVELS
-  ok = ReadLevels(args[next++]) && ok;
-#endif
+  bool ok = DrawFrame(argv[1]);
+  ok = ReadStore(argv[2]) && ok;
+  ok = ReadLevels(argv[3]) && ok;
+  ok = ReadPictureCache(argv[4]) && ok;
   return ok ? 0 : 1;
 }

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vsync_floor: %s\n", SDL_GetError());
     return 1;
   }
-  // The same window and renderer the game asks for.
+  // The same window the game opens, with the renderer a window asks for first (a graphics
+  // driver, vsync on).
   SDL_Window* window =
       SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -60,8 +60,8 @@ inline constexpr int kBoardBelowHeight = 130;
 inline constexpr int kBackgroundWidth = 360;
 inline constexpr int kBackgroundHeight = 640;
 
-// Builds the whole set from nothing each time (some 20 ms in a release build); nothing is
-// kept on disk.
+// Builds the whole set from nothing each time (some 20 ms of drawing in a release build, shared
+// among the cores); nothing is kept on disk.
 std::vector<ArtImage> BuildUiImageSet();
 
 }  // namespace hexfit

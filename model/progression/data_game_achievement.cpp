@@ -3,10 +3,10 @@
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
-#include "platform/services/log.h"
 #include "model/progression/achievement_catalogue.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/stored_record.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 namespace {
@@ -266,11 +266,15 @@ void DataGameAchievement::SaveDailyPuzzle() {
 void DataGameAchievement::SaveContinuousLogin() {
   SaveFamily(dataContinuousLoginName, dataContinuousLogin);
 }
+// The two largest families, saved on most wins, encode only their entries that changed.
 void DataGameAchievement::SaveLevel() {
-  SaveFamily(dataLevelName, dataLevel);
+  if (GameSaveData* data = GameSaveData::Instance())
+    data->SaveList(dataLevelName, dataLevel, levelText_);
 }
 void DataGameAchievement::SaveChapter() {
-  SaveFamily(dataChapterName, dataChapter);
+  if (GameSaveData* data = GameSaveData::Instance()) {
+    data->SaveList(dataChapterName, dataChapter, chapterText_);
+  }
 }
 void DataGameAchievement::SaveStar() {
   SaveFamily(dataStarName, dataStar);

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/encoded_list.h"
 #include "foundation/singleton.h"
 #include "model/progression/data_game_achievement_save.h"
 
@@ -114,6 +115,9 @@ class DataGameAchievement : public Singleton<DataGameAchievement> {
 
   int holdDepth_ = 0;
   std::vector<std::string> held_;
+  // The texts of the level and chapter families' entries as last saved.
+  EncodedList<std::vector<DataGameAchievementSave>> levelText_;
+  EncodedList<DataGameAchievementSave> chapterText_;
 };
 
 }  // namespace hexfit

@@ -4,10 +4,10 @@
 
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
-#include "platform/services/log.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/game_mode_catalogue.h"
 #include "model/progression/stored_record.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 namespace {
@@ -203,9 +203,9 @@ namespace {
 
 int FinishedLevels(const DataGameModeSave* mode) {
   if (!mode) return 0;
-  return static_cast<int>(std::count_if(mode->levels.begin(), mode->levels.end(), [](const auto& l) {
-    return l.levelState == Define::LevelState::isFinish;
-  }));
+  return static_cast<int>(
+      std::count_if(mode->levels.begin(), mode->levels.end(),
+                    [](const auto& l) { return l.levelState == Define::LevelState::isFinish; }));
 }
 
 }  // namespace
@@ -385,21 +385,47 @@ void DataGameProgress::OpenRotateNextLevel(int modeid, int levelid) {
 
 // --- saving
 
+DataGameProgress::HeldSaves::HeldSaves() : progress_(DataGameProgress::Instance()) {
+  if (progress_) ++progress_->heldSaves_;
+}
+
+DataGameProgress::HeldSaves::~HeldSaves() {
+  DataGameProgress* p = progress_.get();
+  if (!p || --p->heldSaves_ > 0) return;
+  const bool normal = p->saveHeld_, rotate = p->saveRotateHeld_, lock = p->saveLockHeld_;
+  p->saveHeld_ = p->saveRotateHeld_ = p->saveLockHeld_ = false;
+  if (normal) p->Save();
+  if (rotate) p->SaveRotate();
+  if (lock) p->SaveLock();
+}
+
 void DataGameProgress::Save() {
+  if (heldSaves_ > 0) {
+    saveHeld_ = true;
+    return;
+  }
   if (GameSaveData* data = GameSaveData::Instance()) {
-    data->Save(DataGameModeSaveName, dataGameModeSave);
+    data->SaveList(DataGameModeSaveName, dataGameModeSave, modesText_);
     data->Save(DataGameModeProgressSaveName, dataGameModeProgressSave);
   }
 }
 
 void DataGameProgress::SaveRotate() {
+  if (heldSaves_ > 0) {
+    saveRotateHeld_ = true;
+    return;
+  }
   if (GameSaveData* data = GameSaveData::Instance()) {
-    data->Save(DataRotateGameModeSaveName, dataRotateGameModeSave);
+    data->SaveList(DataRotateGameModeSaveName, dataRotateGameModeSave, rotateModesText_);
     data->Save(DataRotateGameModeProgressSaveName, dataRotateGameModeProgressSave);
   }
 }
 
 void DataGameProgress::SaveLock() {
+  if (heldSaves_ > 0) {
+    saveLockHeld_ = true;
+    return;
+  }
   if (GameSaveData* data = GameSaveData::Instance())
     data->Save(DataGameModeLockSaveName, dataGameModeLockSave);
 }

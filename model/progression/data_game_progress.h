@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/encoded_list.h"
 #include "foundation/singleton.h"
 #include "model/progression/data_game_mode_save.h"
+#include "platform/engine/live.h"
 
 namespace hexfit {
 
@@ -80,6 +82,20 @@ class DataGameProgress : public Singleton<DataGameProgress> {
   void SaveRotate();  // the rotate mode list and its progress list
   void SaveLock();
 
+  // While one lives, the saves of the operations above are made once, when it ends: a win that
+  // finishes a level and opens the next encodes the level lists once. Belongs on the stack of
+  // the code making the changes, inside the transaction that commits them.
+  class HeldSaves {
+   public:
+    HeldSaves();
+    ~HeldSaves();
+    HeldSaves(const HeldSaves&) = delete;
+    HeldSaves& operator=(const HeldSaves&) = delete;
+
+   private:
+    Live<DataGameProgress> progress_;
+  };
+
   // --- start-up, in this order (Awake runs them)
   void InitData();
   void OpenTenMode();
@@ -91,6 +107,12 @@ class DataGameProgress : public Singleton<DataGameProgress> {
 
   // Finished levels of a mode, counted from level 1 up to the first one not finished.
   static int CountFinishedLevels(const DataGameModeSave& mode);
+
+ private:
+  // The lists' elements as last encoded: a save encodes only the modes that changed.
+  EncodedList<DataGameModeSave> modesText_, rotateModesText_;
+  int heldSaves_ = 0;
+  bool saveHeld_ = false, saveRotateHeld_ = false, saveLockHeld_ = false;
 };
 
 }  // namespace hexfit

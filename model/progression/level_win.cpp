@@ -4,13 +4,13 @@
 
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
-#include "platform/services/log.h"
 #include "model/progression/daily_catalogue.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/data_statistics.h"
 #include "model/progression/game_mode_catalogue.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 namespace {
@@ -128,6 +128,7 @@ LevelWin RecordLevelWin(const LevelWinInput& in) {
   if (in.type == Mode::daily) {
     RecordDailyWin(in, win, user, ach);
   } else if (progress) {
+    DataGameProgress::HeldSaves once;
     RecordChapterWin(in, win, *progress, user, ach);
   }
   if (ach) win.completedAchievements = ach->TakeHeldAnnouncements();

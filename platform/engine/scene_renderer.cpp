@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/graphic.h"
 #include "platform/engine/render_geometry.h"
+#include "platform/engine/scene_frame.h"
 #include "platform/engine/sprite_resample.h"
 #include "platform/engine/text_layout.h"
+#include "platform/engine/visual_version.h"
 
 namespace hexfit {
 namespace {
@@ -24,15 +27,6 @@ struct Placement {
 };
 
 }  // namespace
-
-struct SceneRenderer::Frame {
-  Context& context;
-  const Camera& camera;
-  std::vector<SDL_Rect> clips;
-  SDL_Rect screen;
-  int outW, outH;
-  bool letterboxed;
-};
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {
@@ -52,6 +46,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::ReleaseTextures() {
+  DropKeptFrame();
   for (auto& [id, t] : textures_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
@@ -60,6 +55,7 @@ void SceneRenderer::ReleaseTextures() {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
   scaled_.clear();
+  latestScaled_.clear();
   for (auto& [key, t] : stretched_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
@@ -122,12 +118,9 @@ SDL_Texture* SceneRenderer::TextureFor(const Texture& texture) {
   return t;
 }
 
-void SceneRenderer::RenderFrame(Context& context) {
-  ++frame_;
-  drawCalls_ = 0;
+SceneRenderer::Frame SceneRenderer::BeginFrame(Context& context) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  SDL_RenderSetClipRect(renderer_, nullptr);
   const Camera& camera = context.mainCamera();
   // The pixels whose centres the screen covers, as the renderer fills a rect: a pixel on the
   // edge between the screen and a bar then belongs to exactly one of them, and what the bars
@@ -137,21 +130,42 @@ void SceneRenderer::RenderFrame(Context& context) {
   SDL_Rect screen{left, top, firstPixel(offsetX_ + camera.screenSize.x * scale_) - left,
                   firstPixel(offsetY_ + camera.screenSize.y * scale_) - top};
   const bool letterboxed = screen.x > 0 || screen.y > 0 || screen.w < outW || screen.h < outH;
-  if (letterboxed) {
+  Frame frame{context, camera, {screen}, screen, outW, outH, letterboxed};
+  return frame;
+}
+
+void SceneRenderer::RenderFrame(Context& context) {
+  ++frame_;
+  drawCalls_ = 0;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Frame frame = BeginFrame(context);
+  if (!redrawChanged_ || !RenderKept(frame)) {
+    DrawAll(frame);
+    lastChanged_.assign(1, SDL_Rect{0, 0, frame.outW, frame.outH});
+  }
+  ForgetUnused();
+}
+
+void SceneRenderer::DrawAll(Frame& frame) {
+  if (frame.letterboxed) {
     SDL_SetRenderDrawColor(renderer_, ToByte(letterboxColor.r), ToByte(letterboxColor.g),
                            ToByte(letterboxColor.b), 255);
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g),
                          ToByte(clearColor.b), 255);
-  SDL_RenderFillRect(renderer_, &screen);
-  Frame frame{context, camera, {screen}, screen, outW, outH, letterboxed};
-  SDL_RenderSetClipRect(renderer_, &screen);
-  for (GameObject* root : {&context.SceneRoot(), &context.PersistentRoot()}) {
+  SDL_RenderFillRect(renderer_, &frame.screen);
+  DrawScene(frame);
+  lastDrawnPixels_ = int64_t{frame.outW} * frame.outH;
+}
+
+void SceneRenderer::DrawScene(Frame& frame) {
+  frame.clips.assign(1, frame.screen);
+  SetClip(frame, frame.screen);
+  for (GameObject* root : {&frame.context.SceneRoot(), &frame.context.PersistentRoot()}) {
     for (size_t i = 0; i < root->childCount(); ++i) DrawObject(root->GetChild(i), frame, 1);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  ForgetUnused();
 }
 
 void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
@@ -163,6 +177,10 @@ void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
     if (t & kTraitCanvasGroup) alpha *= static_cast<CanvasGroup&>(*c).alpha;
   }
   if (alpha <= 0.001f) return;
+  if (frame.noted) {
+    frame.noted->push_back({object.serial(), ObjectLookFingerprint(object, alpha)});
+    frame.noting = frame.noted->size() - 1;
+  }
   for (auto& c : object.components()) {
     if (!c->enabled() || c->isDestroyed()) continue;
     if (c->traits() & kTraitGraphic) {
@@ -183,16 +201,21 @@ void SceneRenderer::DrawObject(GameObject& object, Frame& frame, float alpha) {
       SDL_Rect clipped;
       if (!SDL_IntersectRect(&r, &frame.clips.back(), &clipped)) clipped = {0, 0, 0, 0};
       frame.clips.push_back(clipped);
-      SDL_RenderSetClipRect(renderer_, &clipped);
+      SetClip(frame, clipped);
       pushedClip = true;
     }
+  }
+  if (frame.noting) {
+    // An object that drew nothing has no pixels to compare.
+    if (frame.noted->back().bounds.w <= 0) frame.noted->pop_back();
+    frame.noting.reset();
   }
   if (!pushedClip || frame.clips.back().w > 0) {
     for (size_t i = 0; i < object.childCount(); ++i) DrawObject(object.GetChild(i), frame, alpha);
   }
   if (pushedClip) {
     frame.clips.pop_back();
-    SDL_RenderSetClipRect(renderer_, &frame.clips.back());
+    SetClip(frame, frame.clips.back());
   }
 }
 
@@ -400,6 +423,7 @@ void SceneRenderer::DrawWhole(ImageDraw& draw) {
   }
   if (draw.unturned && draw.p.flip == SDL_FLIP_NONE) {
     // The plain copy: the software renderer's turning path is several times slower.
+    if (!draw.sprite && DrawPlainRect(draw.image.color, draw.alpha, dst)) return;
     if (DrawSizedCopy(draw, src, dst)) return;
     if (SDL_Texture* whole = NativeTexture(draw)) Copy(whole, &src, dst);
   } else if (SDL_Texture* whole = NativeTexture(draw)) {
@@ -421,7 +445,7 @@ bool SceneRenderer::DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src,
       w > 2048 || h > 2048) {
     return false;
   }
-  SDL_Texture* scaled = ScaledTextureFor(*draw.sprite->texture, w, h, tint);
+  SDL_Texture* scaled = ScaledTextureFor(draw.sprite->texture, w, h, tint);
   if (!scaled) return false;
   SDL_SetTextureColorMod(scaled, 255, 255, 255);
   SDL_SetTextureAlphaMod(scaled, ToByte(draw.alpha));
@@ -453,7 +477,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, co
   range(dst.y, dst.h, frame.outH, j0, j1);
   for (const SDL_Rect& bar : bars) {
     if (bar.w <= 0 || bar.h <= 0) continue;
-    SDL_RenderSetClipRect(renderer_, &bar);
+    SetClip(frame, bar);
     for (int j = j0; j <= j1; ++j) {
       for (int i = i0; i <= i1; ++i) {
         SDL_FRect at{dst.x + i * dst.w, dst.y + j * dst.h, dst.w, dst.h};
@@ -466,7 +490,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, co
       }
     }
   }
-  SDL_RenderSetClipRect(renderer_, &frame.clips.back());
+  SetClip(frame, frame.clips.back());
 }
 
 namespace {
@@ -624,6 +648,17 @@ void SceneRenderer::ForgetUnused() {
     if (t.texture) SDL_DestroyTexture(t.texture);
   });
   forget(sliceSources_, 600, [](uint64_t, SliceSource& s) { SDL_FreeSurface(s.surface); });
+  // Of each picture still alive, the copy drawn last stays, however long it is not drawn: a
+  // promotion's picture that shows again minutes later is not resampled in its first frame.
+  for (auto it = latestScaled_.begin(); it != latestScaled_.end();) {
+    auto copy = scaled_.find(it->second);
+    if (copy == scaled_.end() || copy->second.owner.expired()) {
+      it = latestScaled_.erase(it);
+    } else {
+      copy->second.lastUsed = frame_;
+      ++it;
+    }
+  }
   forget(scaled_, 600, [](uint64_t, Scaled& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   });

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/changed_area.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 
@@ -39,13 +41,29 @@ class SceneRenderer final : public FrameRenderer {
 
   void RenderFrame(Context& context) override;
   int drawCalls() const { return drawCalls_; }
+  // A window's frames (off by default): drawn into a picture the renderer keeps, of which a
+  // frame redraws only the rectangles where something changed while they are small (an idle
+  // screen's pulse), the whole otherwise (a scroll, a drag, a dialog coming in); the kept
+  // picture is then copied to the output. Either way the pixels are a whole redraw's. An
+  // output that keeps its pixels from frame to frame itself (a window's own surface) is drawn
+  // into straight away, and is the kept picture.
+  void RedrawChangedOnly(bool on, bool outputKeepsPixels = false);
+  // The output rectangles the last frame changed, for presenting only those (one covering the
+  // output for a whole frame, none when nothing changed). Only while redrawing changes only.
+  const std::vector<SDL_Rect>& lastChanged() const { return lastChanged_; }
+  // The next frame is drawn whole, whatever changed (the kept picture may have been lost).
+  void RedrawAllNextFrame();
+  // The output pixels the last frame drew anew: all of them for a whole frame, 0 for one in
+  // which nothing changed.
+  int64_t lastDrawnPixels() const { return lastDrawnPixels_; }
   // Gives back every texture made so far (uploads, sized copies, parts, texts); the next frame
   // makes what it needs again, the same. For a front end that draws only now and then.
   void ReleaseTextures();
 
   // One copy to the target as a frame made it, with the texture's colour, alpha and blend at
   // that moment, for benchmarks that hold a frame against the same copies made by a bare loop.
-  // `src` is empty when the call had none.
+  // `src` is empty when the call had none; `texture` is nullptr for a blended fill of the colour
+  // (a plain rectangle in the software renderer).
   struct Blit {
     SDL_Texture* texture = nullptr;
     Uint8 r = 255, g = 255, b = 255, a = 255;
@@ -67,6 +85,28 @@ class SceneRenderer final : public FrameRenderer {
  private:
   struct Frame;
   struct ImageDraw;
+  Frame BeginFrame(Context& context);
+  // The whole frame: cleared, then every object.
+  void DrawAll(Frame& frame);
+  void DrawScene(Frame& frame);
+  // The kept picture (kept_frame.cpp): false when there is none, and the frame is drawn whole
+  // to the output instead.
+  bool RenderKept(Frame& frame);
+  bool KeptFrameFor(int width, int height);
+  void DropKeptFrame();
+  void DrawPart(Frame& frame, const SDL_Rect& part);
+  // The clip the layout puts in force (the screen, a mask's, a bar's), within the part being
+  // redrawn.
+  void SetClip(Frame& frame, const SDL_Rect& clip);
+  struct Turn {
+    double angle;
+    const SDL_FPoint* pivot;
+    SDL_RendererFlip flip;
+  };
+  // Notes a copy for the object being noted; false when it is not to be made (only noted, or
+  // outside the part being redrawn).
+  bool Note(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Turn* turn);
+  bool NoteFill(const SDL_Rect& at, const SDL_Color& colour);
   void DrawObject(GameObject& object, Frame& frame, float alpha);
   // An image: placed, carried into the bars when it covers the screen, then drawn as nine
   // slices or as one copy.
@@ -78,6 +118,11 @@ class SceneRenderer final : public FrameRenderer {
                      const Frame& frame);
   void DrawWhole(ImageDraw& draw);
   bool DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src, const SDL_FRect& dst);
+  // Software rendering: a rectangle of the image's colour (no sprite: a backdrop, a veil) as
+  // one blended fill, the very pixels SDL's stretch of the white pixel gives, without
+  // stretching into a new picture on every draw. False when not drawn so.
+  bool DrawPlainRect(const Color& colour, float alpha, const SDL_FRect& dst);
+
   // Draws `texture` (colour and alpha already set) as mirrored copies of `dst` beside it, over
   // the bars only.
   void ExtendIntoBars(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
@@ -107,8 +152,8 @@ class SceneRenderer final : public FrameRenderer {
   SDL_Texture* TextureFor(const struct Texture& texture);
   // Software rendering only: the texture resampled once to the size it is drawn at, since
   // scaling while blending is by far the slowest path of SDL's software blitter.
-  SDL_Texture* ScaledTextureFor(const struct Texture& texture, int width, int height,
-                                uint32_t tint);
+  SDL_Texture* ScaledTextureFor(const std::shared_ptr<struct Texture>& texture, int width,
+                                int height, uint32_t tint);
   SDL_Texture* Upload(const std::vector<uint8_t>& rgba, int width, int height);
   // Software rendering only: the picture sized and tinted, written into a new texture.
   SDL_Texture* UploadSized(const struct Texture& texture, int width, int height, uint32_t tint);
@@ -134,8 +179,12 @@ class SceneRenderer final : public FrameRenderer {
     int width = 0, height = 0;
     uint32_t tint = 0xFFFFFF;
     uint64_t textureId = 0;
+    std::weak_ptr<struct Texture> owner;
   };
   std::unordered_map<uint64_t, Scaled> scaled_;  // key: a hash of texture, size and tint
+  // Of each texture, the copy drawn last: kept while the texture lives, however long it is not
+  // drawn (a promotion's picture that shows again minutes later is not resampled again).
+  std::unordered_map<uint64_t, uint64_t> latestScaled_;
   // Software rendering only: nine-slice parts at the sizes they are drawn, and the pictures
   // they are cut from as the software target holds them.
   struct Stretched {
@@ -167,6 +216,18 @@ class SceneRenderer final : public FrameRenderer {
   int64_t frame_ = 0;
   std::vector<Blit>* record_ = nullptr;
   bool keepCopies_ = true;
+  // Redrawing only what changed.
+  bool redrawChanged_ = false;
+  bool outputKeepsPixels_ = false;
+  std::vector<SDL_Rect> lastChanged_;
+  SDL_Texture* kept_ = nullptr;
+  int keptW_ = 0, keptH_ = 0;
+  ChangedArea changed_;
+  bool guessWhole_ = true;
+  Frame* frameNow_ = nullptr;
+  SDL_Rect copyClip_{0, 0, 0, 0};
+  bool clipEmpty_ = false;
+  int64_t lastDrawnPixels_ = 0;
 };
 
 }  // namespace hexfit

@@ -2,12 +2,20 @@
 // (sprites sized and tinted, nine-slice parts stretched, black shadows of texts), and the two
 // calls every copy to the target goes through.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/engine/sprite_resample.h"
 
 namespace hexfit {
+namespace {
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+}  // namespace
 
 // The text's pixels in black, each with its own alpha: what a copy with the colour made black
 // draws, without the colour step. `bands` gets the rects that hold every pixel that is not
@@ -72,8 +80,9 @@ SDL_Texture* SceneRenderer::UploadSized(const Texture& texture, int width, int h
   return t;
 }
 
-SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, int height,
-                                             uint32_t tint) {
+SDL_Texture* SceneRenderer::ScaledTextureFor(const std::shared_ptr<Texture>& owner, int width,
+                                             int height, uint32_t tint) {
+  const Texture& texture = *owner;
   uint64_t key = (texture.id << 40) ^ (static_cast<uint64_t>(width) << 28) ^
                  (static_cast<uint64_t>(height) << 16) ^
                  (static_cast<uint64_t>(tint) * 0x9E3779B1u);
@@ -81,6 +90,7 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
   if (it != scaled_.end() && it->second.width == width && it->second.height == height &&
       it->second.tint == tint && it->second.textureId == texture.id) {
     it->second.lastUsed = frame_;
+    latestScaled_[texture.id] = key;
     return it->second.texture;
   }
   if (scaled_.size() > 2048) return nullptr;  // something is animating sizes: scale on the fly
@@ -92,7 +102,9 @@ SDL_Texture* SceneRenderer::ScaledTextureFor(const Texture& texture, int width, 
   entry.height = height;
   entry.tint = tint;
   entry.textureId = texture.id;
+  entry.owner = owner;
   scaled_[key] = entry;
+  latestScaled_[texture.id] = key;
   return entry.texture;
 }
 
@@ -146,6 +158,34 @@ SDL_Texture* SceneRenderer::StretchedPartFor(const Texture& texture, const SDL_R
   return made;
 }
 
+bool SceneRenderer::DrawPlainRect(const Color& colour, float alpha, const SDL_FRect& dst) {
+  if (!software_ || !keepCopies_) return false;
+  // The pixels SDL's software renderer gives a copy to `dst`: its place and size cut to whole
+  // pixels, each on its own. A blended fill of the colour there is, to the bit, the white
+  // pixel stretched and drawn with the colour and alpha, without the stretch.
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  if (at.w <= 0 || at.h <= 0) return false;
+  const SDL_Color c{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(alpha)};
+  if (!NoteFill(at, c)) return true;
+  if (record_) {
+    Blit fill;
+    fill.texture = nullptr;
+    fill.r = c.r;
+    fill.g = c.g;
+    fill.b = c.b;
+    fill.a = c.a;
+    fill.dst = dst;
+    record_->push_back(fill);
+  }
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRect(renderer_, &at);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  ++drawCalls_;
+  return true;
+}
+
 namespace {
 
 SceneRenderer::Blit Recorded(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
@@ -162,6 +202,7 @@ SceneRenderer::Blit Recorded(SDL_Texture* texture, const SDL_Rect* src, const SD
 }  // namespace
 
 void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+  if (!Note(texture, src, dst, nullptr)) return;
   if (record_) record_->push_back(Recorded(texture, src, dst));
   SDL_RenderCopyF(renderer_, texture, src, &dst);
   ++drawCalls_;
@@ -169,6 +210,8 @@ void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FR
 
 void SceneRenderer::CopyTurned(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
                                double angle, const SDL_FPoint* pivot, SDL_RendererFlip flip) {
+  const Turn turn{angle, pivot, flip};
+  if (!Note(texture, src, dst, &turn)) return;
   if (record_) {
     Blit b = Recorded(texture, src, dst);
     b.angle = angle;

@@ -129,6 +129,22 @@ void AddObject(Fingerprint& f, const GameObject& object) {
 
 }  // namespace
 
+uint64_t ObjectLookFingerprint(const GameObject& object, float alpha) {
+  Fingerprint f;
+  f.Add(object.serial());
+  f.Add(alpha);
+  for (const auto& c : object.components()) {
+    if (!c->enabled() || c->isDestroyed() || !(c->traits() & kTraitGraphic)) continue;
+    f.Add(c->serial());
+    if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+      AddImage(f, *image);
+    } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+      AddText(f, *text);
+    }
+  }
+  return f.value();
+}
+
 uint64_t VisualFingerprint(Context& context) {
   Fingerprint f;
   const Camera& camera = context.mainCamera();

@@ -15,8 +15,14 @@
 namespace hexfit {
 
 class Context;
+class GameObject;
 
 uint64_t VisualFingerprint(Context& context);
+
+// One object's share of the picture: its own images' and texts' settings (not its children's,
+// nor where it stands) at the alpha its groups give it. A renderer that redraws only what
+// changed compares this, with where the object's pixels went, frame by frame.
+uint64_t ObjectLookFingerprint(const GameObject& object, float alpha);
 
 class VisualVersion {
  public:

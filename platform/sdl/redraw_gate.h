@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/engine/context.h"
 #include "platform/engine/visual_version.h"
@@ -26,6 +27,8 @@ class RedrawGate final : public FrameRenderer {
   // Whether the frame just stepped drew a picture (which must then be presented).
   bool drewLastFrame() const { return drewLastFrame_; }
   int64_t framesDrawn() const { return framesDrawn_; }
+  // Called before a frame drawn only because `safetySeconds` went by without one.
+  std::function<void()> onSafetyFrame;
 
  private:
   FrameRenderer& renderer_;

@@ -8,6 +8,7 @@
 #include "platform/script/script.h"
 #include "platform/sdl/video_driver.h"
 #include "platform/sdl/window_placement.h"
+#include "platform/sdl/window_renderer.h"
 #include "platform/services/log.h"
 #include "platform/services/process_time.h"
 
@@ -63,28 +64,30 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Context& context, FontLibra
     SDL_SetWindowSize(window, at.w, at.h);
     SDL_SetWindowPosition(window, at.x, at.y);
   }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
+  WindowRenderer made = CreateWindowRenderer(window);
+  if (!made.renderer) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  auto front =
-      std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(context, window, renderer, fonts));
+  auto front = std::unique_ptr<WindowFrontEnd>(
+      new WindowFrontEnd(context, window, made.renderer, made.intoSurface, fonts));
   front->sizeFile_ = sizeFile;
   return front;
 }
 
 WindowFrontEnd::WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer,
-                               FontLibrary& fonts)
-    : context_(context), window_(window), renderer_(renderer) {
+                               bool intoSurface, FontLibrary& fonts)
+    : context_(context), window_(window), renderer_(renderer), intoSurface_(intoSurface) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0)
+  // A window's surface is presented as soon as it is handed over, whatever the renderer says.
+  if (!intoSurface_ && SDL_GetRendererInfo(renderer_, &info) == 0)
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+  sceneRenderer_->RedrawChangedOnly(true, intoSurface_);
   gate_ = std::make_unique<RedrawGate>(*sceneRenderer_);
+  // The frame the gate draws in case a change went unseen is drawn whole, for the same reason.
+  gate_->onSafetyFrame = [this] { sceneRenderer_->RedrawAllNextFrame(); };
   SDL_StartTextInput();
   UpdateViewport();
   context_.SetMoveToBack([this] { MoveToBack(); });
@@ -158,6 +161,12 @@ void WindowFrontEnd::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (MayChangeWhatIsShown(e.type)) gate_->Invalidate();
+    // Exposed, resized, restored: what the window showed may be gone.
+    if (e.type == SDL_WINDOWEVENT) presentWhole_ = true;
+    // The kept picture is a render target, whose pixels these lose.
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      sceneRenderer_->RedrawAllNextFrame();
+    }
     HandleEvent(e);
   }
 }
@@ -312,7 +321,7 @@ int WindowFrontEnd::Run(ScriptRunner* script) {
     context_.Step(script ? target : dt);
     const bool drew = gate_->drewLastFrame();
     if (drew) {
-      SDL_RenderPresent(renderer_);
+      Present();
       if (!presented_) {
         presented_ = true;
         LogInfo("first frame presented " + std::to_string(MillisecondsSinceStart()) +
@@ -335,10 +344,27 @@ int WindowFrontEnd::Run(ScriptRunner* script) {
   return 0;
 }
 
+void WindowFrontEnd::Present() {
+  if (!intoSurface_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  const std::vector<SDL_Rect>& changed = sceneRenderer_->lastChanged();
+  if (presentWhole_) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!changed.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+  }
+  presentWhole_ = false;
+}
+
 bool WindowFrontEnd::Screenshot(const std::filesystem::path& file) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   sceneRenderer_->RenderFrame(context_);
+  // What this frame changed is not presented with the next one.
+  presentWhole_ = true;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,

@@ -4,8 +4,9 @@
 // back, and its size is kept for the next start (window_placement.h). The mouse is the first
 // touch, real touches are touches, Escape and the Android back key are the back key, and
 // minimising or SDL's background events pause the app. A frame whose picture would not change
-// is stepped but not drawn (see redraw_gate.h). Without a display there is no window: SDL's
-// invisible drivers count as none unless SDL_VIDEODRIVER names them.
+// is stepped but not drawn (see redraw_gate.h), and one that changes little redraws only that
+// (SceneRenderer::RedrawChangedOnly; window_renderer.h says what it draws with). Without a display
+// there is no window: SDL's invisible drivers count as none unless SDL_VIDEODRIVER names them.
 #pragma once
 
 #include <SDL.h>
@@ -48,7 +49,11 @@ class WindowFrontEnd : public FrontEnd {
   bool fullscreen() const;
 
  private:
-  WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts);
+  WindowFrontEnd(Context& context, SDL_Window* window, SDL_Renderer* renderer, bool intoSurface,
+                 FontLibrary& fonts);
+  // Shows the frame just drawn: the renderer's present, or the changed parts of the window's
+  // surface when drawing into it.
+  void Present();
   // Every waiting SDL event, each asking for a redraw when it may change what is shown.
   void PumpEvents();
   void HandleEvent(const SDL_Event& e);
@@ -64,6 +69,8 @@ class WindowFrontEnd : public FrontEnd {
   Context& context_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool intoSurface_ = false;  // see window_renderer.h
+  bool presentWhole_ = true;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<RedrawGate> gate_;
   int outputW_ = 0, outputH_ = 0;  // output pixels the viewport was worked out for

@@ -1,11 +1,11 @@
 #include "screens/shell/ui_loading_scene.h"
 
-
+#include "model/levels/data_level_csv.h"
+#include "model/progression/record_managers.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/services/log.h"
-#include "model/levels/data_level_csv.h"
 
 namespace hexfit {
 
@@ -31,6 +31,7 @@ Routine UILoadingScene::Loading() {
     percent += 10;
   }
   co_await NextFrame();
+  StartRecordManagers();
   auto op = context().sceneManager().LoadSceneAsync(kMainScene);
   op->allowSceneActivation = false;
   while (true) {

@@ -57,9 +57,10 @@ TEST(SlicedRender, PartsOfAPanelMeetWithoutSeamsAtAnyFractionalPlaceOrScale) {
   SDL_FreeSurface(surface);
 }
 
-// The software renderer keeps nine-slice parts stretched once per size and text shadows as a
-// black copy drawn in bands; a frame drawn so must be, pixel for pixel, the frame SDL draws when
-// it stretches and colours every part and shadow itself.
+// The software renderer keeps nine-slice parts stretched once per size, plain rectangles as
+// white copies of their size and text shadows as a black copy drawn in bands; a frame drawn so must
+// be, pixel for pixel, the frame SDL draws when it stretches and colours every part and shadow
+// itself.
 TEST(SlicedRender, KeptCopiesDrawExactlyWhatSdlDrawsEveryTime) {
   Context ctx;
   LoadUiImageSet(ctx.resources());
@@ -71,6 +72,9 @@ TEST(SlicedRender, KeptCopiesDrawExactlyWhatSdlDrawsEveryTime) {
   GameObject& list = ui::AddRect(canvas, "List", {0, -420}, {500, 150});
   list.AddComponent<Mask>();
   Image& row = ui::AddImage(list, "Row", "card", {60, 40}, {480, 200});
+  // Plain rectangles of a colour: a backdrop over all, and one the list cuts.
+  Image& veil = ui::AddRect(canvas, "Veil", {0, 0}, {720, 1280}).AddComponent<Image>();
+  Image& bar = ui::AddRect(list, "Bar", {-200, -60}, {300, 90}).AddComponent<Image>();
   Text& title = ui::AddText(canvas, "Title", "Hexfit 123", {0, 420}, {600, 120}, 90);
   title.bold = true;
   title.shadow = true;
@@ -100,7 +104,8 @@ TEST(SlicedRender, KeptCopiesDrawExactlyWhatSdlDrawsEveryTime) {
         Case{1, 0, 1, 7.5f, 0xFFFFFF}, Case{0.9f, 0, 0.8f, 0, 0x808080}}) {
     SCOPED_TRACE("scale " + std::to_string(c.scale) + " alpha " + std::to_string(c.alpha) +
                  " turn " + std::to_string(c.turn));
-    for (Image* image : {&panel, &button, &row}) {
+    veil.color = Color::FromHex(0x05091A, 0.3f + 0.5f * c.alpha);
+    for (Image* image : {&panel, &button, &row, &bar}) {
       image->gameObject().SetLocalScale({c.scale, c.scale, 1});
       image->color = Color::FromHex(c.tint, c.alpha);
     }

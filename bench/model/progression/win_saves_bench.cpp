@@ -1,10 +1,14 @@
-// What a won level costs the preference store: every save from the frame the last piece goes in
-// until the score dialog has appeared, on the real store (SQLite on disk, every commit durable),
-// against the least a durable write of the same records can cost, one write plus fsync of their
-// texts (each record once) to a file in the same folder. Counters, medians over the wins:
-//   store_ms      time spent in the store for one win
+// What a won level costs: the whole frame in which the win is recorded (the play screen's logic,
+// encoding the records, the store's commit), on the real store (SQLite on disk, every commit
+// durable), against the least a durable write of the same records can cost, one write plus
+// fsync of their texts (each record once) to a file in the same folder. Counters, medians over
+// the wins:
+//   frame_ms      the frames that committed something, from the last piece going in until the
+//                 score dialog has appeared (one frame: the win's)
+//   store_ms      of that, the time spent in the store
 //   bare_ms       one write+fsync of the bytes of the records the win changed
-//   ratio         store_ms / bare_ms (the aim is at most 2)
+//   ratio         frame_ms / bare_ms (the goal is at most 2)
+//   store_ratio   store_ms / bare_ms
 //   commits       durable transactions per win
 //   written_kb    bytes handed to the store per win (a record saved twice counts twice)
 //   records_kb    bytes of the distinct records the win changed
@@ -27,12 +31,12 @@
 #include "bench/support/bench_folder.h"
 #include "bench/support/bench_main_scene.h"
 #include "foundation/save_codec.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/context.h"
 #include "platform/services/preference_store.h"
-#include "model/progression/data_game_progress.h"
 #include "screens/puzzle/level_solver.h"
 #include "screens/puzzle/ui_game.h"
-#include "model/progression/play_state.h"
 #include "screens/shell/ui_control.h"
 #include "screens/shell/ui_tip_score.h"
 
@@ -133,7 +137,7 @@ void BM_WinSaves(benchmark::State& state) {
   PlayState::Current()->gameMode = Define::GameMode::normal;
   PlayState::Current()->mPresentMode = *DataGameProgress::Instance()->GetGameModeData(1);
 
-  std::vector<double> storeMs, bareMs, ratios, commits, writtenKb, recordsKb;
+  std::vector<double> storeMs, frameMs, bareMs, ratios, storeRatios, commits, writtenKb, recordsKb;
   int level = 0;
   for (auto _ : state) {
     // Tenth levels stop at a gift first; the others go straight to the score.
@@ -157,16 +161,26 @@ void BM_WinSaves(benchmark::State& state) {
       break;
     }
     LevelSolver::Status status = LevelSolver::Status::Running;
+    // The frame of the win is the one in which its commit is made: all of it counts, the
+    // play screen's logic and the encoding of the records as well as the store.
+    double winFrame = 0;
+    auto step = [&] {
+      const int before = store.commits;
+      const auto start = std::chrono::steady_clock::now();
+      ctx.Step(1.0 / 60);
+      if (store.commits != before)
+        winFrame += Micros(std::chrono::steady_clock::now() - start).count() / 1000;
+    };
     for (int i = 0; i < 60 * 120 && status == LevelSolver::Status::Running; ++i) {
       status = solver.Tick(error);
-      ctx.Step(1.0 / 60);
+      step();
     }
     if (status != LevelSolver::Status::Done) {
       state.SkipWithError(("could not solve: " + error).c_str());
       break;
     }
     // The fall-away, the pause and the score dialog's appearance.
-    for (int i = 0; i < 60 * 3; ++i) ctx.Step(1.0 / 60);
+    for (int i = 0; i < 60 * 3; ++i) step();
     if (!control.uitipscore->IsShow()) {
       state.SkipWithError("no score dialog");
       break;
@@ -174,16 +188,20 @@ void BM_WinSaves(benchmark::State& state) {
     double spent = Micros(store.spent).count() / 1000;
     double bare = BareWriteFsyncMs(folder / "bare.bin", store.RecordBytes());
     storeMs.push_back(spent);
+    frameMs.push_back(winFrame);
     bareMs.push_back(bare);
-    ratios.push_back(bare > 0 ? spent / bare : 0);
+    ratios.push_back(bare > 0 ? winFrame / bare : 0);
+    storeRatios.push_back(bare > 0 ? spent / bare : 0);
     commits.push_back(store.commits);
     writtenKb.push_back(static_cast<double>(store.written) / 1024);
     recordsKb.push_back(static_cast<double>(store.RecordBytes().size()) / 1024);
     control.uitipscore->Close(false, false, nullptr);
   }
+  state.counters["frame_ms"] = Median(frameMs);
   state.counters["store_ms"] = Median(storeMs);
   state.counters["bare_ms"] = Median(bareMs);
   state.counters["ratio"] = Median(ratios);
+  state.counters["store_ratio"] = Median(storeRatios);
   state.counters["commits"] = Median(commits);
   state.counters["written_kb"] = Median(writtenKb);
   state.counters["records_kb"] = Median(recordsKb);

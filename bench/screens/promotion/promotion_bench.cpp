@@ -1,8 +1,9 @@
 // Cross-promotion's pictures on their way to the screen: decoding a downloaded portrait picture
 // (done on the picture thread, never in a frame), the frames of the promotion window from the
-// moment it is asked for until its picture shows, logic only or drawn as well (the reported
-// time is the longest of those frames, to set beside a frame's 16.7 ms; `frames` counts them),
-// and the time from the start of
+// moment it is asked for until its picture shows and has faded in, logic only or drawn as well
+// (the reported time is the longest of those frames, to set beside a frame's 16.7 ms and the
+// software renderer's goal of 8 ms; `frames` counts those before the picture shows), the same
+// for a picture shown again a while later, and the time from the start of
 // the fetch until every picture of a configuration of five apps is on hand, with an empty cache
 // and with the one a first run left (`picture_requests` says what each asked the server for).
 #include <SDL.h>
@@ -25,12 +26,12 @@
 #include "bench/support/software_target.h"
 #include "model/promotion/self_ad.h"
 #include "model/promotion/self_ad_define.h"
-#include "screens/promotion/self_ad_interstitial.h"
 #include "platform/engine/context.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/services/files.h"
 #include "platform/services/picture.h"
+#include "screens/promotion/self_ad_interstitial.h"
 #include "screens/shell/ui_control.h"
 
 namespace hexfit {
@@ -85,9 +86,45 @@ void BM_DecodePromotionPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodePromotionPicture)->Unit(benchmark::kMillisecond);
 
+// Steps one frame; answers how long it took, in milliseconds.
+double TimedStep(Context& ctx) {
+  const Clock::time_point start = Clock::now();
+  ctx.Step(1.0 / 60);
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One showing of the promotion window with `file`'s picture: from the ask until the picture
+// shows, then its fade-in and a few frames with it up; then closed. Answers false when the
+// picture did not show. `worst` is the longest frame of all of them, `upMs` the frame after
+// the fade, `frames` counts the frames until the picture showed.
+bool ShowOnce(Context& ctx, UIControl& control, const fs::path& file, double& worst, double& upMs,
+              int& frames) {
+  SelfAdUnit unit{"p.png", "market://details?id=com.velmar.bench&x=1", file.string()};
+  bool closed = false;
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+  control.ShowPromotion(unit, [&closed] { closed = true; });
+  auto* window = dynamic_cast<SelfAdInterstitial*>(control.uiAdInterstitial);
+  if (!window) return false;
+  while (!window->pictureShown() && Clock::now() < deadline) {
+    worst = std::max(worst, TimedStep(ctx));
+    ++frames;
+    // A frame's worth of real time for the picture thread, as a window's frames give it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!window->pictureShown()) return false;
+  // The fade (0.2 s), then the window as it stays.
+  for (int i = 0; i < 15; ++i) worst = std::max(worst, TimedStep(ctx));
+  upMs = TimedStep(ctx);
+  worst = std::max(worst, upMs);
+  window->CloseAd();
+  for (int i = 0; i < 30 && !closed; ++i) ctx.Step(1.0 / 60);
+  return true;
+}
+
 // The promotion window asked for a picture it has never shown (a new file each time, as a
-// fresh download is), until the picture shows; then closed again. With `drawn`, every frame is
-// also drawn by the software renderer, so the frame that shows the picture makes its texture.
+// fresh download is), until the picture shows and has faded in; then closed again. With
+// `drawn`, every frame is also drawn by the software renderer, so the frame that shows the
+// picture makes its sized copy. The reported time is the longest frame of a showing.
 void BM_PromotionWindowUntilShown(benchmark::State& state) {
   Context ctx;
   UIControl& control = bench::BuildBareMainScene(ctx, 1);
@@ -98,55 +135,28 @@ void BM_PromotionWindowUntilShown(benchmark::State& state) {
   int n = 0;
   int frames = 0;
   double worstMs = 0;
-  double steadyMs = 0;
+  double upMs = 0;
   // For comparison: a frame of the scene with every panel put away, as the window finds it.
   double bareMs = 0;
-  for (int i = 0; i < 10; ++i) {
-    const Clock::time_point start = Clock::now();
-    ctx.Step(1.0 / 60);
-    bareMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 10;
-  }
+  for (int i = 0; i < 10; ++i) bareMs += TimedStep(ctx) / 10;
   for (auto _ : state) {
     const fs::path file = folder / ("p" + std::to_string(++n) + ".png");
     fs::copy_file(PictureFile(), file, fs::copy_options::overwrite_existing);
-    SelfAdUnit unit{"p.png", "market://details?id=com.velmar.bench&x=1", file.string()};
-    bool closed = false;
-    double worst = 0;
-    Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
-    control.ShowPromotion(unit, [&closed] { closed = true; });
-    auto* window = dynamic_cast<SelfAdInterstitial*>(control.uiAdInterstitial);
-    if (!window) {
-      state.SkipWithError("no promotion window");
-      break;
-    }
-    while (!window->pictureShown() && Clock::now() < deadline) {
-      const Clock::time_point start = Clock::now();
-      ctx.Step(1.0 / 60);
-      worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
-      ++frames;
-      // A frame's worth of real time for the picture thread, as a window's frames give it.
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!window->pictureShown()) {
+    double worst = 0, up = 0;
+    if (!ShowOnce(ctx, control, file, worst, up, frames)) {
       state.SkipWithError("the picture did not show");
       break;
     }
-    state.SetIterationTime(worst);
-    worstMs = std::max(worstMs, worst * 1000);
-    // The frame after, with the picture up: what every frame of the window costs.
-    const Clock::time_point start = Clock::now();
-    ctx.Step(1.0 / 60);
-    steadyMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    window->CloseAd();
-    for (int i = 0; i < 30 && !closed; ++i) ctx.Step(1.0 / 60);
+    state.SetIterationTime(worst / 1000);
+    worstMs = std::max(worstMs, worst);
+    upMs += up;
     std::error_code ignored;
     fs::remove(file, ignored);
   }
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
   state.counters["worst_ms"] = worstMs;
   state.counters["bare_frame_ms"] = bareMs;
-  state.counters["shown_frame_ms"] =
-      benchmark::Counter(steadyMs, benchmark::Counter::kAvgIterations);
+  state.counters["shown_frame_ms"] = benchmark::Counter(upMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PromotionWindowUntilShown)
     ->ArgName("drawn")
@@ -155,6 +165,36 @@ BENCHMARK(BM_PromotionWindowUntilShown)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+
+// The same picture shown again after 15 s of other frames (promotions come minutes apart), in
+// the software renderer: the reported time is the longest frame of the second showing.
+void BM_PromotionShownAgain(benchmark::State& state) {
+  Context ctx;
+  UIControl& control = bench::BuildBareMainScene(ctx, 1);
+  SoftwareFrames drawn(ctx);
+  const fs::path folder = bench::BenchFolder("promotion") / "again";
+  fs::create_directories(folder);
+  int n = 0, frames = 0;
+  double worstMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path file = folder / ("q" + std::to_string(++n) + ".png");
+    fs::copy_file(PictureFile(), file, fs::copy_options::overwrite_existing);
+    double first = 0, up = 0;
+    bool ok = ShowOnce(ctx, control, file, first, up, frames);
+    for (int i = 0; ok && i < 60 * 15; ++i) ctx.Step(1.0 / 60);
+    state.ResumeTiming();
+    double worst = 0;
+    if (!ok || !ShowOnce(ctx, control, file, worst, up, frames)) {
+      state.SkipWithError("the picture did not show");
+      break;
+    }
+    state.SetIterationTime(worst / 1000);
+    worstMs = std::max(worstMs, worst);
+  }
+  state.counters["worst_ms"] = worstMs;
+}
+BENCHMARK(BM_PromotionShownAgain)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A configuration server of five apps, seven pictures and six icons, counting the picture
 // requests it answers.

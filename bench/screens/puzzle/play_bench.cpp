@@ -194,14 +194,21 @@ void BM_PlayFrameFloor(benchmark::State& state) {
   sceneRenderer.RenderFrame(scene.ctx);
   sceneRenderer.RecordBlits(nullptr);
   // Each copy made once into a texture of its drawn size, its colour and alpha baked in.
+  // A plain rectangle stays the blended fill it is.
   struct Ready {
     SDL_Texture* texture;
     SDL_Rect at;
+    SDL_Color fill;
   };
   std::vector<Ready> ready;
   for (const SceneRenderer::Blit& b : blits) {
     const int w = static_cast<int>(b.dst.w), h = static_cast<int>(b.dst.h);
     if (w <= 0 || h <= 0) continue;
+    if (!b.texture) {
+      ready.push_back({nullptr, {static_cast<int>(b.dst.x), static_cast<int>(b.dst.y), w, h},
+                       {b.r, b.g, b.b, b.a}});
+      continue;
+    }
     SDL_Texture* t = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_SetRenderTarget(target.renderer, t);
@@ -219,16 +226,27 @@ void BM_PlayFrameFloor(benchmark::State& state) {
     SDL_SetRenderTarget(target.renderer, nullptr);
     SDL_SetTextureBlendMode(
         t, b.blend == SDL_BLENDMODE_NONE && b.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    ready.push_back({t, {static_cast<int>(b.dst.x), static_cast<int>(b.dst.y), w, h}});
+    ready.push_back({t, {static_cast<int>(b.dst.x), static_cast<int>(b.dst.y), w, h}, {}});
   }
   const SDL_Rect screen{0, 0, 720, 1280};
   for (auto _ : state) {
     SDL_SetRenderDrawColor(target.renderer, 11, 21, 51, 255);
     SDL_RenderFillRect(target.renderer, &screen);
-    for (const Ready& r : ready) SDL_RenderCopy(target.renderer, r.texture, nullptr, &r.at);
+    for (const Ready& r : ready) {
+      if (r.texture) {
+        SDL_RenderCopy(target.renderer, r.texture, nullptr, &r.at);
+        continue;
+      }
+      SDL_SetRenderDrawColor(target.renderer, r.fill.r, r.fill.g, r.fill.b, r.fill.a);
+      SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
+      SDL_RenderFillRect(target.renderer, &r.at);
+      SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
+    }
   }
   state.counters["draw_calls"] = static_cast<double>(ready.size());
-  for (const Ready& r : ready) SDL_DestroyTexture(r.texture);
+  for (const Ready& r : ready) {
+    if (r.texture) SDL_DestroyTexture(r.texture);
+  }
 }
 BENCHMARK(BM_PlayFrameFloor)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "model/progression/data_game_achievement.h"
+#include "model/progression/level_win.h"
 #include "platform/services/log.h"
 #include "tests/model/progression/expected_texts.h"
 #include "tests/support/game_world.h"
@@ -303,6 +305,60 @@ TEST_F(DataGameProgressTest, IdsOutsideTheListsEndTheOperationWithAnErrorAndChan
   EXPECT_TRUE(store->writes.empty());
   EXPECT_EQ(p.GetDataGameModeList(), normal);
   EXPECT_EQ(p.GetDataRotateGameModeList(), rotate);
+}
+
+}  // namespace
+}  // namespace hexfit
+
+namespace hexfit {
+namespace {
+
+// The level lists (and the achievements' level and chapter families) are saved through their
+// kept entry texts: after every kind of change, and after a win, each stored text is byte for
+// byte the whole list's encoding, and a win writes each list once.
+TEST_F(DataGameProgressTest, StoredListsAreTheWholeListsEncodingAfterEveryChange) {
+  DataGameProgress& progress = StartProgress();
+  auto whole = [](const std::vector<DataGameModeSave>& modes) {
+    return ToSaveJson(modes).dump(-1, ' ', false, SaveJson::error_handler_t::strict);
+  };
+  auto win = [&](Define::GameMode type, int mode, int level) {
+    LevelWinInput in;
+    in.type = type;
+    in.mode = type == Define::GameMode::rotate ? *progress.GetRotateGameModeData(mode)
+                                               : *progress.GetGameModeData(mode);
+    in.levelId = level;
+    RecordLevelWin(in);
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"started", [] {}},
+      {"a level finished", [&] { progress.SetGameModeLevelFinish(1, 1); }},
+      {"the next opened", [&] { progress.OpenNextLevel(1, 1); }},
+      {"a win", [&] { win(Define::GameMode::normal, 1, 2); }},
+      {"a win in another mode", [&] { win(Define::GameMode::normal, 5, 1); }},
+      {"the same win again", [&] { win(Define::GameMode::normal, 5, 1); }},
+      {"a mode opened", [&] { progress.OpenGameMode(13); }},
+      {"the rotate variant unlocked", [&] { progress.UnlockRotateMode(); }},
+      {"a rotate mode opened", [&] { progress.OpenRotateGameMode(2); }},
+      {"a rotate win", [&] { win(Define::GameMode::rotate, 1, 1); }},
+      {"a mode's last level won", [&] { win(Define::GameMode::normal, 1, 60); }},
+  };
+  for (const auto& [what, change] : steps) {
+    SCOPED_TRACE(what);
+    const int writesBefore = store->Writes(DataGameProgress::DataGameModeSaveName);
+    change();
+    EXPECT_EQ(Stored(DataGameProgress::DataGameModeSaveName), whole(progress.dataGameModeSave));
+    EXPECT_EQ(Stored(DataGameProgress::DataRotateGameModeSaveName),
+              whole(progress.dataRotateGameModeSave));
+    EXPECT_LE(store->Writes(DataGameProgress::DataGameModeSaveName) - writesBefore, 1);
+    // The achievement families a win saves through their kept texts too.
+    DataGameAchievement& achievements = *DataGameAchievement::Instance();
+    EXPECT_EQ(
+        Stored(DataGameAchievement::dataLevelName),
+        ToSaveJson(achievements.dataLevel).dump(-1, ' ', false, SaveJson::error_handler_t::strict));
+    EXPECT_EQ(Stored(DataGameAchievement::dataChapterName),
+              ToSaveJson(achievements.dataChapter)
+                  .dump(-1, ' ', false, SaveJson::error_handler_t::strict));
+  }
 }
 
 }  // namespace

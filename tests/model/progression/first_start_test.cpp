@@ -6,6 +6,7 @@
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/data_statistics.h"
+#include "model/progression/record_managers.h"
 #include "tests/model/progression/expected_texts.h"
 #include "tests/support/game_world.h"
 
@@ -72,6 +73,24 @@ TEST_F(FirstStartTest, ASecondStartChangesNoTextAndCreditsNothingAgain) {
   EXPECT_TRUE(events.titles.empty());
   EXPECT_EQ(DataGameAchievement::Instance()->dataDiamond[0].currentAmount, 5);
   EXPECT_EQ(DataGameProgress::Instance()->GetDataGameModeProgressList()[0], 1);
+}
+
+// A start makes its record managers together: a first start's default records reach the store
+// in one commit, holding the same texts as when each manager saved its own, and a later start
+// commits what it writes (the user record) once.
+TEST_F(FirstStartTest, TheRecordManagersOfAStartCommitTheirRecordsOnce) {
+  NewInstall(kDay);
+  int before = store->commits;
+  StartRecordManagers();
+  EXPECT_EQ(store->commits - before, 1);
+  StartManagers();
+  for (const auto& [key, text] : FirstStartTexts(16)) EXPECT_EQ(Stored(key), text) << key;
+
+  Restart();
+  before = store->commits;
+  StartRecordManagers();
+  EXPECT_EQ(store->commits - before, 1);
+  EXPECT_EQ(store->Keys(), (std::set<std::string>{"DataGameUserSave", "DataFBShareSave"}));
 }
 
 }  // namespace

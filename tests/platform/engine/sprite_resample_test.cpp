@@ -93,6 +93,10 @@ TEST(SpriteResample, SizesAndTintsAsTheFilterAlwaysHas) {
            Case{80, 80, 80, 80, false, 0xFFD23F},   // the tint alone
            Case{80, 80, 80, 37, false, 0xFFFFFF},   // one side only
            Case{5, 7, 17, 3, false, 0x3FA3FF},      // growing one way, shrinking the other
+           // Large enough to share the rows among threads: a promotion's picture grown to its
+           // place, and a soft-edged one grown and tinted.
+           Case{540, 960, 560, 996, true, 0xFFFFFF},
+           Case{300, 500, 331, 517, false, 0xFFD23F},
        }) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " -> " + std::to_string(c.toW) +
                  "x" + std::to_string(c.toH));
