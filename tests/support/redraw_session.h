@@ -13,6 +13,7 @@
 
 #include "platform/script/script.h"
 #include "screens/puzzle/level_solver.h"
+#include "screens/puzzle/ui_game.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit::testing {
@@ -60,6 +61,16 @@ inline bool RunRedrawScript(GameScene& scene, const std::string& text) {
   }
   ADD_FAILURE() << "the script did not finish";
   return false;
+}
+
+// The play half of the session: the first level with three hints, the idle nudge soon rather
+// than after the player's twenty seconds, and the play script run to the score.
+inline bool RunRedrawPlay(GameScene& scene) {
+  GameScene::SetHints(3);
+  scene.Play(Define::GameMode::normal, 1, 1);
+  scene.Settle();
+  scene.game->tipCountDownTime = 1;
+  return RunRedrawScript(scene, kRedrawPlayScript);
 }
 
 // The first pixel at which two pictures of one size differ in what they show (alpha aside),

@@ -190,12 +190,7 @@ TEST_P(KeptFrameSessionTest, ShowsWhatAWholeRedrawShowsEveryFrame) {
   const int homeParts = both.parts;
   EXPECT_GT(homeParts, 60) << "the gift's tile breathing is drawn as a part";
 
-  SetHints(3);
-  Play(Define::GameMode::normal, 1, 1);
-  Settle();
-  // The idle nudge soon, rather than after the player's twenty seconds.
-  game->tipCountDownTime = 1;
-  ASSERT_TRUE(testing::RunRedrawScript(*this, testing::kRedrawPlayScript));
+  ASSERT_TRUE(testing::RunRedrawPlay(*this));
   ctx.SetRenderer(nullptr);
   EXPECT_EQ(both.firstDifference, "");
   EXPECT_GT(both.parts - homeParts, 90) << "the hint button's pulse and the hinted cells";

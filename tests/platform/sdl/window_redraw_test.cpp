@@ -121,11 +121,7 @@ TEST_P(WindowRedrawTest, TheKeptPictureShowsWhatAWholeRedrawShowsEveryFrame) {
   ctx.SetRenderer(&both);
   Start();
   ASSERT_TRUE(testing::RunRedrawScript(*this, testing::kRedrawHomeScript));
-  SetHints(3);
-  Play(Define::GameMode::normal, 1, 1);
-  Settle();
-  game->tipCountDownTime = 1;
-  ASSERT_TRUE(testing::RunRedrawScript(*this, testing::kRedrawPlayScript));
+  ASSERT_TRUE(testing::RunRedrawPlay(*this));
   ctx.SetRenderer(nullptr);
   EXPECT_EQ(both.firstDifference, "");
   EXPECT_GT(both.parts, 150) << "the pulses are drawn as parts";
