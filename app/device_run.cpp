@@ -3,10 +3,10 @@
 #include "layout/ad_debugger_layout.h"
 #include "layout/image_set.h"
 #include "model/monetization/ad_sdk.h"
-#include "screens/monetization/ui_ad_debugger.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/context.h"
 #include "platform/script/script.h"
+#include "screens/monetization/ui_ad_debugger.h"
 
 namespace hexfit {
 namespace {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <map>
 
-#include "platform/script/script.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
+#include "platform/script/script.h"
 #include "screens/puzzle/ui_game.h"
 
 namespace hexfit {

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/engine/context.h"
 #include "model/levels/data_level_csv.h"
+#include "platform/engine/context.h"
 #include "rules/level_line.h"
 
 namespace hexfit {

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "model/engagement/rate_controller.h"
 #include "foundation/data_setting.h"
 #include "foundation/game_save_data.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/engine/context.h"
-#include "platform/services/clock.h"
-#include "platform/services/log.h"
+#include "model/engagement/rate_controller.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/data_statistics.h"
+#include "platform/engine/context.h"
+#include "platform/services/clock.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "layout/widgets.h"
+#include "model/levels/cell_name.h"
 #include "platform/engine/context.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween.h"
-#include "model/levels/cell_name.h"
 
 namespace hexfit {
 namespace {

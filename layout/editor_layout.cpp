@@ -5,10 +5,10 @@
 #include "layout/art/palette.h"
 #include "layout/game_layout.h"
 #include "layout/widgets.h"
+#include "model/levels/cell_name.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/tween.h"
-#include "model/levels/cell_name.h"
 #include "screens/editor/ui_block_editor.h"
 
 namespace hexfit {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "screens/engagement/ui_tip_rate.h"
 #include "layout/dialog_layouts.h"
 #include "layout/editor_layout.h"
 #include "layout/game_layout.h"
@@ -11,9 +10,10 @@
 #include "layout/promotion_layouts.h"
 #include "layout/reward_layouts.h"
 #include "layout/widgets.h"
+#include "platform/services/log.h"
+#include "screens/engagement/ui_tip_rate.h"
 #include "screens/promotion/self_ad_quit_dialog.h"
 #include "screens/promotion/ui_more.h"
-#include "platform/services/log.h"
 #include "screens/rewards/ui_tip_get_gift.h"
 #include "screens/shell/ui_control.h"
 #include "screens/shell/ui_tip_no_save.h"

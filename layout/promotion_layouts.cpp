@@ -6,15 +6,15 @@
 #include "layout/popup.h"
 #include "layout/row_list.h"
 #include "layout/widgets.h"
-#include "screens/promotion/self_ad_interstitial.h"
-#include "screens/promotion/self_ad_quit_dialog.h"
-#include "screens/promotion/ui_more.h"
-#include "screens/promotion/ui_more_list_item.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/tween.h"
+#include "screens/promotion/self_ad_interstitial.h"
+#include "screens/promotion/self_ad_quit_dialog.h"
+#include "screens/promotion/ui_more.h"
+#include "screens/promotion/ui_more_list_item.h"
 
 namespace hexfit {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "model/levels/define.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
-#include "model/levels/define.h"
 
 namespace hexfit {
 

@@ -6,8 +6,8 @@
 #include "layout/image_set.h"
 #include "layout/main_scene.h"
 #include "layout/sound_library.h"
-#include "platform/engine/context.h"
 #include "model/levels/data_level_csv.h"
+#include "platform/engine/context.h"
 #include "screens/shell/ui_control.h"
 
 namespace hexfit::bench {

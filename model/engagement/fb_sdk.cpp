@@ -4,13 +4,13 @@
 #include "foundation/game_save_data.h"
 #include "foundation/messenger.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_gifts.h"
+#include "model/progression/data_game_user.h"
 #include "platform/engine/context.h"
 #include "platform/services/log.h"
 #include "platform/services/sdk_provider.h"
 #include "platform/services/share_sdk.h"
 #include "platform/services/url_opener.h"
-#include "model/progression/data_game_gifts.h"
-#include "model/progression/data_game_user.h"
 
 namespace hexfit {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/levels/define.h"
-#include "rules/level_check.h"
 #include "model/levels/solution_counter.h"
+#include "rules/level_check.h"
 
 namespace hexfit {
 

@@ -2,9 +2,9 @@
 
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
-#include "platform/services/log.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/stored_record.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 namespace {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "foundation/singleton.h"
-#include "platform/engine/signal.h"
 #include "model/progression/data_game_user_save.h"
+#include "platform/engine/signal.h"
 
 namespace hexfit {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/counts.h"
 #include "foundation/game_save_data.h"
-#include "platform/services/log.h"
 #include "model/progression/stored_record.h"
+#include "platform/services/log.h"
 
 namespace hexfit {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "model/progression/data_game_mode_save.h"
 #include "model/levels/define.h"
+#include "model/progression/data_game_mode_save.h"
 
 namespace hexfit {
 

@@ -3,17 +3,17 @@
 #include <cstdio>
 
 #include "foundation/speaker.h"
+#include "model/levels/cell_name.h"
+#include "model/levels/data_level_csv.h"
+#include "model/levels/level_readout.h"
+#include "model/levels/solution_counter.h"
+#include "model/progression/data_game_mode_save.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_mode_save.h"
-#include "model/levels/cell_name.h"
-#include "model/levels/data_level_csv.h"
-#include "model/levels/level_readout.h"
 #include "rules/level_line.h"
-#include "model/levels/solution_counter.h"
-#include "model/progression/play_state.h"
 #include "uikit/navigator.h"
 
 namespace hexfit {

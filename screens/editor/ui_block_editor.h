@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/math.h"
 #include "model/levels/define.h"
+#include "platform/engine/math.h"
 #include "uikit/ui_dialog.h"
 
 namespace hexfit {

@@ -6,10 +6,10 @@
 #include "foundation/speaker.h"
 #include "model/monetization/ad_sdk.h"
 #include "model/promotion/ad_reward_board.h"
-#include "screens/promotion/ui_more_list_item.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
+#include "screens/promotion/ui_more_list_item.h"
 #include "uikit/navigator.h"
 #include "uikit/ui_scroll_rect_controller.h"
 

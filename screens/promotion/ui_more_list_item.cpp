@@ -9,13 +9,13 @@
 #include "foundation/utils.h"
 #include "model/monetization/ad_sdk.h"
 #include "model/promotion/ad_reward_board.h"
-#include "screens/promotion/ui_more.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/instantiate.h"
 #include "platform/services/log.h"
+#include "screens/promotion/ui_more.h"
 #include "uikit/navigator.h"
 
 namespace hexfit {

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "model/levels/define.h"
 #include "platform/engine/component.h"
 #include "platform/engine/resources.h"
-#include "model/levels/define.h"
 
 namespace hexfit {
 

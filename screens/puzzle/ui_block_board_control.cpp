@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "model/levels/cell_name.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
-#include "model/levels/cell_name.h"
 #include "screens/puzzle/ui_block.h"
 
 namespace hexfit {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/component.h"
 #include "model/levels/define.h"
+#include "platform/engine/component.h"
 
 namespace hexfit {
 

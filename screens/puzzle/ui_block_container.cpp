@@ -5,15 +5,15 @@
 #include <string>
 
 #include "foundation/speaker.h"
+#include "model/levels/cell_name.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/context.h"
 #include "platform/engine/hit_area.h"
 #include "platform/engine/instantiate.h"
 #include "platform/services/log.h"
-#include "model/levels/cell_name.h"
 #include "rules/piece_box.h"
 #include "screens/puzzle/ui_block.h"
 #include "screens/puzzle/ui_game.h"
-#include "model/progression/play_state.h"
 #include "uikit/navigator.h"
 
 namespace hexfit {

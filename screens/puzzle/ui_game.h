@@ -31,10 +31,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/routine.h"
+#include "model/levels/define.h"
 #include "model/progression/data_game_mode_save.h"
 #include "model/progression/level_win.h"
-#include "model/levels/define.h"
+#include "platform/engine/routine.h"
 #include "uikit/ui_dialog.h"
 
 namespace hexfit {

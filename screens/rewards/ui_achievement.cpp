@@ -3,11 +3,11 @@
 #include <string>
 
 #include "foundation/speaker.h"
+#include "model/progression/data_game_achievement.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_achievement.h"
 #include "screens/rewards/ui_achievement_item.h"
 #include "screens/rewards/ui_tip_top_new_achievement.h"
 #include "uikit/navigator.h"

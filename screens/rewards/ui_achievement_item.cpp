@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "foundation/speaker.h"
+#include "model/progression/data_game_achievement.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_achievement.h"
 #include "uikit/navigator.h"
 
 namespace hexfit {

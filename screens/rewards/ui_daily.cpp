@@ -5,13 +5,13 @@
 
 #include "foundation/speaker.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/daily_catalogue.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/data_game_user.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "model/progression/daily_catalogue.h"
-#include "model/progression/data_game_user.h"
-#include "model/progression/data_game_progress.h"
-#include "model/progression/play_state.h"
 #include "uikit/navigator.h"
 #include "uikit/ui_helpers.h"
 

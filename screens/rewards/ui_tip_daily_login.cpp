@@ -3,13 +3,13 @@
 #include <string>
 
 #include "foundation/speaker.h"
+#include "model/progression/data_game_achievement.h"
+#include "model/progression/data_game_user.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_achievement.h"
-#include "model/progression/data_game_user.h"
 
 namespace hexfit {
 

@@ -1,8 +1,8 @@
 #include "screens/shell/ui_brain_level.h"
 
+#include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "screens/shell/ui_brain_level_item.h"
-#include "model/progression/data_game_progress.h"
 #include "uikit/navigator.h"
 
 namespace hexfit {

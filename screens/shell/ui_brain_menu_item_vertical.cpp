@@ -3,12 +3,12 @@
 #include <string>
 
 #include "foundation/speaker.h"
+#include "model/progression/data_game_progress.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_progress.h"
 #include "uikit/navigator.h"
 
 namespace hexfit {

@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "model/engagement/fb_sdk.h"
 #include "foundation/speaker.h"
+#include "model/engagement/fb_sdk.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/data_game_user.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/tween.h"
-#include "model/progression/data_game_progress.h"
-#include "model/progression/data_game_user.h"
-#include "model/progression/play_state.h"
 #include "screens/shell/ui_tip_video_add_hints.h"
 #include "uikit/navigator.h"
 #include "uikit/ui_helpers.h"

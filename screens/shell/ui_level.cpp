@@ -5,14 +5,14 @@
 
 #include "foundation/speaker.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_progress.h"
-#include "model/progression/play_state.h"
+#include "screens/shell/ui_level_item.h"
 #include "uikit/navigator.h"
 #include "uikit/ui_helpers.h"
-#include "screens/shell/ui_level_item.h"
 #include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit {

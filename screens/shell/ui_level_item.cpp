@@ -4,14 +4,14 @@
 
 #include "foundation/save_codec.h"
 #include "foundation/speaker.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/play_state.h"
 #include "platform/engine/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_progress.h"
-#include "model/progression/play_state.h"
 #include "uikit/ui_helpers.h"
 
 namespace hexfit {

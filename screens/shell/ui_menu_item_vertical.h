@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/engine/component.h"
 #include "model/progression/data_game_mode_save.h"
+#include "platform/engine/component.h"
 
 namespace hexfit {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "model/engagement/fb_sdk.h"
 #include "foundation/data_setting.h"
 #include "foundation/speaker.h"
+#include "model/engagement/fb_sdk.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_user.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_user.h"
 
 namespace hexfit {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "foundation/game_save_data.h"
 #include "foundation/speaker.h"
-#include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
+#include "platform/services/log.h"
 #include "screens/shell/ui_brain_menu_vertical.h"
 #include "uikit/navigator.h"
 

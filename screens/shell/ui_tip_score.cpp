@@ -1,14 +1,14 @@
 #include "screens/shell/ui_tip_score.h"
 
-#include "model/engagement/fb_sdk.h"
 #include "foundation/speaker.h"
+#include "model/engagement/fb_sdk.h"
 #include "model/monetization/ad_sdk.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/graphic.h"
-#include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/play_state.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/graphic.h"
+#include "platform/services/log.h"
 #include "uikit/navigator.h"
 
 namespace hexfit {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "layout/count_bar.h"
-#include "platform/engine/graphic.h"
 #include "model/progression/data_game_progress.h"
+#include "platform/engine/graphic.h"
 #include "screens/rewards/ui_achievement_item.h"
 #include "screens/rewards/ui_tip_daily_login.h"
 #include "screens/shell/ui_menu_item_vertical.h"

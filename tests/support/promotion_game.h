@@ -15,8 +15,8 @@
 #include "model/promotion/ad_reward_board.h"
 #include "model/promotion/self_ad.h"
 #include "model/promotion/self_ad_define.h"
-#include "tests/support/promotion_server.h"
 #include "tests/support/game_world.h"
+#include "tests/support/promotion_server.h"
 
 namespace hexfit::testing {
 

@@ -7,11 +7,11 @@
 #include "platform/engine/graphic.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/services/log.h"
+#include "tests/support/world.h"
 #include "uikit/drag_event_controller.h"
 #include "uikit/scroll_page.h"
 #include "uikit/ui_scroll_control.h"
 #include "uikit/ui_scroll_event_system_control.h"
-#include "tests/support/world.h"
 
 namespace hexfit {
 namespace {

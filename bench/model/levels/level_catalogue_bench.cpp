@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/levels/data_level_csv.h"
 #include "platform/engine/context.h"
 #include "platform/services/log.h"
-#include "model/levels/data_level_csv.h"
 
 namespace hexfit {
 namespace {

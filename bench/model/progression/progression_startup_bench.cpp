@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/context.h"
-#include "platform/services/clock.h"
-#include "platform/services/log.h"
-#include "platform/services/preference_store.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/data_statistics.h"
+#include "platform/engine/context.h"
+#include "platform/services/clock.h"
+#include "platform/services/log.h"
+#include "platform/services/preference_store.h"
 
 namespace hexfit {
 namespace {

@@ -12,13 +12,13 @@
 
 #include "bench/support/bench_main_scene.h"
 #include "bench/support/software_target.h"
+#include "model/levels/data_level_csv.h"
+#include "model/levels/level_readout.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/font_library.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/scene_renderer.h"
-#include "model/levels/data_level_csv.h"
-#include "model/levels/level_readout.h"
 #include "screens/editor/ui_block_editor.h"
 #include "screens/shell/ui_control.h"
 

@@ -10,11 +10,11 @@
 #include "foundation/app_identity.h"
 #include "foundation/messenger.h"
 #include "model/monetization/ad_sdk.h"
+#include "model/progression/data_game_user.h"
 #include "platform/services/android_bridge.h"
 #include "platform/services/clock.h"
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
-#include "model/progression/data_game_user.h"
 #include "tests/support/world.h"
 
 namespace hexfit {

@@ -10,8 +10,8 @@
 #include "model/monetization/switch_video_time.h"
 #include "platform/services/clock.h"
 #include "platform/services/log.h"
-#include "tests/support/device_world.h"
 #include "tests/support/ad_manager_world.h"
+#include "tests/support/device_world.h"
 #include "tests/support/fake_device.h"
 
 namespace hexfit {

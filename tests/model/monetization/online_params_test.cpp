@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundation/app_identity.h"
-#include "tests/support/device_world.h"
 #include "tests/support/ad_manager_world.h"
+#include "tests/support/device_world.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/local_http_server.h"
 

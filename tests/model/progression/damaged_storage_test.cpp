@@ -3,11 +3,11 @@
 // afresh.
 #include <gtest/gtest.h>
 
-#include "platform/services/log.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/data_statistics.h"
+#include "platform/services/log.h"
 #include "tests/model/progression/expected_texts.h"
 #include "tests/support/game_world.h"
 

@@ -6,14 +6,14 @@
 #include <climits>
 #include <functional>
 
-#include "model/engagement/rate_controller.h"
 #include "foundation/game_save_data.h"
-#include "platform/services/log.h"
+#include "model/engagement/rate_controller.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/data_statistics.h"
 #include "model/progression/level_win.h"
+#include "platform/services/log.h"
 #include "tests/model/progression/expected_texts.h"
 #include "tests/support/game_world.h"
 

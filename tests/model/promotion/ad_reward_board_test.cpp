@@ -7,11 +7,11 @@
 
 #include "foundation/messenger.h"
 #include "model/promotion/self_ad.h"
-#include "screens/promotion/ui_more.h"
-#include "screens/promotion/ui_more_list_item.h"
 #include "platform/device/simulated_device.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
+#include "screens/promotion/ui_more.h"
+#include "screens/promotion/ui_more_list_item.h"
 #include "screens/rewards/ui_tip_get_gift.h"
 #include "tests/support/promotion_game.h"
 

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <thread>
 
+#include "model/levels/cell_name.h"
+#include "model/levels/data_level_csv.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "model/levels/cell_name.h"
-#include "model/levels/data_level_csv.h"
 #include "rules/level_line.h"
 #include "tests/support/game_world.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/engagement/rate_controller.h"
-#include "platform/services/url_opener.h"
 #include "model/progression/data_game_user.h"
+#include "platform/services/url_opener.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {

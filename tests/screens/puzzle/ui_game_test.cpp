@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
+#include "model/levels/data_level_csv.h"
+#include "model/progression/data_game_user.h"
 #include "platform/engine/graphic.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_user.h"
-#include "model/levels/data_level_csv.h"
 #include "rules/exact_cover.h"
 #include "rules/level_line.h"
 #include "rules/tray_layout.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/engagement/rate_controller.h"
 #include "foundation/game_save_data.h"
+#include "model/engagement/rate_controller.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
 #include "model/progression/data_statistics.h"

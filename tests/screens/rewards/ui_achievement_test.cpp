@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "screens/rewards/ui_achievement_item.h"
-#include "uikit/ui_scroll_rect_controller.h"
 #include "tests/support/game_world.h"
+#include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit {
 namespace {

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/messenger.h"
 #include "model/engagement/fb_sdk.h"
 #include "model/progression/data_game_gifts.h"
-#include "uikit/navigator.h"
-#include "foundation/messenger.h"
-#include "platform/services/log.h"
 #include "model/progression/data_game_progress.h"
+#include "platform/services/log.h"
 #include "screens/rewards/ui_tip_top_new_achievement.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_menu_vertical.h"
@@ -21,6 +20,7 @@
 #include "screens/shell/ui_tip_no_save.h"
 #include "screens/shell/ui_tip_score.h"
 #include "tests/support/game_world.h"
+#include "uikit/navigator.h"
 
 namespace hexfit {
 namespace {

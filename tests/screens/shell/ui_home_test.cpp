@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "model/engagement/fb_sdk.h"
 #include "foundation/messenger.h"
-#include "platform/engine/context.h"
-#include "platform/engine/game_object.h"
-#include "platform/services/log.h"
+#include "model/engagement/fb_sdk.h"
 #include "model/progression/data_game_achievement.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
+#include "platform/engine/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/services/log.h"
 #include "screens/rewards/ui_tip_get_gift.h"
 #include "tests/support/game_world.h"
 

@@ -8,18 +8,18 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/scroll_view.h"
 #include "model/progression/data_game_progress.h"
 #include "model/progression/data_game_user.h"
+#include "platform/engine/scroll_view.h"
 #include "screens/puzzle/ui_game.h"
 #include "screens/shell/ui_brain_level.h"
 #include "screens/shell/ui_brain_menu_vertical.h"
 #include "screens/shell/ui_level_item.h"
 #include "screens/shell/ui_menu_vertical.h"
 #include "screens/shell/ui_option.h"
-#include "uikit/ui_scroll_rect_controller.h"
 #include "screens/shell/ui_tip_score.h"
 #include "tests/support/game_world.h"
+#include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit {
 namespace {

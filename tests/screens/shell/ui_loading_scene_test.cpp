@@ -4,8 +4,8 @@
 
 #include "layout/image_set.h"
 #include "layout/scenes.h"
-#include "platform/engine/scene_manager.h"
 #include "model/levels/data_level_csv.h"
+#include "platform/engine/scene_manager.h"
 #include "tests/support/world.h"
 
 namespace hexfit {

@@ -10,8 +10,8 @@
 #include "screens/shell/ui_brain_menu_item_vertical.h"
 #include "screens/shell/ui_brain_menu_vertical.h"
 #include "screens/shell/ui_menu_item_vertical.h"
-#include "uikit/ui_scroll_rect_controller.h"
 #include "tests/support/game_world.h"
+#include "uikit/ui_scroll_rect_controller.h"
 
 namespace hexfit {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "foundation/data_setting.h"
+#include "model/progression/data_game_user.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/log.h"
-#include "model/progression/data_game_user.h"
 #include "tests/support/game_world.h"
 
 namespace hexfit {

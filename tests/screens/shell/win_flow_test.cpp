@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "foundation/game_save_data.h"
+#include "model/progression/data_game_progress.h"
+#include "model/progression/data_game_user.h"
 #include "platform/engine/context.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
-#include "model/progression/data_game_progress.h"
-#include "model/progression/data_game_user.h"
 #include "screens/puzzle/ui_game.h"
 #include "screens/rewards/ui_tip_get_gift.h"
 #include "screens/shell/ui_control.h"
