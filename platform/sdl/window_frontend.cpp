@@ -113,20 +113,12 @@ void WindowFrontEnd::UpdateViewport() {
   outputW_ = outW;
   outputH_ = outH;
   gate_->Invalidate();
-  pointsToPixels_ = winW > 0 ? static_cast<float>(outW) / winW : 1.0f;
-  const Camera& cam = context_.mainCamera();
-  scale_ = std::min(outW / cam.screenSize.x, outH / cam.screenSize.y);
-  offsetX_ = (outW - cam.screenSize.x * scale_) * 0.5f;
-  offsetY_ = (outH - cam.screenSize.y * scale_) * 0.5f;
-  sceneRenderer_->SetViewport(scale_, offsetX_, offsetY_);
+  box_ = Letterbox::Fit(outW, outH, winW, context_.mainCamera().screenSize);
+  sceneRenderer_->SetViewport(box_.scale, box_.offsetX, box_.offsetY);
 }
 
 Vec2 WindowFrontEnd::WindowToScreen(float x, float y) const {
-  const Camera& cam = context_.mainCamera();
-  float px = x * pointsToPixels_, py = y * pointsToPixels_;
-  float sx = (px - offsetX_) / scale_;
-  float sy = (py - offsetY_) / scale_;
-  return {sx, cam.screenSize.y - sy};
+  return box_.ToScreen(x, y);
 }
 
 void WindowFrontEnd::MoveToBack() {
@@ -236,8 +228,7 @@ void WindowFrontEnd::FeedFinger(const SDL_TouchFingerEvent& e) {
   int winW = 0, winH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
   Vec2 p = WindowToScreen(e.x * winW, e.y * winH);
-  // Finger ids start at 1 here so they never clash with the mouse's touch 0.
-  int id = static_cast<int>(e.fingerId % 1000000) + 1;
+  const int id = TouchIdOfFinger(e.fingerId);
   Input& in = context_.input();
   if (e.type == SDL_FINGERDOWN) in.FeedTouchDown(id, p);
   if (e.type == SDL_FINGERMOTION) in.FeedTouchMove(id, p);

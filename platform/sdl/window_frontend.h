@@ -19,6 +19,7 @@
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/frontend/front_end.h"
+#include "platform/frontend/letterbox.h"
 #include "platform/sdl/redraw_gate.h"
 
 namespace hexfit {
@@ -78,8 +79,7 @@ class WindowFrontEnd : public FrontEnd {
   bool quit_ = false;
   bool paused_ = false;
   bool presented_ = false;
-  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // output pixels
-  float pointsToPixels_ = 1;
+  Letterbox box_;  // where the layout sits in the output
   std::filesystem::path sizeFile_;
   bool resizedByPlayer_ = false;
 };

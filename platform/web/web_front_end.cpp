@@ -95,20 +95,12 @@ void WebFrontEnd::UpdateViewport() {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_GetWindowSize(window_, &winW, &winH);
-  pointsToPixels_ = winW > 0 ? static_cast<float>(outW) / winW : 1.0f;
-  const Camera& cam = context_.mainCamera();
-  scale_ = std::min(outW / cam.screenSize.x, outH / cam.screenSize.y);
-  if (scale_ <= 0) scale_ = 1;
-  offsetX_ = (outW - cam.screenSize.x * scale_) * 0.5f;
-  offsetY_ = (outH - cam.screenSize.y * scale_) * 0.5f;
-  sceneRenderer_->SetViewport(scale_, offsetX_, offsetY_);
+  box_ = Letterbox::Fit(outW, outH, winW, context_.mainCamera().screenSize);
+  sceneRenderer_->SetViewport(box_.scale, box_.offsetX, box_.offsetY);
 }
 
 Vec2 WebFrontEnd::WindowToScreen(float x, float y) const {
-  const Camera& cam = context_.mainCamera();
-  float sx = (x * pointsToPixels_ - offsetX_) / scale_;
-  float sy = (y * pointsToPixels_ - offsetY_) / scale_;
-  return {sx, cam.screenSize.y - sy};
+  return box_.ToScreen(x, y);
 }
 
 void WebFrontEnd::MoveToBack() {
@@ -146,8 +138,7 @@ void WebFrontEnd::OnFinger(const SDL_TouchFingerEvent& e) {
   int winW = 0, winH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
   Vec2 p = WindowToScreen(e.x * winW, e.y * winH);
-  // Finger ids start at 1 so they never clash with the mouse's touch 0.
-  int id = static_cast<int>(e.fingerId % 1000000) + 1;
+  const int id = TouchIdOfFinger(e.fingerId);
   Input& in = context_.input();
   if (e.type == SDL_FINGERDOWN) in.FeedTouchDown(id, p);
   if (e.type == SDL_FINGERMOTION) in.FeedTouchMove(id, p);

@@ -20,6 +20,7 @@
 #include "platform/engine/font_library.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/frontend/front_end.h"
+#include "platform/frontend/letterbox.h"
 
 namespace hexfit::web {
 
@@ -59,8 +60,7 @@ class WebFrontEnd : public FrontEnd {
   ScriptRunner* script_ = nullptr;
   uint64_t urlHandler_ = 0;
   double stageWidth_ = 0, stageHeight_ = 0, pixelRatio_ = 0;
-  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // output pixels
-  float pointsToPixels_ = 1;
+  Letterbox box_;  // where the layout sits in the output
   double lastFrameMs_ = 0;
   bool presented_ = false;
   bool paused_ = false;
