@@ -21,3 +21,19 @@ function(hexfit_code_version out)
   string(SUBSTRING ${digest} 0 16 digest)
   set(${out} ${digest} PARENT_SCOPE)
 endfunction()
+
+# hexfit_cache_code_versions()
+#   A data folder keeps the drawn pictures and the synthesized sounds (its cache) under a hash of
+#   the code that made them, so pictures or sounds of another version are never read back: the
+#   two files that name the cache's entries are built with their hashes. The desktop and the web
+#   build both call it.
+function(hexfit_cache_code_versions)
+  hexfit_code_version(art_version layout/art/*.h layout/art/*.cpp platform/engine/math.h
+                      layout/image_set.cpp)
+  hexfit_code_version(sound_version layout/sounds/*.h layout/sounds/*.cpp
+                      platform/services/audio.h layout/sound_library.cpp)
+  set_source_files_properties(layout/image_set.cpp PROPERTIES
+                              COMPILE_DEFINITIONS HEXFIT_ART_CODE_VERSION=0x${art_version}ull)
+  set_source_files_properties(layout/sound_library.cpp PROPERTIES
+                              COMPILE_DEFINITIONS HEXFIT_SOUND_CODE_VERSION=0x${sound_version}ull)
+endfunction()

@@ -71,14 +71,7 @@ hexfit_layer_library(art)
 hexfit_layer_library(sounds)
 hexfit_layer_library(layout)
 include(cmake/code_version.cmake)
-hexfit_code_version(art_version layout/art/*.h layout/art/*.cpp platform/engine/math.h
-                    layout/image_set.cpp)
-hexfit_code_version(sound_version layout/sounds/*.h layout/sounds/*.cpp platform/services/audio.h
-                    layout/sound_library.cpp)
-set_source_files_properties(layout/image_set.cpp PROPERTIES
-                            COMPILE_DEFINITIONS HEXFIT_ART_CODE_VERSION=0x${art_version}ull)
-set_source_files_properties(layout/sound_library.cpp PROPERTIES
-                            COMPILE_DEFINITIONS HEXFIT_SOUND_CODE_VERSION=0x${sound_version}ull)
+hexfit_cache_code_versions()
 hexfit_layer_library(app)
 
 # The page's own file system: the levels, and the font where the desktop finds it.
