@@ -67,20 +67,11 @@ void AddScoreHero(GameObject& panel, const ScoreLook& look, Text*& number) {
   turn.style = TweenStyle::Loop;
   Image& icon = ui::AddImage(hero, "Icon", look.icon, {-70, 0}, {168, 168});
   icon.raycastTarget = false;
-  auto& land = icon.gameObject().AddComponent<TweenScale>();
-  land.from = {0.2f, 0.2f, 1};
-  land.to = {1, 1, 1};
-  land.duration = 0.45f;
-  land.delay = 0.12f;
-  land.ease = Ease::OutBack;
+  TweenScale& land = ui::AddPopIn(icon.gameObject(), 0.2f, 0.45f, 0.12f);
   Text& num = ui::AddText(hero, "mPresentStarNum", "0", {108, 0}, {150, 120}, ui::kTypeHero, kGold,
                           TextAlign::MiddleLeft, true);
   num.shadow = true;
-  auto& pop = num.gameObject().AddComponent<TweenScale>();
-  pop.from = {1.7f, 1.7f, 1};
-  pop.to = {1, 1, 1};
-  pop.duration = 0.35f;
-  pop.ease = Ease::OutBack;
+  TweenScale& pop = ui::AddPopIn(num.gameObject(), 1.7f, 0.35f);
   auto& play = hero.AddComponent<PlayOnShow>();
   play.tweens = {&turn, &land, &pop};
   number = &num;
@@ -330,12 +321,7 @@ UITipGetGift& BuildTipGetGift(GameObject& canvas, const std::string& name) {
   GameObject& bulb = ui::AddRect(*p.panel, "mGiftBulb", {0, 110}, {420, 170});
   Image& gift = ui::AddImage(bulb, "Gift", "gift", {-80, 0}, {150, 150});
   gift.raycastTarget = false;
-  auto& land = gift.gameObject().AddComponent<TweenScale>();
-  land.from = {0.3f, 0.3f, 1};
-  land.to = {1, 1, 1};
-  land.duration = 0.4f;
-  land.delay = 0.1f;
-  land.ease = Ease::OutBack;
+  TweenScale& land = ui::AddPopIn(gift.gameObject(), 0.3f, 0.4f, 0.1f);
   ui::AddImage(bulb, "Hint", "hint", {46, -6}, {72, 72});
   Text& num = ui::AddText(bulb, "mTipsNum", "+0", {140, -6}, {130, 90}, ui::kTypeHero, kGold,
                           TextAlign::MiddleLeft, true);

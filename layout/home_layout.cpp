@@ -162,11 +162,7 @@ UIHome& BuildHome(GameObject& canvas) {
   fade.from = 0;
   fade.to = 1;
   fade.duration = 0.25f;
-  auto& rise = title.AddComponent<TweenScale>();
-  rise.from = {0.85f, 0.85f, 1};
-  rise.to = {1, 1, 1};
-  rise.duration = 0.3f;
-  rise.ease = Ease::OutBack;
+  TweenScale& rise = ui::AddPopIn(title, 0.85f, 0.3f);
   home.aniDialog = std::vector<Tween*>{&fade, &rise};
   // The promotion's gift icon under the options button, and the more-games gift under the
   // achievements; both stay hidden until the ad configuration allows promotions.

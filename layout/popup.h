@@ -63,11 +63,7 @@ Popup AddPopup(GameObject& canvas, const std::string& name, Vec2 panelSize,
   fade.from = 0;
   fade.to = 1;
   fade.duration = 0.2f;
-  auto& pop = panel.gameObject().AddComponent<TweenScale>();
-  pop.from = {0.7f, 0.7f, 1};
-  pop.to = {1, 1, 1};
-  pop.duration = 0.25f;
-  pop.ease = Ease::OutBack;
+  TweenScale& pop = ui::AddPopIn(panel.gameObject(), 0.7f, 0.25f);
   dialog.aniDialog = std::vector<Tween*>{&fade, &pop};
   return {&root, &panel.gameObject()};
 }

@@ -123,4 +123,14 @@ Text& AddTitle(GameObject& parent, const std::string& name, const std::string& t
   return t;
 }
 
+TweenScale& AddPopIn(GameObject& target, float from, float duration, float delay) {
+  auto& pop = target.AddComponent<TweenScale>();
+  pop.from = {from, from, 1};
+  pop.to = {1, 1, 1};
+  pop.duration = duration;
+  pop.delay = delay;
+  pop.ease = Ease::OutBack;
+  return pop;
+}
+
 }  // namespace hexfit::ui

@@ -7,6 +7,7 @@
 #include "layout/page_style.h"
 #include "platform/engine/controls.h"
 #include "platform/engine/graphic.h"
+#include "platform/engine/tween.h"
 
 namespace hexfit::ui {
 
@@ -24,6 +25,10 @@ Text& AddText(GameObject& parent, const std::string& name, const std::string& te
 // A rounded button from the image set with a white bold label in a child named "Text".
 Button& AddButton(GameObject& parent, const std::string& name, const std::string& sprite,
                   Vec2 position, Vec2 size, const std::string& label, int fontSize = 36);
+
+// How things pop in here: a scale from `from` times their size up to it, a little past and back
+// (Ease::OutBack), after `delay` seconds. The caller decides when it plays.
+TweenScale& AddPopIn(GameObject& target, float from, float duration, float delay = 0);
 
 // A line of body text with a shadow.
 Text& AddLine(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos,

@@ -17,11 +17,13 @@ one core busy all the time).
                                                        build-bench/bench/vsync_floor)
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import virtual_display  # noqa: E402
 
 SCREEN = "1200x900x24"
 # The window the game opens on that screen: 92 % of the usable height at 720 x 1280.
@@ -46,23 +48,11 @@ def cpu_seconds(pid):
 
 
 def start_display():
-    """Starts Xvfb on a free display number; returns (process, ":N")."""
-    if not shutil.which("Xvfb"):
-        raise BenchError("Xvfb is not installed (apt-get install xvfb)")
-    for n in range(140, 240):
-        if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            continue
-        server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", SCREEN, "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                return server, f":{n}"
-            if server.poll() is not None:
-                break
-            time.sleep(0.05)
-        server.kill()
-        server.wait()
-    raise BenchError("Xvfb did not start on any display :140 to :239")
+    """Starts Xvfb on a free display number from :140 on; returns (process, ":N")."""
+    try:
+        return virtual_display.start_display(140, 239, SCREEN)
+    except virtual_display.DisplayError as e:
+        raise BenchError(str(e)) from e
 
 
 def measure(command, env, ready, settle=SETTLE_S):

@@ -7,32 +7,18 @@ destroying it grows by about a megabyte a level.)
     window_memory_test.py BINARY
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "scripts"))
+import virtual_display  # noqa: E402
+
 LIMIT_MB = 10
 CYCLES = 40
 CLOCK = ["--clock", "2026-12-22 09:00:00", "--seed", "1"]
-
-
-def start_display():
-    for n in range(240, 340):
-        if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            continue
-        server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1200x900x24", "-nolisten",
-                                   "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                return server, f":{n}"
-            if server.poll() is not None:
-                break
-            time.sleep(0.05)
-        server.kill()
-        server.wait()
-    raise SystemExit("Xvfb did not start")
 
 
 def rss_kb(pid):
@@ -82,9 +68,10 @@ def level_lines(level):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    if not shutil.which("Xvfb"):
-        raise SystemExit("Xvfb is not installed (apt-get install xvfb)")
-    server, display = start_display()
+    try:
+        server, display = virtual_display.start_display(240, 339)
+    except virtual_display.DisplayError as e:
+        raise SystemExit(str(e))
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     env.pop("WAYLAND_DISPLAY", None)
     env.pop("SDL_VIDEODRIVER", None)
