@@ -268,8 +268,9 @@ void DataGameAchievement::SaveContinuousLogin() {
 }
 // The two largest families, saved on most wins, encode only their entries that changed.
 void DataGameAchievement::SaveLevel() {
-  if (GameSaveData* data = GameSaveData::Instance())
+  if (GameSaveData* data = GameSaveData::Instance()) {
     data->SaveList(dataLevelName, dataLevel, levelText_);
+  }
 }
 void DataGameAchievement::SaveChapter() {
   if (GameSaveData* data = GameSaveData::Instance()) {

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/engine/colour_byte.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/scene_frame.h"
 #include "platform/engine/scene_renderer.h"
@@ -17,10 +18,6 @@
 
 namespace hexfit {
 namespace {
-
-Uint8 ToByte(float v) {
-  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
-}
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   if (a.w <= 0 || a.h <= 0) return b;
@@ -156,8 +153,8 @@ bool SceneRenderer::RenderKept(Frame& frame) {
 void SceneRenderer::DrawPart(Frame& frame, const SDL_Rect& part) {
   frame.part = part;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g),
-                         ToByte(clearColor.b), 255);
+  SDL_SetRenderDrawColor(renderer_, ColourByte(clearColor.r), ColourByte(clearColor.g),
+                         ColourByte(clearColor.b), 255);
   SDL_RenderFillRect(renderer_, &part);
   DrawScene(frame);
   frame.part.reset();

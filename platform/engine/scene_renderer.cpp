@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/colour_byte.h"
 #include "platform/engine/graphic.h"
 #include "platform/engine/render_geometry.h"
 #include "platform/engine/scene_frame.h"
@@ -14,10 +15,6 @@
 
 namespace hexfit {
 namespace {
-
-Uint8 ToByte(float v) {
-  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
-}
 
 struct Placement {
   SDL_FRect dst;
@@ -148,12 +145,12 @@ void SceneRenderer::RenderFrame(Context& context) {
 
 void SceneRenderer::DrawAll(Frame& frame) {
   if (frame.letterboxed) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(letterboxColor.r), ToByte(letterboxColor.g),
-                           ToByte(letterboxColor.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ColourByte(letterboxColor.r), ColourByte(letterboxColor.g),
+                           ColourByte(letterboxColor.b), 255);
     SDL_RenderClear(renderer_);
   }
-  SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g),
-                         ToByte(clearColor.b), 255);
+  SDL_SetRenderDrawColor(renderer_, ColourByte(clearColor.r), ColourByte(clearColor.g),
+                         ColourByte(clearColor.b), 255);
   SDL_RenderFillRect(renderer_, &frame.screen);
   DrawScene(frame);
   lastDrawnPixels_ = int64_t{frame.outW} * frame.outH;
@@ -348,8 +345,9 @@ SDL_Texture* SceneRenderer::NativeTexture(ImageDraw& draw) {
     draw.native = draw.sprite && draw.sprite->texture ? TextureFor(*draw.sprite->texture) : white_;
     if (!draw.native) return nullptr;
     const Color& colour = draw.image.color;
-    SDL_SetTextureColorMod(draw.native, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
-    SDL_SetTextureAlphaMod(draw.native, ToByte(draw.alpha));
+    SDL_SetTextureColorMod(draw.native, ColourByte(colour.r), ColourByte(colour.g),
+                           ColourByte(colour.b));
+    SDL_SetTextureAlphaMod(draw.native, ColourByte(draw.alpha));
   }
   return draw.native;
 }
@@ -399,8 +397,9 @@ bool SceneRenderer::DrawSlicePart(ImageDraw& draw, const SDL_Rect& src, const SD
       Inside(at, frame.clips.back())) {
     if (SDL_Texture* part = StretchedPartFor(*draw.sprite->texture, src, at.w, at.h)) {
       const Color& colour = draw.image.color;
-      SDL_SetTextureColorMod(part, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
-      SDL_SetTextureAlphaMod(part, ToByte(draw.alpha));
+      SDL_SetTextureColorMod(part, ColourByte(colour.r), ColourByte(colour.g),
+                             ColourByte(colour.b));
+      SDL_SetTextureAlphaMod(part, ColourByte(draw.alpha));
       Copy(part, nullptr, dst);
       return true;
     }
@@ -439,8 +438,8 @@ bool SceneRenderer::DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src,
   const int tw = draw.tw, th = draw.th;
   bool wholeSprite = src.x == 0 && src.y == 0 && draw.sprite && src.w == tw && src.h == th;
   const Color& colour = draw.image.color;
-  uint32_t tint =
-      (uint32_t{ToByte(colour.r)} << 16) | (uint32_t{ToByte(colour.g)} << 8) | ToByte(colour.b);
+  uint32_t tint = (uint32_t{ColourByte(colour.r)} << 16) | (uint32_t{ColourByte(colour.g)} << 8) |
+                  ColourByte(colour.b);
   if (!software_ || !wholeSprite || (w == tw && h == th && tint == 0xFFFFFF) || w <= 0 || h <= 0 ||
       w > 2048 || h > 2048) {
     return false;
@@ -448,7 +447,7 @@ bool SceneRenderer::DrawSizedCopy(const ImageDraw& draw, const SDL_Rect& src,
   SDL_Texture* scaled = ScaledTextureFor(draw.sprite->texture, w, h, tint);
   if (!scaled) return false;
   SDL_SetTextureColorMod(scaled, 255, 255, 255);
-  SDL_SetTextureAlphaMod(scaled, ToByte(draw.alpha));
+  SDL_SetTextureAlphaMod(scaled, ColourByte(draw.alpha));
   SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
   Copy(scaled, nullptr, at);
   return true;
@@ -500,8 +499,8 @@ std::string TextKey(const Text& text, float width, int pixelSize, int wrapWidth)
   Color opaque = text.color.WithAlpha(1);
   std::string key = text.text;
   for (int part : {pixelSize, text.bold ? 1 : 0, static_cast<int>(text.face), wrapWidth,
-                   static_cast<int>(ToByte(opaque.r)), static_cast<int>(ToByte(opaque.g)),
-                   static_cast<int>(ToByte(opaque.b)), static_cast<int>(text.alignment),
+                   static_cast<int>(ColourByte(opaque.r)), static_cast<int>(ColourByte(opaque.g)),
+                   static_cast<int>(ColourByte(opaque.b)), static_cast<int>(text.alignment),
                    static_cast<int>(text.lineSpacing * 100), text.richText ? 1 : 0,
                    text.bestFit ? static_cast<int>(width) : -1, text.maxLines,
                    text.maxLines > 0 ? static_cast<int>(width) : -1}) {
@@ -533,7 +532,7 @@ void SceneRenderer::DrawText(const Text& text, Frame& frame, float alpha) {
     DrawTextShadow(*cached, SDL_FRect{x + offset, y + offset, w, h}, a, p.angle, pivot);
   }
   SDL_SetTextureColorMod(cached->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(cached->texture, ToByte(a));
+  SDL_SetTextureAlphaMod(cached->texture, ColourByte(a));
   if (std::fabs(p.angle) < 0.01) {
     Copy(cached->texture, nullptr, dst);
   } else {
@@ -612,7 +611,7 @@ void SceneRenderer::DrawTextShadow(const CachedText& cached, const SDL_FRect& sh
   SDL_Texture* shadow = cached.shadow ? cached.shadow : cached.texture;
   const Uint8 rgb = cached.shadow ? 255 : 0;
   SDL_SetTextureColorMod(shadow, rgb, rgb, rgb);
-  SDL_SetTextureAlphaMod(shadow, ToByte(alpha * 0.45f));
+  SDL_SetTextureAlphaMod(shadow, ColourByte(alpha * 0.45f));
   // Unturned, plain copies of the bands that hold something, each where SDL would put that
   // piece of the whole (it places a copy at its rect's whole pixels): the same pixels. The
   // turning path copies the whole text first, even for no turn.

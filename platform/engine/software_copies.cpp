@@ -4,18 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/colour_byte.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_renderer.h"
 #include "platform/engine/sprite_resample.h"
 
 namespace hexfit {
-namespace {
-
-Uint8 ToByte(float v) {
-  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
-}
-
-}  // namespace
 
 // The text's pixels in black, each with its own alpha: what a copy with the colour made black
 // draws, without the colour step. `bands` gets the rects that hold every pixel that is not
@@ -166,7 +160,8 @@ bool SceneRenderer::DrawPlainRect(const Color& colour, float alpha, const SDL_FR
   const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                     static_cast<int>(dst.h)};
   if (at.w <= 0 || at.h <= 0) return false;
-  const SDL_Color c{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(alpha)};
+  const SDL_Color c{ColourByte(colour.r), ColourByte(colour.g), ColourByte(colour.b),
+                    ColourByte(alpha)};
   if (!NoteFill(at, c)) return true;
   if (record_) {
     Blit fill;

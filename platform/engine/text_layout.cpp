@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/colour_byte.h"
+
 namespace hexfit {
 namespace {
 
@@ -90,10 +92,6 @@ int Measure(const TextFaces& face, const std::string& s) {
   int width = 0;
   for (const Segment& segment : Segments(face, s)) width += MeasureOne(segment.font, segment.text);
   return width;
-}
-
-Uint8 Byte(float v) {
-  return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
 }
 
 // A word with the spaces after it, in one colour; `newline` ends the line after it.
@@ -278,7 +276,8 @@ SDL_Surface* RenderTextBlock(const TextFaces& face, const std::vector<TextRun>& 
     int x = hAlign == 0 ? 0 : hAlign == 1 ? (width - line.width) / 2 : width - line.width;
     for (const TextPiece& piece : line.pieces) {
       if (piece.text.empty()) continue;
-      SDL_Color c{Byte(piece.color.r), Byte(piece.color.g), Byte(piece.color.b), 255};
+      SDL_Color c{ColourByte(piece.color.r), ColourByte(piece.color.g), ColourByte(piece.color.b),
+                  255};
       const std::vector<Segment> segments = Segments(face, piece.text);
       int at = x;
       for (const Segment& segment : segments) {
